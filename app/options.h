@@ -1,0 +1,45 @@
+#pragma once
+// Command-line options of the `wordwheel` executable.
+//
+//   wordwheel [--headless] [--seconds N] [--settings PATH] [--assets DIR] [--seed N]
+//             [--now YYYY-MM-DDTHH:MM:SS] [--log FILE] [--help]
+//   wordwheel settings dump [--settings PATH]
+//
+// parse_options never exits or prints: it returns the options or a message for the caller to
+// print with the usage, and the caller exits with code 2 (kBadOptionsExitCode).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/date_time.h"
+
+namespace app {
+
+inline constexpr int kBadOptionsExitCode = 2;
+
+enum class Command { Play, SettingsDump, Help };
+
+struct AppOptions {
+  Command command = Command::Play;
+  bool headless = false;
+  std::optional<double> seconds;  // game seconds to run, then quit; none = until interrupted
+  std::string settings_path;      // empty = the default location
+  std::string assets_dir;         // empty = the default location
+  std::uint64_t seed = 0;
+  bool seed_given = false;
+  std::optional<engine::DateTime> now;  // local date and time the run starts at
+  std::string log_file;
+};
+
+struct OptionsError {
+  std::string message;
+};
+
+std::variant<AppOptions, OptionsError> parse_options(const std::vector<std::string>& args);
+
+// The text of --help.
+std::string usage_text();
+
+}  // namespace app

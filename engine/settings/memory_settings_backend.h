@@ -1,0 +1,46 @@
+#pragma once
+// A backend that keeps the "stored" values in memory: for tests, and for runs that must leave no
+// file behind. What it holds is what a file would hold after each commit, so a test can look at
+// what was committed and when.
+//
+//   auto backend = std::make_unique<MemorySettingsBackend>();
+//   MemorySettingsBackend& stored = *backend;       // stays valid while the Settings lives
+//   Settings settings(std::move(backend), log);
+//   settings.set_int("Gold", 10);
+//   settings.commit();
+//   EXPECT_EQ(stored.committed().at("Gold"), SettingValue{10});
+//
+// set_failing(true) makes every commit fail (a full disk, a locked file) until it is cleared.
+#include <string>
+#include <utility>
+
+#include "engine/settings/settings_backend.h"
+
+namespace engine {
+
+class MemorySettingsBackend final : public SettingsBackend {
+ public:
+  MemorySettingsBackend() = default;
+  // Starts as if a file with these entries had been opened.
+  explicit MemorySettingsBackend(SettingsMap stored) : committed_(std::move(stored)), loaded_(committed_) {}
+
+  SettingsMap take_loaded() override { return std::exchange(loaded_, {}); }
+  SettingsStatus commit(bool wipe_first, const SettingsChanges& changes) override;
+
+  const SettingsMap& committed() const { return committed_; }
+  // Commits that reached the store (failed ones are not counted).
+  int commit_count() const { return commit_count_; }
+  void set_failing(bool failing, std::string reason = "disk full") {
+    failing_ = failing;
+    failure_reason_ = std::move(reason);
+  }
+
+ private:
+  SettingsMap committed_;
+  SettingsMap loaded_;
+  int commit_count_ = 0;
+  bool failing_ = false;
+  std::string failure_reason_;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+// Stored settings: the game's typed key-value store (what an engine calls its preferences).
+//
+// Reads come from memory and never touch the disk. Writes change memory at once and wait in a
+// buffer until commit(), which stores them in one transaction; the app commits once a frame (the
+// world's Commit stage, see attach_to) and the destructor commits whatever is left at quit.
+//
+//   Log log;
+//   SteppedLocalClock clock(DateTime::from_fields(2024, 3, 5));
+//   SettingsOpenResult opened = Settings::open(default_settings_path(), clock, log);
+//   if (!opened.settings) { log.error(opened.error); return 1; }   // unwritable place: exit code
+//   Settings& settings = *opened.settings;
+//   settings.attach_to(world);                        // commits after every frame; world.service<Settings>()
+//   settings.set_int("Gold", settings.get_int("Gold", 0) + 10);
+//
+// Typing: every key holds one kind (int, float or string). A get of another kind returns the
+// default, as if the key were absent; has_key() is true for any kind. A set of another kind
+// replaces the value and its kind.
+//
+// Failure: a commit that fails (disk full, file locked) keeps every change, logs one error and
+// retries on the next commit; memory stays the truth for the running game. A NaN float is refused
+// with a warning (the stored value, if any, stays).
+//
+// Lifetime: the Log must outlive the Settings, and the Settings must outlive the World it is
+// attached to (the Commit hook and the service point at it). Not thread-safe: one thread, the game's.
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/date_time.h"
+#include "engine/core/log.h"
+#include "engine/settings/settings_backend.h"
+
+namespace engine {
+
+class Settings;
+class World;
+
+struct SettingsOpenResult {
+  std::unique_ptr<Settings> settings;     // null when the file cannot be used
+  std::string error;                      // one line saying why, when settings is null
+  std::filesystem::path moved_aside_to;   // where a damaged file was moved; empty if none
+};
+
+class Settings {
+ public:
+  // The settings file at `path` (see sqlite_settings_backend.h for what open does with it).
+  // `clock` names a damaged file moved aside; `log` must outlive the Settings.
+  static SettingsOpenResult open(const std::filesystem::path& path, const LocalClock& clock, Log& log);
+
+  // Loads everything the backend holds. For tests: Settings s(std::make_unique<MemorySettingsBackend>(), log);
+  Settings(std::unique_ptr<SettingsBackend> backend, Log& log);
+  // Commits what is pending; a failure here is logged with the number of changes lost.
+  ~Settings();
+  Settings(const Settings&) = delete;
+  Settings& operator=(const Settings&) = delete;
+
+  // --- reads: from memory; the default when the key is absent or holds another kind ----------
+  int get_int(std::string_view key, int default_value = 0) const;
+  float get_float(std::string_view key, float default_value = 0.0f) const;
+  std::string get_string(std::string_view key, std::string_view default_value = {}) const;
+  bool has_key(std::string_view key) const;
+  std::size_t size() const { return values_.size(); }
+
+  // --- writes: seen by reads at once, stored at the next commit -------------------------------
+  void set_int(std::string_view key, int value);
+  void set_float(std::string_view key, float value);
+  void set_string(std::string_view key, std::string_view value);
+  void delete_key(std::string_view key);
+  void delete_all();
+
+  // Stores every pending write in one transaction. True when nothing is left pending.
+  bool commit();
+  bool has_pending_writes() const { return wipe_pending_ || !pending_.empty(); }
+
+  // Joins the frame loop: commit() in every Commit stage, and world.service<Settings>() is this.
+  void attach_to(World& world);
+
+  // Every key with its value: ints and floats as numbers, strings as strings.
+  nlohmann::json dump_json() const;
+
+ private:
+  void set_value(std::string_view key, SettingValue value);
+
+  std::unique_ptr<SettingsBackend> backend_;
+  Log& log_;
+  SettingsMap values_;
+  SettingsChanges pending_;
+  bool wipe_pending_ = false;
+  bool commit_failing_ = false;  // so a failure that lasts many frames is logged once
+};
+
+}  // namespace engine

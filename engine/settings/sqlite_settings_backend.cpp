@@ -1,0 +1,280 @@
+#include "engine/settings/sqlite_settings_backend.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <utility>
+
+#include "engine/settings/settings_files.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, "
+    "kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL)";
+constexpr const char* kUpsert =
+    "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+
+// Long enough to ride out another process's checkpoint at start-up; frames never wait.
+constexpr int kOpenBusyTimeoutMs = 250;
+
+struct StatementFinalizer {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+struct DatabaseCloser {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+
+// Damaged: the file's content is at fault, moving it aside helps. Failed: the place or the
+// machine is at fault (no permission, no space), a fresh file would not help.
+enum class Verdict { Ok, Damaged, Failed };
+
+bool is_damage(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string sqlite_reason(sqlite3* db, int rc) {
+  std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  if (reason.empty()) reason = sqlite3_errstr(rc);
+  return reason;
+}
+
+std::string_view column_text(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+              : std::string_view();
+}
+
+}  // namespace
+
+struct SqliteSettingsBackend::Connection {
+  Database db;
+  Statement begin, commit, rollback, upsert, erase, erase_all;
+};
+
+namespace {
+
+struct Attempt {
+  Verdict verdict = Verdict::Failed;
+  std::string reason;
+  std::unique_ptr<SqliteSettingsBackend::Connection> connection;
+  SettingsMap loaded;
+  std::string warning;
+};
+
+// Runs `sql` to the end; the first column of the first row goes to `first_row` when asked.
+int run(sqlite3* db, const char* sql, std::string* first_row = nullptr, std::string* second_row = nullptr) {
+  sqlite3_stmt* raw = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  Statement statement(raw);
+  if (rc != SQLITE_OK) return rc;
+  int row = 0;
+  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+    std::string* target = row == 0 ? first_row : row == 1 ? second_row : nullptr;
+    if (target) *target = column_text(raw, 0);
+    ++row;
+  }
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int prepare(sqlite3* db, const char* sql, Statement& out) {
+  sqlite3_stmt* raw = nullptr;
+  const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+  out.reset(raw);
+  return rc;
+}
+
+Attempt fail(Attempt attempt, int rc, std::string_view during) {
+  attempt.verdict = is_damage(rc) ? Verdict::Damaged : Verdict::Failed;
+  attempt.reason = std::string(during) + ": " + sqlite_reason(attempt.connection->db.get(), rc);
+  attempt.connection.reset();
+  return attempt;
+}
+
+int load_all(sqlite3* db, SettingsMap& loaded, std::string& warning) {
+  Statement select;
+  int rc = prepare(db, "SELECT key, kind, value FROM settings", select);
+  if (rc != SQLITE_OK) return rc;
+  int unknown_kinds = 0;
+  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+    sqlite3_stmt* row = select.get();
+    const auto kind = parse_setting_kind(column_text(row, 1));
+    if (!kind) {
+      ++unknown_kinds;
+      continue;
+    }
+    std::string key(column_text(row, 0));
+    switch (*kind) {
+      case SettingKind::Int: {
+        const std::int64_t wide = sqlite3_column_int64(row, 2);
+        loaded.insert_or_assign(std::move(key), static_cast<int>(std::clamp<std::int64_t>(wide, INT_MIN, INT_MAX)));
+        break;
+      }
+      case SettingKind::Float:
+        loaded.insert_or_assign(std::move(key), static_cast<float>(sqlite3_column_double(row, 2)));
+        break;
+      case SettingKind::String: loaded.insert_or_assign(std::move(key), std::string(column_text(row, 2))); break;
+    }
+  }
+  if (unknown_kinds > 0) {
+    warning = "Settings: skipped " + std::to_string(unknown_kinds) + " entries of an unknown kind";
+  }
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+Attempt try_open(const std::filesystem::path& path) {
+  Attempt attempt;
+  attempt.connection = std::make_unique<SqliteSettingsBackend::Connection>();
+  auto& c = *attempt.connection;
+  sqlite3* raw = nullptr;
+  // No SQLITE_OPEN_CREATE: the file was made, with its mode, just before.
+  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  c.db.reset(raw);
+  if (rc != SQLITE_OK) return fail(std::move(attempt), rc, "opening");
+  sqlite3* db = raw;
+  sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
+
+  // A file that is not a database shows it on the first statement that reads it.
+  std::string journal_mode;
+  if ((rc = run(db, "PRAGMA journal_mode=WAL", &journal_mode)) != SQLITE_OK) {
+    return fail(std::move(attempt), rc, "setting WAL mode");
+  }
+  if (journal_mode != "wal") {
+    attempt.warning = "Settings: the file system refused WAL mode; using journal mode " + journal_mode;
+  }
+  if ((rc = run(db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) {
+    return fail(std::move(attempt), rc, "setting synchronous mode");
+  }
+  std::string check, second_check;
+  if ((rc = run(db, "PRAGMA quick_check", &check, &second_check)) != SQLITE_OK) {
+    return fail(std::move(attempt), rc, "checking");
+  }
+  if (check != "ok") {
+    attempt.verdict = Verdict::Damaged;
+    attempt.reason = "quick_check: " + check + (second_check.empty() ? "" : " ...");
+    attempt.connection.reset();
+    return attempt;
+  }
+  if ((rc = run(db, kCreateTable)) != SQLITE_OK) return fail(std::move(attempt), rc, "creating the table");
+  if ((rc = load_all(db, attempt.loaded, attempt.warning)) != SQLITE_OK) {
+    return fail(std::move(attempt), rc, "reading");
+  }
+  const std::pair<Statement*, const char*> statements[] = {
+      {&c.begin, "BEGIN IMMEDIATE"},
+      {&c.commit, "COMMIT"},
+      {&c.rollback, "ROLLBACK"},
+      {&c.upsert, kUpsert},
+      {&c.erase, "DELETE FROM settings WHERE key = ?1"},
+      {&c.erase_all, "DELETE FROM settings"},
+  };
+  for (const auto& [statement, sql] : statements) {
+    if ((rc = prepare(db, sql, *statement)) != SQLITE_OK) return fail(std::move(attempt), rc, "preparing");
+  }
+  sqlite3_busy_timeout(db, 0);
+  attempt.verdict = Verdict::Ok;
+  return attempt;
+}
+
+// Creates the file (mode 0600) and opens it.
+Attempt create_and_open(const std::filesystem::path& path) {
+  if (std::string error = create_private_file(path); !error.empty()) return {Verdict::Failed, error, nullptr, {}, {}};
+  return try_open(path);
+}
+
+}  // namespace
+
+SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, const LocalClock& clock, Log& log) {
+  SqliteOpenResult result;
+  if (path.empty()) {
+    result.error = "Settings: no place for the settings file (neither XDG_DATA_HOME nor HOME is set)";
+    return result;
+  }
+  if (std::string error = make_private_folders(path.parent_path()); !error.empty()) {
+    result.error = "Settings: " + error;
+    return result;
+  }
+  Attempt attempt = create_and_open(path);
+  if (attempt.verdict == Verdict::Damaged) {
+    std::string move_error;
+    result.moved_aside_to = move_aside(path, file_stamp(clock.now()), move_error);
+    if (result.moved_aside_to.empty()) {
+      result.error = "Settings: " + path.string() + " is damaged (" + attempt.reason + ") and was left as it is: " +
+                     move_error;
+      return result;
+    }
+    log.error("Settings: " + path.string() + " is damaged (" + attempt.reason + "); moved it aside to " +
+              result.moved_aside_to.string() + " and started with fresh settings");
+    attempt = create_and_open(path);
+  }
+  if (attempt.verdict != Verdict::Ok) {
+    result.error = "Settings: cannot use " + path.string() + " (" + attempt.reason + ")";
+    return result;
+  }
+  if (!attempt.warning.empty()) log.warning(attempt.warning);
+  result.backend.reset(new SqliteSettingsBackend(path, std::move(attempt.connection), std::move(attempt.loaded)));
+  return result;
+}
+
+SqliteSettingsBackend::SqliteSettingsBackend(std::filesystem::path path, std::unique_ptr<Connection> connection,
+                                             SettingsMap loaded)
+    : path_(std::move(path)), connection_(std::move(connection)), loaded_(std::move(loaded)) {}
+
+SqliteSettingsBackend::~SqliteSettingsBackend() = default;
+
+SettingsMap SqliteSettingsBackend::take_loaded() { return std::exchange(loaded_, {}); }
+
+namespace {
+
+int step_once(sqlite3_stmt* statement) {
+  const int rc = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
+}
+
+void bind_value(sqlite3_stmt* upsert, const SettingValue& value) {
+  const std::string_view kind = to_string(kind_of(value));
+  sqlite3_bind_text(upsert, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_STATIC);
+  if (const int* i = std::get_if<int>(&value)) {
+    sqlite3_bind_int64(upsert, 3, *i);
+  } else if (const float* f = std::get_if<float>(&value)) {
+    sqlite3_bind_double(upsert, 3, float_to_decimal_double(*f));
+  } else {
+    const auto& s = std::get<std::string>(value);
+    sqlite3_bind_text64(upsert, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
+  }
+}
+
+}  // namespace
+
+SettingsStatus SqliteSettingsBackend::commit(bool wipe_first, const SettingsChanges& changes) {
+  if (!wipe_first && changes.empty()) return {};
+  Connection& c = *connection_;
+  sqlite3* db = c.db.get();
+  int rc = step_once(c.begin.get());
+  if (rc != SQLITE_OK) return {"starting a transaction: " + sqlite_reason(db, rc)};
+  auto abandon = [&](std::string_view during) {
+    std::string error = std::string(during) + ": " + sqlite_reason(db, rc);
+    if (!sqlite3_get_autocommit(db)) step_once(c.rollback.get());
+    return SettingsStatus{std::move(error)};
+  };
+  if (wipe_first && (rc = step_once(c.erase_all.get())) != SQLITE_OK) return abandon("deleting all");
+  for (const auto& [key, value] : changes) {
+    sqlite3_stmt* statement = value ? c.upsert.get() : c.erase.get();
+    sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (value) bind_value(statement, *value);
+    if ((rc = step_once(statement)) != SQLITE_OK) return abandon("writing \"" + key + "\"");
+  }
+  if ((rc = step_once(c.commit.get())) != SQLITE_OK) return abandon("committing");
+  return {};
+}
+
+}  // namespace engine

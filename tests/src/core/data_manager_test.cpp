@@ -1,0 +1,206 @@
+#include "src/core/data_manager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "src/daily/daily_scene.h"
+
+namespace wordwheel {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+class DataManagerTest : public ::testing::Test {
+ protected:
+  DataManagerTest() : lines_(log_.add_sink<engine::CaptureSink>()) {
+    DataManager::Clear();
+    DailyScene::Bo_DailyChallenge = false;
+    files_ = {{"WordsGameData", ""}, {"WordsDailyGameData", ""}, {"ExtraWords", ""}, {"chapters", ""}};
+  }
+  ~DataManagerTest() override {
+    DataManager::Clear();
+    DailyScene::Bo_DailyChallenge = false;
+  }
+
+  void init() {
+    DataManager::Init(
+        [this](std::string_view name) -> std::optional<std::string> {
+          auto it = files_.find(std::string(name));
+          if (it == files_.end()) return std::nullopt;
+          return it->second;
+        },
+        log_);
+  }
+  const GameData& only_level() {
+    EXPECT_EQ(DataManager::List_GameData().size(), 1u);
+    return DataManager::List_GameData().at(0);
+  }
+  const GameData& only_daily_level() {
+    EXPECT_EQ(DataManager::List_DailyGameData().size(), 1u);
+    return DataManager::List_DailyGameData().at(0);
+  }
+
+  std::map<std::string, std::string> files_;
+  engine::Log log_;
+  engine::CaptureSink& lines_;
+};
+
+struct RecordCase {
+  const char* line;
+  const char* id;
+  std::vector<std::string> letters;
+  std::vector<std::string> answers;
+  int min_length;
+};
+
+TEST_F(DataManagerTest, RegularRecordsAreLowerCasedWholeAndSplitOnlyAtSemicolons) {
+  const RecordCase cases[] = {
+      {"3_4\tW;O;R;D\tROW;WORD", "3_4", {"w", "o", "r", "d"}, {"row", "word"}, 3},
+      {"1_1\tWORD\tROW", "1_1", {"word"}, {"row"}, 3},
+      {"1_2\ta;b;c\tab;cab\r", "1_2", {"a", "b", "c"}, {"ab", "cab"}, 2},
+      {"1_3\ta;b;c\tab;cab\r\r\tignored\tfields", "1_3", {"a", "b", "c"}, {"ab", "cab"}, 2},
+      {"4_A\tA;B\tAB", "4_a", {"a", "b"}, {"ab"}, 2},
+      {"2_1\tl;o;n;g\tlong;;go", "2_1", {"l", "o", "n", "g"}, {"long", "", "go"}, 0},
+  };
+  for (const RecordCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    DataManager::Clear();
+    files_["WordsGameData"] = c.line;
+    init();
+    const GameData& level = only_level();
+    EXPECT_EQ(level.LvID, c.id);
+    EXPECT_THAT(level.Letters, ElementsAreArray(c.letters));
+    EXPECT_THAT(level.Answers, ElementsAreArray(c.answers));
+    EXPECT_EQ(level.MinLength, c.min_length);
+  }
+  EXPECT_EQ(lines_.count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(DataManagerTest, DailyRecordsKeepTheCaseOfTheirIdButLowerTheirLettersAndAnswers) {
+  files_["WordsDailyGameData"] = "4_A\tW;O\tWO;OW\r";
+  init();
+  const GameData& level = only_daily_level();
+  EXPECT_EQ(level.LvID, "4_A");
+  EXPECT_THAT(level.Letters, ElementsAre("w", "o"));
+  EXPECT_THAT(level.Answers, ElementsAre("wo", "ow"));
+  EXPECT_EQ(level.MinLength, 2);
+}
+
+TEST_F(DataManagerTest, EmptyLinesAndTheFinalLineFeedMakeNoRecords) {
+  files_["WordsGameData"] = "1_1\ta;b\tab\r\n\n\r\n1_2\tc;d\tcd\n";
+  files_["WordsDailyGameData"] = "4_1\ta;b\tab\n";
+  init();
+  ASSERT_EQ(DataManager::List_GameData().size(), 2u);
+  EXPECT_EQ(DataManager::List_GameData()[0].LvID, "1_1");
+  EXPECT_THAT(DataManager::List_GameData()[0].Answers, ElementsAre("ab"));
+  EXPECT_EQ(DataManager::List_GameData()[1].LvID, "1_2");
+  EXPECT_EQ(DataManager::List_DailyGameData().size(), 1u);
+}
+
+TEST_F(DataManagerTest, TheDictionaryKeepsEveryRawLineAndTheChaptersTheirSizes) {
+  files_["ExtraWords"] = "Apple\r\n\nbee\n";
+  files_["chapters"] = "5\r\n5\n12\n";
+  init();
+  EXPECT_THAT(DataManager::Arry_ExtraWords(), ElementsAre("Apple\r", "", "bee", ""));
+  EXPECT_THAT(DataManager::LvCount(), ElementsAre(5, 5, 12));
+}
+
+TEST_F(DataManagerTest, LookupFindsTheFirstRecordOfAnIdByExactComparison) {
+  files_["WordsGameData"] = "1_1\ta;b\tab\n1_10\tc;d\tcd\n1_1\te;f\tef\n4_12\tg;o\tgo\n";
+  init();
+  const GameData* first = DataManager::GetGameData("1_1");
+  ASSERT_NE(first, nullptr);
+  EXPECT_THAT(first->Answers, ElementsAre("ab"));
+  ASSERT_NE(DataManager::GetGameData("1_10"), nullptr);
+  EXPECT_THAT(DataManager::GetGameData("1_10")->Answers, ElementsAre("cd"));
+  EXPECT_EQ(DataManager::GetGameData("1_1 "), nullptr);
+  EXPECT_EQ(DataManager::GetGameData("1_2"), nullptr);
+  EXPECT_EQ(DataManager::GetGameData(""), nullptr);
+
+  // A second load appends every record again; the lookup still answers with the first copy.
+  init();
+  EXPECT_EQ(DataManager::List_GameData().size(), 8u);
+  EXPECT_EQ(DataManager::GetGameData("1_1"), &DataManager::List_GameData()[0]);
+}
+
+TEST_F(DataManagerTest, DuringTheDailyChallengeLookupsSearchOnlyTheDailyTable) {
+  files_["WordsGameData"] = "1_1\ta;b\tab\n4_12\tr;e;g\treg\n";
+  files_["WordsDailyGameData"] = "4_12\td;a;y\tday\n4_A\tw;o\two\n";
+  init();
+
+  DailyScene::Bo_DailyChallenge = true;
+  EXPECT_EQ(DataManager::GetGameData("1_1"), nullptr);
+  ASSERT_NE(DataManager::GetGameData("4_12"), nullptr);
+  EXPECT_THAT(DataManager::GetGameData("4_12")->Answers, ElementsAre("day"));
+  EXPECT_NE(DataManager::GetGameData("4_A"), nullptr);
+  EXPECT_EQ(DataManager::GetGameData("4_a"), nullptr);
+
+  DailyScene::Bo_DailyChallenge = false;
+  ASSERT_NE(DataManager::GetGameData("4_12"), nullptr);
+  EXPECT_THAT(DataManager::GetGameData("4_12")->Answers, ElementsAre("reg"));
+  EXPECT_EQ(DataManager::GetGameData("4_A"), nullptr);
+}
+
+TEST_F(DataManagerTest, AMalformedRecordStopsLoadingAndNamesFileAndLine) {
+  files_["WordsGameData"] = "1_1\ta;b\tab\n\n1_2 a;b ab\n1_3\ta;b\tab\n";
+  files_["WordsDailyGameData"] = "4_1\ta;b\tab\n";
+  files_["ExtraWords"] = "ab\n";
+  init();
+
+  ASSERT_EQ(DataManager::List_GameData().size(), 1u);
+  EXPECT_EQ(DataManager::List_GameData()[0].LvID, "1_1");
+  EXPECT_THAT(DataManager::List_DailyGameData(), IsEmpty());
+  EXPECT_THAT(DataManager::Arry_ExtraWords(), IsEmpty());
+  EXPECT_EQ(lines_.count(engine::LogLevel::Error), 1);
+  EXPECT_TRUE(lines_.contains("WordsGameData line 3"));
+  EXPECT_TRUE(lines_.contains("found 1"));
+  // What was read still serves.
+  EXPECT_NE(DataManager::GetGameData("1_1"), nullptr);
+}
+
+TEST_F(DataManagerTest, AMalformedDailyRecordOrChapterLineIsReportedWithItsLine) {
+  files_["WordsGameData"] = "1_1\ta;b\tab\n";
+  files_["WordsDailyGameData"] = "4_1\ta;b\tab\n4_2\ta;b\n";
+  init();
+  EXPECT_EQ(DataManager::List_GameData().size(), 1u);
+  EXPECT_EQ(DataManager::List_DailyGameData().size(), 1u);
+  EXPECT_TRUE(lines_.contains("WordsDailyGameData line 2"));
+  EXPECT_TRUE(lines_.contains("found 2"));
+
+  DataManager::Clear();
+  lines_.clear();
+  files_["WordsDailyGameData"] = "";
+  files_["chapters"] = "5\nfive\n5\n";
+  init();
+  EXPECT_THAT(DataManager::LvCount(), ElementsAre(5));
+  EXPECT_EQ(lines_.count(engine::LogLevel::Error), 1);
+  EXPECT_TRUE(lines_.contains("chapters line 2"));
+}
+
+TEST_F(DataManagerTest, AMissingFileStopsLoadingAndIsNamed) {
+  files_["WordsGameData"] = "1_1\ta;b\tab\n";
+  files_.erase("WordsDailyGameData");
+  files_["ExtraWords"] = "ab\n";
+  init();
+  EXPECT_EQ(DataManager::List_GameData().size(), 1u);
+  EXPECT_THAT(DataManager::Arry_ExtraWords(), IsEmpty());
+  EXPECT_EQ(lines_.count(engine::LogLevel::Error), 1);
+  EXPECT_TRUE(lines_.contains("\"WordsDailyGameData\" is missing"));
+
+  DataManager::Clear();
+  lines_.clear();
+  files_.erase("WordsGameData");
+  files_["WordsDailyGameData"] = "4_1\ta;b\tab\n";
+  init();
+  EXPECT_THAT(DataManager::List_GameData(), IsEmpty());
+  EXPECT_THAT(DataManager::List_DailyGameData(), IsEmpty());
+  EXPECT_EQ(DataManager::GetGameData("1_1"), nullptr);
+  EXPECT_TRUE(lines_.contains("\"WordsGameData\" is missing"));
+}
+
+}  // namespace
+}  // namespace wordwheel

@@ -36,6 +36,7 @@ TEST_F(InputSystemTest, ADragEntersEachObjectInTurnAndTheUpGoesToThePressedOne) 
     Lines heard;
     bool went_down, held, went_up;
   };
+  // clang-format off
   const std::vector<Frame> frames = {
       {"press on A", [&] { pointer.press(px({-2, 0})); }, {"A.enter", "A.down"}, true, true, false},
       {"slide to B", [&] { pointer.move_to(px({0, 0.2f})); }, {"A.exit", "B.enter"}, false, true, false},
@@ -44,6 +45,7 @@ TEST_F(InputSystemTest, ADragEntersEachObjectInTurnAndTheUpGoesToThePressedOne) 
       {"release over C", [&] { pointer.release(); }, {"A.up"}, false, false, true},
       {"nothing", [] {}, {}, false, false, false},
   };
+  // clang-format on
   for (const Frame& f : frames) {
     SCOPED_TRACE(f.what);
     f.push();
@@ -190,6 +192,7 @@ TEST(InputSystemCameraTest, ATallScreenMapsToACanvas12Point8UnitsTall) {
   QueuedPointerSource pointer;
   InputSystem input(pointer);
   input.set_screen_size_px({1080, 1920});
+  // clang-format off
   const struct {
     Vec2 screen_px, world;
   } cases[] = {
@@ -199,6 +202,7 @@ TEST(InputSystemCameraTest, ATallScreenMapsToACanvas12Point8UnitsTall) {
       {{1080, 0}, {3.6f, 6.4f}},
       {{540, 1110}, {0, -1}},  // 150 pixels a unit
   };
+  // clang-format on
   for (const auto& t : cases) {
     const Vec2 w = input.camera().screen_to_world(t.screen_px);
     EXPECT_NEAR(w.x, t.world.x, 1e-4) << t.screen_px.x << "," << t.screen_px.y;

@@ -34,7 +34,8 @@ TEST_F(RaycastTest, LaterSiblingsLieOverEarlierOnesAndChildrenOverTheirParent) {
 // Every way an object can stop taking hits; the object under it must take the hit instead.
 TEST_F(RaycastTest, ObjectsThatCannotBeHitLetTheHitThroughToTheOneBelow) {
   const std::vector<std::pair<const char*, std::function<void(InputScene&, GameObject&)>>> cases = {
-      {"raycast target off", [](InputScene&, GameObject& o) { o.get_component<Box>()->set_raycast_target(false); }},
+      {"raycast target off",
+       [](InputScene&, GameObject& o) { o.get_component<Box>()->set_raycast_target(false); }},
       {"graphic disabled", [](InputScene&, GameObject& o) { o.get_component<Box>()->set_enabled(false); }},
       {"graphic destroyed", [](InputScene& s, GameObject& o) { s.world.destroy(*o.get_component<Box>()); }},
       {"object inactive", [](InputScene&, GameObject& o) { o.set_active(false); }},

@@ -1,13 +1,83 @@
 #include "app/runner.h"
 
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "app/headless_loop.h"
+#include "app/scene_services.h"
+#include "engine/core/log.h"
+#include "engine/settings/settings.h"
+#include "engine/settings/settings_files.h"
 
 namespace app {
+namespace {
+
+// The local offset at a wall-clock instant given without one.
+engine::DateTime with_local_offset(const engine::DateTime& wall) {
+  const int offset = engine::system_utc_offset_sec(wall.unix_seconds());
+  return engine::DateTime::from_ticks(wall.ticks(), offset);
+}
+
+std::filesystem::path settings_path(const AppOptions& options) {
+  return options.settings_path.empty() ? engine::default_settings_path() : std::filesystem::path(options.settings_path);
+}
+
+int dump_settings(const AppOptions& options, engine::Log& log) {
+  const auto path = settings_path(options);
+  if (path.empty()) {
+    log.error("Settings = no place for the settings file: set XDG_DATA_HOME or HOME, or pass --settings PATH");
+    return kSettingsUnavailableExitCode;
+  }
+  if (!std::filesystem::exists(path)) {  // nothing stored yet; do not create a file just to read it
+    std::puts("{}");
+    return 0;
+  }
+  engine::SystemLocalClock clock;
+  auto opened = engine::Settings::open(path, clock, log);
+  if (!opened.settings) {
+    log.error("Settings = " + opened.error);
+    return kSettingsUnavailableExitCode;
+  }
+  std::puts(opened.settings->dump_json().dump(2).c_str());
+  return 0;
+}
+
+}  // namespace
 
 int run(const AppOptions& options) {
-  (void)options;
-  std::fprintf(stderr, "wordwheel: the runner is not built yet\n");
-  return 1;
+  engine::Log log;
+  log.add_sink<engine::StreamSink>(stderr, false);
+  if (!options.log_file.empty()) {
+    std::FILE* file = std::fopen(options.log_file.c_str(), "a");
+    if (!file) {
+      log.error("Log = cannot open " + options.log_file + " for writing");
+      return kBadOptionsExitCode;
+    }
+    log.add_sink<engine::StreamSink>(file, true);
+  }
+  if (options.command == Command::SettingsDump) return dump_settings(options, log);
+
+  if (!options.headless) log.log("wordwheel = no window front end yet: running headless (Ctrl-C to quit)");
+
+  const engine::DateTime start = options.now ? with_local_offset(*options.now) : engine::SystemLocalClock().now();
+  const auto path = settings_path(options);
+  if (path.empty()) {
+    log.error("Settings = no place for the settings file: set XDG_DATA_HOME or HOME, or pass --settings PATH");
+    return kSettingsUnavailableExitCode;
+  }
+  engine::SteppedLocalClock clock(start);
+  auto opened = engine::Settings::open(path, clock, log);
+  if (!opened.settings) {
+    log.error("Settings = " + opened.error);
+    return kSettingsUnavailableExitCode;
+  }
+
+  SceneServices services(options, log, clock, *opened.settings);
+  HeadlessLoop loop(services);
+  loop.run(options.seconds);
+  return 0;
 }
 
 }  // namespace app

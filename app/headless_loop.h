@@ -1,0 +1,23 @@
+#pragma once
+// The headless frame loop: fixed steps of 1/60 s, no window, until the asked game seconds have
+// run or the process is interrupted (SIGINT, SIGTERM), then a clean quit (settings committed).
+#include <optional>
+
+#include "app/scene_services.h"
+
+namespace app {
+
+inline constexpr float kHeadlessStepSec = 1.0f / 60.0f;
+
+class HeadlessLoop {
+ public:
+  explicit HeadlessLoop(SceneServices& services) : services_(services) {}
+  // Runs `seconds` of frames (rounded to whole frames), or until interrupted when none is given.
+  // Returns the number of frames run.
+  long run(std::optional<double> seconds);
+
+ private:
+  SceneServices& services_;
+};
+
+}  // namespace app

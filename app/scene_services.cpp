@@ -1,0 +1,49 @@
+#include "app/scene_services.h"
+
+namespace app {
+namespace {
+
+std::filesystem::path assets_root(const AppOptions& options) {
+#ifdef WW_DEFAULT_ASSETS_DIR
+  if (options.assets_dir.empty()) return WW_DEFAULT_ASSETS_DIR;
+#endif
+  return options.assets_dir.empty() ? std::filesystem::path("assets") : std::filesystem::path(options.assets_dir);
+}
+
+std::uint64_t seed_for(const AppOptions& options, const engine::DateTime& now) {
+  return options.seed_given ? options.seed : static_cast<std::uint64_t>(now.ticks());
+}
+
+}  // namespace
+
+SceneServices::SceneServices(const AppOptions& options, engine::Log& log, engine::SteppedLocalClock& clock,
+                             engine::Settings& settings)
+    : log_(log),
+      clock_(clock),
+      settings_(settings),
+      random_(seed_for(options, clock.now())),
+      assets_(assets_root(options), log),
+      audio_(audio_backend_),
+      input_(pointer_),
+      world_(std::make_unique<engine::World>()) {
+  engine::World& world = *world_;
+  world.provide<engine::Log>(log_);
+  world.provide<engine::LocalClock>(clock_);
+  world.provide<engine::Random>(random_);
+  world.provide<engine::Assets>(assets_);
+  input_.attach_to(world);
+  audio_.attach_to(world);
+  settings_.attach_to(world);
+}
+
+SceneServices::~SceneServices() {
+  world_.reset();
+  settings_.commit();
+}
+
+void SceneServices::step(float dt_sec) {
+  world_->step(dt_sec);
+  clock_.advance(dt_sec);
+}
+
+}  // namespace app

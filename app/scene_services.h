@@ -1,0 +1,51 @@
+#pragma once
+// Everything the scene stands on, made once per run from the options: the world, and the pieces
+// of the machine handed to it as services (clock, chance, settings, assets, sound, pointer, HTTP).
+// The headless loop and the window front end both run a SceneServices.
+#include <filesystem>
+#include <memory>
+
+#include "app/options.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/headless_audio_backend.h"
+#include "engine/core/date_time.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/resources/assets.h"
+#include "engine/settings/settings.h"
+
+namespace app {
+
+class SceneServices {
+ public:
+  // `log`, `clock` and `settings` must outlive this.
+  SceneServices(const AppOptions& options, engine::Log& log, engine::SteppedLocalClock& clock,
+                engine::Settings& settings);
+  ~SceneServices();
+
+  engine::World& world() { return *world_; }
+  engine::Log& log() { return log_; }
+  engine::SteppedLocalClock& clock() { return clock_; }
+  engine::QueuedPointerSource& pointer() { return pointer_; }
+
+  // One frame of `dt_sec`: the world steps and the wall clock follows.
+  void step(float dt_sec);
+
+ private:
+  // Declared in the order they may be destroyed last: the world goes first, while every service
+  // it points at is still there.
+  engine::Log& log_;
+  engine::SteppedLocalClock& clock_;
+  engine::Settings& settings_;
+  engine::Random random_;
+  engine::Assets assets_;
+  engine::QueuedPointerSource pointer_;
+  engine::HeadlessAudioBackend audio_backend_;
+  engine::AudioMixer audio_;
+  engine::InputSystem input_;
+  std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace app

@@ -1,0 +1,79 @@
+// Runs the real executable the way a user or CI does, and checks exit codes and what it stored.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct AppRun {
+  int exit_code = -1;
+  std::string output;  // stdout and stderr together
+};
+
+AppRun run_app(const std::string& args) {
+  AppRun r;
+  const std::string command = std::string(WW_APP_EXE) + " " + args + " 2>&1 </dev/null";
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return r;
+  std::array<char, 4096> buffer{};
+  while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) r.output += buffer.data();
+  const int status = pclose(pipe);
+  r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+class RunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("ww_runner_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+TEST_F(RunnerTest, AHeadlessRunQuitsCleanlyAfterItsSecondsAndLeavesASettingsFile) {
+  const fs::path db = dir / "s.db";
+  AppRun r = run_app("--headless --seconds 0.5 --seed 7 --now 2026-03-15T11:00:00 --settings " + db.string() +
+                  " --log " + (dir / "w.log").string());
+  EXPECT_EQ(r.exit_code, 0) << r.output;
+  EXPECT_TRUE(fs::exists(db));
+  EXPECT_TRUE(fs::exists(dir / "w.log"));
+  AppRun dump = run_app("settings dump --settings " + db.string());
+  EXPECT_EQ(dump.exit_code, 0) << dump.output;
+  EXPECT_EQ(dump.output.front(), '{');
+}
+
+TEST_F(RunnerTest, BadOptionsExitWithCodeTwoAndAnUnusableSettingsPlaceWithThree) {
+  EXPECT_EQ(run_app("--seconds soon").exit_code, 2);
+  EXPECT_EQ(run_app("--bogus").exit_code, 2);
+  AppRun help = run_app("--help");
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_NE(help.output.find("--headless"), std::string::npos);
+
+  const fs::path blocker = dir / "file";
+  std::FILE* f = std::fopen(blocker.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  AppRun r = run_app("--headless --seconds 0.1 --settings " + (blocker / "s.db").string());
+  EXPECT_EQ(r.exit_code, 3) << r.output;
+  EXPECT_NE(r.output.find("Settings"), std::string::npos) << r.output;
+}
+
+TEST_F(RunnerTest, DumpOfAStoreThatDoesNotExistIsEmptyAndCreatesNothing) {
+  AppRun r = run_app("settings dump --settings " + (dir / "none.db").string());
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.output, "{}\n");
+  EXPECT_FALSE(fs::exists(dir / "none.db"));
+}
+
+}  // namespace

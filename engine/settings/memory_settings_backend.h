@@ -4,15 +4,17 @@
 // what was committed and when.
 //
 //   auto backend = std::make_unique<MemorySettingsBackend>();
-//   MemorySettingsBackend& stored = *backend;       // stays valid while the Settings lives
+//   MemorySettingsBackend& stored = *backend;       // valid while the Settings lives
 //   Settings settings(std::move(backend), log);
 //   settings.set_int("Gold", 10);
 //   settings.commit();
 //   EXPECT_EQ(stored.committed().at("Gold"), SettingValue{10});
 //
+// A test that must see what a Settings stores at close can keep the backend itself and hand the
+// Settings a SettingsBackend that forwards to it.
+//
 // set_failing(true) makes every commit fail (a full disk, a locked file) until it is cleared.
 #include <string>
-#include <utility>
 
 #include "engine/settings/settings_backend.h"
 
@@ -22,9 +24,10 @@ class MemorySettingsBackend final : public SettingsBackend {
  public:
   MemorySettingsBackend() = default;
   // Starts as if a file with these entries had been opened.
-  explicit MemorySettingsBackend(SettingsMap stored) : committed_(std::move(stored)), loaded_(committed_) {}
+  explicit MemorySettingsBackend(SettingsMap stored) : committed_(std::move(stored)) {}
 
-  SettingsMap take_loaded() override { return std::exchange(loaded_, {}); }
+  // What is committed now, so a second Settings on the same backend reads like a reopened file.
+  SettingsMap take_loaded() override { return committed_; }
   SettingsStatus commit(bool wipe_first, const SettingsChanges& changes) override;
 
   const SettingsMap& committed() const { return committed_; }
@@ -37,7 +40,6 @@ class MemorySettingsBackend final : public SettingsBackend {
 
  private:
   SettingsMap committed_;
-  SettingsMap loaded_;
   int commit_count_ = 0;
   bool failing_ = false;
   std::string failure_reason_;

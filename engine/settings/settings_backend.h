@@ -20,7 +20,8 @@ class SettingsBackend {
  public:
   virtual ~SettingsBackend() = default;
 
-  // Every entry stored when the backend was opened; leaves the backend's copy empty.
+  // Every stored entry. Called once, by the Settings that takes the backend, which may move the
+  // backend's own copy out.
   virtual SettingsMap take_loaded() = 0;
 
   // Stores one batch in a single transaction: with `wipe_first`, every stored key is deleted

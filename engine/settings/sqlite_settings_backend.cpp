@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <utility>
 
 #include "engine/settings/settings_files.h"
@@ -85,6 +87,23 @@ int run(sqlite3* db, const char* sql, std::string* first_row = nullptr, std::str
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// quick_check reports in many lines; the log wants one, short enough to read.
+std::string one_line(std::string_view report) {
+  constexpr std::string_view kBanner = "*** in database main ***";
+  if (report.substr(0, kBanner.size()) == kBanner) report.remove_prefix(kBanner.size());
+  std::string line;
+  for (char c : report) {
+    if (c != '\n') {
+      line += c;
+    } else if (!line.empty()) {
+      line += "; ";
+    }
+  }
+  constexpr std::size_t kMaxLength = 160;
+  if (line.size() > kMaxLength) line = line.substr(0, kMaxLength) + " ...";
+  return line;
+}
+
 int prepare(sqlite3* db, const char* sql, Statement& out) {
   sqlite3_stmt* raw = nullptr;
   const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
@@ -130,8 +149,26 @@ int load_all(sqlite3* db, SettingsMap& loaded, std::string& warning) {
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// SQLite's own test for "not a database" is this header, but SQLite reaches it only after it has
+// looked for a -wal beside the file, and it deletes that log when the file is shorter than a page.
+// Checking first keeps the companions as they were for whoever looks at the moved-aside copy.
+bool has_foreign_header(const std::filesystem::path& path) {
+  static constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+  std::ifstream in(path, std::ios::binary);
+  char header[sizeof kMagic] = {};
+  in.read(header, sizeof header);
+  const auto got = in.gcount();
+  if (got == 0) return false;  // an empty file is a new database
+  return got < static_cast<std::streamsize>(sizeof header) || std::memcmp(header, kMagic, sizeof header) != 0;
+}
+
 Attempt try_open(const std::filesystem::path& path) {
   Attempt attempt;
+  if (has_foreign_header(path)) {
+    attempt.verdict = Verdict::Damaged;
+    attempt.reason = "not a database";
+    return attempt;
+  }
   attempt.connection = std::make_unique<SqliteSettingsBackend::Connection>();
   auto& c = *attempt.connection;
   sqlite3* raw = nullptr;
@@ -159,7 +196,8 @@ Attempt try_open(const std::filesystem::path& path) {
   }
   if (check != "ok") {
     attempt.verdict = Verdict::Damaged;
-    attempt.reason = "quick_check: " + check + (second_check.empty() ? "" : " ...");
+    attempt.reason = "quick_check: " + one_line(check);
+    if (!second_check.empty() && !attempt.reason.ends_with("...")) attempt.reason += " ...";
     attempt.connection.reset();
     return attempt;
   }

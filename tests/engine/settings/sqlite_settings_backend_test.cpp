@@ -1,0 +1,284 @@
+#include "engine/settings/sqlite_settings_backend.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/settings/settings.h"
+#include "tests/engine/settings/settings_test_support.h"
+
+namespace engine {
+namespace {
+
+using test::OutsideReader;
+using Rows = std::map<std::string, std::string>;
+
+class SqliteSettingsTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<Settings> open_store() {
+    SettingsOpenResult opened = Settings::open(file, clock, log);
+    EXPECT_TRUE(opened.settings) << opened.error;
+    EXPECT_TRUE(opened.moved_aside_to.empty()) << opened.moved_aside_to;
+    return std::move(opened.settings);
+  }
+
+  test::ScratchFolder folder;
+  std::filesystem::path file = folder.path() / "wordwheel" / "settings.db";
+  SteppedLocalClock clock{DateTime::from_fields(2024, 3, 5, 14, 22, 33)};
+  Log log;
+  CaptureSink& lines = log.add_sink<CaptureSink>();
+};
+
+TEST_F(SqliteSettingsTest, EveryKindOfValueSurvivesCommitAndReopen) {
+  const std::string awkward_key = "it's \"quoted\"; DROP TABLE settings; --";
+  {
+    auto settings = open_store();
+    settings->set_int("Gold", 1234);
+    settings->set_int("Min", INT_MIN);
+    settings->set_int("Max", INT_MAX);
+    settings->set_float("Volume", 0.1f);
+    settings->set_float("Tiny", 1e-40f);
+    settings->set_string("Theme", "Océan 🌊");
+    settings->set_string("Empty", "");
+    settings->set_string(awkward_key, "v");
+    settings->set_int("", 5);
+    EXPECT_TRUE(settings->commit());
+  }
+  auto settings = open_store();
+  EXPECT_EQ(settings->size(), 9u);
+  EXPECT_EQ(settings->get_int("Gold"), 1234);
+  EXPECT_EQ(settings->get_int("Min"), INT_MIN);
+  EXPECT_EQ(settings->get_int("Max"), INT_MAX);
+  EXPECT_EQ(settings->get_float("Volume"), 0.1f);
+  EXPECT_EQ(settings->get_float("Tiny"), 1e-40f);
+  EXPECT_EQ(settings->get_string("Theme"), "Océan 🌊");
+  EXPECT_EQ(settings->get_string("Empty", "default"), "");
+  EXPECT_EQ(settings->get_string(awkward_key), "v");
+  EXPECT_EQ(settings->get_int(""), 5);
+  EXPECT_TRUE(lines.lines().empty());
+}
+
+TEST_F(SqliteSettingsTest, KindsSurviveReopenSoAWholeFloatIsNotReadAsAnInt) {
+  {
+    auto settings = open_store();
+    settings->set_float("Whole", 2.0f);
+    settings->set_string("Digits", "42");
+    settings->set_int("Int", 3);
+  }
+  auto settings = open_store();
+  EXPECT_EQ(settings->get_int("Whole", -1), -1);
+  EXPECT_EQ(settings->get_float("Whole"), 2.0f);
+  EXPECT_EQ(settings->get_int("Digits", -1), -1);
+  EXPECT_EQ(settings->get_float("Int", -1.0f), -1.0f);
+}
+
+TEST_F(SqliteSettingsTest, TheFileHoldsTheDocumentedTableForOutsideTools) {
+  {
+    auto settings = open_store();
+    settings->set_int("Gold", 7);
+    settings->set_float("Volume", 0.25f);
+    settings->set_string("Theme", "Ocean");
+  }
+  OutsideReader outside(file);
+  EXPECT_EQ(outside.scalar("SELECT sql FROM sqlite_master WHERE name = 'settings'"),
+            "CREATE TABLE settings(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN "
+            "('int','float','string')), value NOT NULL)");
+  EXPECT_EQ(outside.rows(),
+            (Rows{{"Gold", "int|integer|7"}, {"Volume", "float|real|0.25"}, {"Theme", "string|text|Ocean"}}));
+  EXPECT_EQ(outside.scalar("PRAGMA journal_mode"), "wal");
+}
+
+TEST_F(SqliteSettingsTest, DeletesAndDeleteAllAreStoredToo) {
+  {
+    auto settings = open_store();
+    for (const char* key : {"a", "b", "c"}) settings->set_int(key, 1);
+    settings->commit();
+    settings->delete_key("b");
+  }
+  {
+    auto settings = open_store();
+    EXPECT_TRUE(settings->has_key("a"));
+    EXPECT_FALSE(settings->has_key("b"));
+    settings->delete_all();
+    settings->set_int("after", 2);
+  }
+  auto settings = open_store();
+  EXPECT_EQ(settings->dump_json(), nlohmann::json({{"after", 2}}));
+}
+
+TEST_F(SqliteSettingsTest, NothingReachesTheFileBeforeCommit) {
+  auto settings = open_store();
+  OutsideReader outside(file);
+  settings->set_int("Gold", 1);
+  settings->delete_all();
+  settings->set_int("Gold", 2);
+  EXPECT_EQ(outside.rows(), Rows{});
+  EXPECT_TRUE(settings->commit());
+  EXPECT_EQ(outside.rows(), (Rows{{"Gold", "int|integer|2"}}));
+  settings->delete_key("Gold");
+  EXPECT_EQ(outside.rows(), (Rows{{"Gold", "int|integer|2"}}));
+  settings->commit();
+  EXPECT_EQ(outside.rows(), Rows{});
+}
+
+TEST_F(SqliteSettingsTest, ACommitThatFindsTheFileLockedKeepsItsChangesUntilTheLockGoes) {
+  auto settings = open_store();
+  OutsideReader other_writer(file);
+  ASSERT_TRUE(other_writer.exec("BEGIN IMMEDIATE"));
+  settings->set_int("frame", 1);
+  EXPECT_FALSE(settings->commit());
+  settings->set_int("frame", 2);
+  EXPECT_FALSE(settings->commit());
+  EXPECT_EQ(lines.count(LogLevel::Error), 1);
+  EXPECT_TRUE(lines.contains("locked")) << lines.lines().front().text;
+
+  ASSERT_TRUE(other_writer.exec("COMMIT"));
+  EXPECT_TRUE(settings->commit());
+  EXPECT_EQ(other_writer.rows(), (Rows{{"frame", "int|integer|2"}}));
+}
+
+TEST_F(SqliteSettingsTest, TheFileAndItsLogAreMode0600AndNewFoldersAre0700WhateverTheUmask) {
+  const mode_t old_umask = ::umask(0);
+  auto settings = open_store();
+  ::umask(old_umask);
+  settings->set_int("Gold", 1);
+  settings->commit();
+  EXPECT_EQ(test::mode_of(file), 0600u);
+  EXPECT_EQ(test::mode_of(file.string() + "-wal"), 0600u);
+  EXPECT_EQ(test::mode_of(file.parent_path()), 0700u);
+}
+
+// --- damaged files ---------------------------------------------------------------------------
+
+// A real settings file with enough rows to span many pages, then broken in one of several ways.
+struct Damage {
+  const char* name;
+  void (*apply)(const std::filesystem::path& file);
+  const char* how_it_shows;  // in the log line: which check caught it
+};
+
+std::string garbage(std::size_t size) {
+  std::string bytes;
+  for (std::size_t i = 0; i < size; ++i) bytes += static_cast<char>((i * 7919 + 13) % 251);
+  return bytes;
+}
+
+const Damage kDamages[] = {
+    {"GarbageBytes", [](const std::filesystem::path& file) { test::write_bytes(file, garbage(8192)); },
+     "not a database"},
+    {"GarbageWithCompanions",
+     [](const std::filesystem::path& file) {
+       test::write_bytes(file, "not a database at all");
+       test::write_bytes(file.string() + "-wal", garbage(100));
+       test::write_bytes(file.string() + "-shm", garbage(100));
+     },
+     "not a database"},
+    {"Truncated",
+     [](const std::filesystem::path& file) {
+       std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+     },
+     "malformed"},
+    {"ScribbledPages",
+     [](const std::filesystem::path& file) {
+       std::string bytes = test::read_bytes(file);
+       for (std::size_t i = bytes.size() / 4; i < bytes.size() / 4 + 6000; ++i) bytes[i] = static_cast<char>(i * 31);
+       test::write_bytes(file, bytes);
+     },
+     "quick_check: "},
+};
+
+class DamagedSettingsTest : public SqliteSettingsTest, public ::testing::WithParamInterface<Damage> {
+ protected:
+  void SetUp() override {
+    auto settings = open_store();
+    for (int i = 0; i < 3000; ++i) settings->set_string("Extra" + std::to_string(i), std::string(40, 'x'));
+  }
+};
+
+TEST_P(DamagedSettingsTest, IsMovedAsideWithItsCompanionsAndAFreshStoreWorks) {
+  GetParam().apply(file);
+  const std::string damaged_bytes = test::read_bytes(file);
+  const bool had_wal = std::filesystem::exists(file.string() + "-wal");
+  const std::string wal_bytes = had_wal ? test::read_bytes(file.string() + "-wal") : "";
+
+  SettingsOpenResult opened = Settings::open(file, clock, log);
+  ASSERT_TRUE(opened.settings) << opened.error;
+  const std::filesystem::path aside = file.string() + ".damaged-20240305-142233";
+  EXPECT_EQ(opened.moved_aside_to, aside);
+  EXPECT_EQ(test::read_bytes(aside), damaged_bytes);
+  if (had_wal) {
+    EXPECT_EQ(test::read_bytes(aside.string() + "-wal"), wal_bytes);
+  }
+  EXPECT_EQ(opened.settings->size(), 0u);
+  ASSERT_EQ(lines.count(LogLevel::Error), 1);
+  EXPECT_TRUE(lines.contains(file.string() + " is damaged"));
+  EXPECT_TRUE(lines.contains(GetParam().how_it_shows)) << lines.lines().front().text;
+  EXPECT_TRUE(lines.contains("moved it aside to " + aside.string()));
+
+  opened.settings->set_int("Gold", 5);
+  opened.settings.reset();
+  EXPECT_EQ(test::mode_of(file), 0600u);
+  auto settings = open_store();
+  EXPECT_EQ(settings->dump_json(), nlohmann::json({{"Gold", 5}}));
+  OutsideReader outside(file);
+  EXPECT_EQ(outside.scalar("PRAGMA quick_check"), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedSettingsTest, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqliteSettingsTest, ASecondDamagedFileInTheSameSecondDoesNotOverwriteTheFirst) {
+  open_store();
+  test::write_bytes(file, garbage(4096));
+  SettingsOpenResult first = Settings::open(file, clock, log);
+  first.settings.reset();
+  test::write_bytes(file, garbage(5000));
+  SettingsOpenResult second = Settings::open(file, clock, log);
+  ASSERT_TRUE(second.settings) << second.error;
+  EXPECT_EQ(second.moved_aside_to, file.string() + ".damaged-20240305-142233-2");
+  EXPECT_EQ(test::read_bytes(first.moved_aside_to).size(), 4096u);
+  EXPECT_EQ(test::read_bytes(second.moved_aside_to).size(), 5000u);
+}
+
+// --- places that cannot be used --------------------------------------------------------------
+
+TEST_F(SqliteSettingsTest, AnUnusablePlaceGivesAClearErrorInsteadOfAStore) {
+  const std::filesystem::path blocker = folder.path() / "blocker";
+  test::write_bytes(blocker, "a file where a folder should be");
+  std::filesystem::create_directories(folder.path() / "a-folder");
+  struct Case {
+    std::filesystem::path path;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {blocker / "wordwheel" / "settings.db", "cannot create the folder"},
+      {folder.path() / "a-folder", "cannot write the settings file"},
+      {{}, "no place for the settings file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    SettingsOpenResult opened = Settings::open(c.path, clock, log);
+    EXPECT_FALSE(opened.settings);
+    EXPECT_NE(opened.error.find(c.expected), std::string::npos) << opened.error;
+  }
+  EXPECT_EQ(test::read_bytes(blocker), "a file where a folder should be");
+}
+
+TEST_F(SqliteSettingsTest, AReadOnlyFolderGivesAClearErrorInsteadOfAStore) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const std::filesystem::path locked = folder.path() / "locked";
+  std::filesystem::create_directories(locked);
+  ::chmod(locked.c_str(), 0500);
+  SettingsOpenResult opened = Settings::open(locked / "settings.db", clock, log);
+  EXPECT_FALSE(opened.settings);
+  EXPECT_NE(opened.error.find("Permission denied"), std::string::npos) << opened.error;
+}
+
+}  // namespace
+}  // namespace engine

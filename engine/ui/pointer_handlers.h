@@ -8,6 +8,9 @@
 //   exit   the pointer left the object it had entered
 //   up     the pointer went up; delivered to the object that took the down, wherever it is now
 //   click  up over the same object that took the down
+//   drag   the held pointer moved: begin on the first move after the down, then every move, end
+//          when it goes up; delivered to the nearest drag handler at or above the object that
+//          took the down (so a list scrolls when the press started on one of its buttons)
 //
 //   class Letter : public Component, public PointerDownHandler, public PointerEnterHandler { ... };
 #include "engine/core/math.h"
@@ -52,6 +55,14 @@ class PointerClickHandler {
  public:
   virtual ~PointerClickHandler() = default;
   virtual void on_pointer_click(const PointerEvent& event) = 0;
+};
+
+class PointerDragHandler {
+ public:
+  virtual ~PointerDragHandler() = default;
+  virtual void on_begin_drag(const PointerEvent& event) = 0;
+  virtual void on_drag(const PointerEvent& event) = 0;
+  virtual void on_end_drag(const PointerEvent& event) = 0;
 };
 
 // A component that narrows where its object (and its children) can be hit. Asked on the hit

@@ -48,10 +48,11 @@ WaitUntil RoutineHandle::operator co_await() const {
 
 // --- runner ----------------------------------------------------------------------------------
 
-RoutineRunner::RoutineRunner(World& world) : world_(world) {
-  world_.provide<RoutineRunner>(*this);
-  world_.add_stage_hook(FrameStage::Routines, [this] { run_stage(FrameStage::Routines); });
-  world_.add_stage_hook(FrameStage::EndOfFrame, [this] { run_stage(FrameStage::EndOfFrame); });
+void RoutineRunner::attach(World& world) {
+  world_ = &world;
+  world_->provide<RoutineRunner>(*this);
+  world_->add_stage_hook(FrameStage::Routines, [this] { run_stage(FrameStage::Routines); });
+  world_->add_stage_hook(FrameStage::EndOfFrame, [this] { run_stage(FrameStage::EndOfFrame); });
 }
 
 RoutineRunner::~RoutineRunner() {
@@ -64,9 +65,9 @@ RoutineRunner::~RoutineRunner() {
 }
 
 RoutineHandle RoutineRunner::start(Component& host, Routine routine) {
-  if (!routine) return {};
-  if (!host.is_live() || host.game_object().world() != &world_) {
-    if (Log* log = world_.find_service<Log>())
+  if (!routine || !world_) return {};
+  if (!host.is_live() || host.game_object().world() != world_) {
+    if (Log* log = world_->find_service<Log>())
       log->warning("start_routine: \"" + host.game_object().name() +
                    "\" is not active; the routine does not run");
     return {};  // `routine` destroys its frame on the way out
@@ -114,7 +115,7 @@ void RoutineRunner::run_stage(FrameStage stage) {
 }
 
 bool RoutineRunner::is_due(RoutinePromise& leaf, FrameStage stage) const {
-  const FrameTime& time = world_.time();
+  const FrameTime& time = world_->time();
   const bool later_frame = time.frame_count > leaf.since_frame;
   const bool routines = stage == FrameStage::Routines;
   switch (leaf.wait) {
@@ -196,7 +197,7 @@ void RoutineRunner::destroy_frames(detail::RoutineTask& task) {
 }
 
 void RoutineRunner::report_error(const detail::RoutineTask& task, const std::exception_ptr& error) const {
-  Log* log = world_.find_service<Log>();
+  Log* log = world_->find_service<Log>();
   if (!log) return;
   const Component* host = task.host.get();
   const std::string where = host ? "\"" + host->game_object().name() + "\"" : "a destroyed host";

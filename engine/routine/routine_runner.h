@@ -1,10 +1,14 @@
 #pragma once
 // RoutineRunner: runs the routines of one World (see routine.h for writing them).
 //
-// Set-up, once per world; the runner provides itself as a service and joins the frame loop at the
-// Routines stage (after update) and the EndOfFrame stage (after late_update):
+// Set-up, once per world. The runner provides itself to the world as a service and joins the frame
+// loop at the Routines stage (after update) and the EndOfFrame stage (after late_update):
+//   RoutineRunner routines;          // made before the world, so it outlives it
 //   World world;
-//   RoutineRunner routines(world);   // made after the world, so it goes first: see below
+//   routines.attach(world);
+// Components may stop routines from on_disable / on_destroy, which also run while the World is
+// torn down; a runner that outlives the world serves them. The short form
+// `World world; RoutineRunner routines(world);` suits tests that stop no routine at teardown.
 //
 // Starting and stopping:
 //   RoutineHandle h = start_routine(host, blink(3));   // host: the Component the routine belongs to
@@ -20,8 +24,8 @@
 // service (LogLevel::Exception) and the frame loop goes on.
 //
 // Lifetime: the runner must outlive every step of its world (the world keeps its hooks). Its
-// destructor destroys the frames of routines still running, innermost first; let it go before the
-// World, so that those frames die while the objects they point at still exist.
+// destructor destroys the frames of routines still running, innermost first; when the world is gone
+// by then, the hosts are too (rule 4 in routine.h: locals' destructors must not use the host).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -64,8 +68,11 @@ class RoutineHandle {
 
 class RoutineRunner {
  public:
-  explicit RoutineRunner(World& world);
+  RoutineRunner() = default;
+  explicit RoutineRunner(World& world) { attach(world); }
   ~RoutineRunner();
+  // Once, before the world's first step.
+  void attach(World& world);
   RoutineRunner(const RoutineRunner&) = delete;
   RoutineRunner& operator=(const RoutineRunner&) = delete;
 
@@ -74,7 +81,7 @@ class RoutineRunner {
   // Routines started and not yet ended.
   int running_count() const;
 
-  World& world() const { return world_; }
+  World& world() const { return *world_; }
   bool in_end_of_frame_stage() const { return in_end_of_frame_; }
 
  private:
@@ -87,7 +94,7 @@ class RoutineRunner {
   void destroy_frames(detail::RoutineTask& task);
   void report_error(const detail::RoutineTask& task, const std::exception_ptr& error) const;
 
-  World& world_;
+  World* world_ = nullptr;
   std::vector<std::shared_ptr<detail::RoutineTask>> tasks_;
   bool in_end_of_frame_ = false;
 };

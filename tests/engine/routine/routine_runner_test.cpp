@@ -403,5 +403,27 @@ TEST(RoutineRunnerLifetime, TheRunnerDestroysFramesStillWaitingWhenItGoes) {
   h.stop();  // the runner is gone; the handle must not reach for it
 }
 
+// Stops its routines when it goes dark, as most hosts do.
+class TidyHost : public Component {
+ protected:
+  void on_disable() override { stop_routines(*this); }
+};
+
+TEST(RoutineRunnerLifetime, ARunnerMadeBeforeTheWorldServesHostsThatStopRoutinesAtTeardown) {
+  int destroyed = 0;
+  Lines lines;
+  RoutineHandle h;
+  RoutineRunner runner;
+  {
+    World world;
+    runner.attach(world);
+    TidyHost& host = world.create("H").add_component<TidyHost>();
+    h = start_routine(host, outer(&world, &lines, &destroyed));
+    world.step(kStep);
+  }
+  EXPECT_TRUE(h.done());
+  EXPECT_EQ(destroyed, 3);  // stopped from on_disable while the world was torn down
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,240 @@
+#include "tools/levelgen/cli.h"
+
+#include <charconv>
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+
+#include "tools/levelgen/checker.h"
+#include "tools/levelgen/content_set.h"
+#include "tools/levelgen/content_stats.h"
+#include "tools/levelgen/xml_export.h"
+
+#ifndef LEVELGEN_SOURCE_DIR
+#define LEVELGEN_SOURCE_DIR "."
+#endif
+
+namespace levelgen {
+namespace {
+
+constexpr char kUsage[] =
+    "levelgen: makes and checks the game's level data\n"
+    "\n"
+    "usage:\n"
+    "  levelgen generate [--seed N] [--out DIR] [--chapters N] [--scowl DIR]\n"
+    "                    [--excluded FILE] [--unfit FILE]\n"
+    "      Makes WordsGameData.txt, WordsDailyGameData.txt, ExtraWords.txt and chapters.txt in DIR\n"
+    "      (default: the shipped data folder) from the SCOWL word lists. The same seed (default: the\n"
+    "      committed seed file) makes the same files, byte for byte. --chapters makes only the first\n"
+    "      N chapters (default 2000), which come out as in the full set.\n"
+    "  levelgen check [DIR] [--excluded FILE]\n"
+    "      Validates a data folder (default: the shipped one); prints each fault as FILE:LINE: message\n"
+    "      and exits with 1 if there is any.\n"
+    "  levelgen xml [--in FILE] [--chapters A[-B]] [--out FILE]\n"
+    "      Writes a level file (default: the shipped WordsGameData.txt) as the crossword layout tool's\n"
+    "      XML, to FILE or to standard output; --chapters keeps chapters A to B (or A alone).\n"
+    "  levelgen stats [DIR]\n"
+    "      Prints figures of a data folder: levels per wheel size, answers per level, samples.\n"
+    "  levelgen --help\n"
+    "\n"
+    "Exit status: 0 done, 1 faults found or the work failed, 2 a wrong command line.\n";
+
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// "--name value" and "--name=value" options, plus positional words.
+class Args {
+ public:
+  Args(const std::string& command, const std::vector<std::string>& args, std::size_t from,
+       const std::vector<std::string>& known)
+      : command_(command) {
+    for (std::size_t i = from; i < args.size(); ++i) {
+      const std::string& a = args[i];
+      if (a.rfind("--", 0) != 0) {
+        positional_.push_back(a);
+        continue;
+      }
+      const auto eq = a.find('=');
+      const std::string name = a.substr(0, eq);
+      if (std::find(known.begin(), known.end(), name) == known.end())
+        throw UsageError("unknown option " + name + " for " + command_);
+      if (eq != std::string::npos) {
+        values_[name] = a.substr(eq + 1);
+      } else if (i + 1 < args.size()) {
+        values_[name] = args[++i];
+      } else {
+        throw UsageError(name + " needs a value");
+      }
+    }
+  }
+
+  std::string get(const std::string& name, const std::string& fallback) const {
+    const auto it = values_.find(name);
+    return it == values_.end() ? fallback : it->second;
+  }
+  bool has(const std::string& name) const { return values_.count(name) > 0; }
+
+  std::string positional_or(const std::string& fallback, std::size_t max_count) const {
+    if (positional_.size() > max_count)
+      throw UsageError(command_ + " takes " + (max_count == 0 ? "no" : "at most one") + " folder or file argument, not \"" +
+                       positional_.back() + "\"");
+    return positional_.empty() ? fallback : positional_.front();
+  }
+
+ private:
+  std::string command_;
+  std::map<std::string, std::string> values_;
+  std::vector<std::string> positional_;
+};
+
+template <typename T>
+T parse_whole(const std::string& option, const std::string& text, T min, T max) {
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < min || value > max)
+    throw UsageError(option + " wants a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+                     ", not \"" + text + "\"");
+  return value;
+}
+
+ChapterRange parse_chapter_range(const std::string& text) {
+  const auto dash = text.find('-');
+  const int limit = 1000000;
+  ChapterRange range;
+  range.first = parse_whole<int>("--chapters", text.substr(0, dash), 1, limit);
+  range.last = dash == std::string::npos ? range.first : parse_whole<int>("--chapters", text.substr(dash + 1), 1, limit);
+  if (range.last < range.first) throw UsageError("--chapters wants A-B with A <= B, not \"" + text + "\"");
+  return range;
+}
+
+// One line of progress on standard error: redrawn in place on a terminal, otherwise a line per
+// quarter of each stage, so that logs stay short.
+class ProgressLine {
+ public:
+  ProgressLine(std::ostream& err, bool live) : err_(err), live_(live) {}
+  void operator()(std::string_view stage, std::size_t done, std::size_t total) {
+    const std::size_t quarter = total == 0 ? 4 : done * 4 / total;
+    if (!live_ && stage == last_stage_ && quarter == last_quarter_) return;
+    last_stage_ = std::string(stage);
+    last_quarter_ = quarter;
+    err_ << (live_ ? "\r" : "") << "levelgen: " << stage << " " << done << "/" << total << (live_ ? "   " : "\n")
+         << std::flush;
+  }
+  void finish() {
+    if (live_ && !last_stage_.empty()) err_ << "\n";
+  }
+
+ private:
+  std::ostream& err_;
+  bool live_;
+  std::string last_stage_;
+  std::size_t last_quarter_ = 99;
+};
+
+std::set<std::string> read_excluded(const std::string& file) { return read_word_list(file); }
+
+int generate(const Args& args, const CliDefaults& defaults, std::ostream& out, std::ostream& err, bool live) {
+  args.positional_or("", 0);
+  ContentPlan plan;
+  plan.seed = args.has("--seed")
+                  ? parse_whole<std::uint64_t>("--seed", args.get("--seed", ""), 0, ~std::uint64_t{0})
+                  : read_seed_file(defaults.seed_file);
+  if (args.has("--chapters")) plan.chapters = parse_whole<int>("--chapters", args.get("--chapters", ""), 1, 5000);
+  const std::string out_dir = args.get("--out", defaults.data_dir);
+
+  const auto started = std::chrono::steady_clock::now();
+  WordSources sources;
+  sources.lexicon = load_scowl(args.get("--scowl", defaults.scowl_dir), kDictionaryMaxListSize);
+  sources.excluded = read_excluded(args.get("--excluded", defaults.excluded_file));
+  sources.unfit_answers = read_word_list(args.get("--unfit", defaults.unfit_file));
+  ProgressLine progress(err, live);
+  const ContentSet content =
+      generate_content(sources, plan, [&](std::string_view s, std::size_t d, std::size_t t) { progress(s, d, t); });
+  progress.finish();
+  write_content(content, out_dir);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  out << "levelgen: seed " << plan.seed << ": " << content.regular.size() << " levels in "
+      << content.chapter_sizes.size() << " chapters, " << content.daily.size() << " daily puzzles, "
+      << content.dictionary.size() << " dictionary words written to " << out_dir << " in " << seconds << " s\n";
+  if (!content.relaxed_levels.empty()) {
+    out << "levelgen: " << content.relaxed_levels.size() << " levels took the nearest fit to their difficulty target:";
+    for (std::size_t i = 0; i < content.relaxed_levels.size() && i < 200; ++i)
+      out << " " << format_level_id(content.relaxed_levels[i]);
+    out << (content.relaxed_levels.size() > 8 ? " ...\n" : "\n");
+  }
+  if (content.shared_daily_puzzles > 0)
+    out << "levelgen: " << content.shared_daily_puzzles << " daily puzzles share their letters with a regular level\n";
+  return 0;
+}
+
+int check(const Args& args, const CliDefaults& defaults, std::ostream& out) {
+  const std::string dir = args.positional_or(defaults.data_dir, 1);
+  const std::vector<Fault> faults = check_content(dir, read_excluded(args.get("--excluded", defaults.excluded_file)));
+  for (const Fault& f : faults) out << format_fault(f) << "\n";
+  if (!faults.empty()) {
+    out << "levelgen: " << faults.size() << (faults.size() == 1 ? " fault" : " faults") << " in " << dir << "\n";
+    return 1;
+  }
+  out << "levelgen: " << dir << " is sound\n";
+  return 0;
+}
+
+int xml(const Args& args, const CliDefaults& defaults, std::ostream& out) {
+  args.positional_or("", 0);
+  const ChapterRange range = args.has("--chapters") ? parse_chapter_range(args.get("--chapters", "")) : ChapterRange{};
+  const std::string text =
+      level_file_to_xml(args.get("--in", defaults.data_dir + "/" + kRegularFile), range);
+  if (!args.has("--out")) {
+    out << text;
+    return 0;
+  }
+  const std::string file = args.get("--out", "");
+  std::ofstream file_out(file, std::ios::binary | std::ios::trunc);
+  file_out << text;
+  file_out.close();
+  if (!file_out) throw std::runtime_error(file + ": cannot be written");
+  return 0;
+}
+
+}  // namespace
+
+CliDefaults build_defaults() {
+  const std::string source = LEVELGEN_SOURCE_DIR;
+  return {source + "/assets/data", source + "/tools/levelgen/data/seed.txt",
+          source + "/tools/levelgen/data/excluded_words.txt", source + "/tools/levelgen/data/unfit_answers.txt",
+          "/usr/share/dict/scowl"};
+}
+
+int run_levelgen(const std::vector<std::string>& args, const CliDefaults& defaults, std::ostream& out,
+                 std::ostream& err, bool progress_is_live) {
+  try {
+    if (args.empty()) throw UsageError("no command given");
+    const std::string& command = args[0];
+    if (command == "--help" || command == "-h" || command == "help") {
+      out << kUsage;
+      return 0;
+    }
+    if (command == "generate")
+      return generate(Args(command, args, 1, {"--seed", "--out", "--chapters", "--scowl", "--excluded", "--unfit"}),
+                      defaults, out, err, progress_is_live);
+    if (command == "check") return check(Args(command, args, 1, {"--excluded"}), defaults, out);
+    if (command == "xml") return xml(Args(command, args, 1, {"--in", "--chapters", "--out"}), defaults, out);
+    if (command == "stats") {
+      out << describe_content(Args(command, args, 1, {}).positional_or(defaults.data_dir, 1));
+      return 0;
+    }
+    throw UsageError("unknown command \"" + command + "\"");
+  } catch (const UsageError& e) {
+    err << "levelgen: " << e.what() << " (levelgen --help lists the commands and options)\n";
+    return 2;
+  } catch (const std::exception& e) {
+    err << "levelgen: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace levelgen

@@ -1,0 +1,32 @@
+#pragma once
+// The levelgen command line. `run_levelgen` takes the arguments after the program name and
+// returns the exit status: 0 done, 1 faults found or the work failed, 2 the command line was wrong.
+//   levelgen generate [--seed N] [--out DIR] [--chapters N] [--scowl DIR] [--excluded FILE] [--unfit FILE]
+//   levelgen check [DIR] [--excluded FILE]
+//   levelgen xml [--in FILE] [--chapters A[-B]] [--out FILE]
+//   levelgen stats [DIR]
+//   levelgen --help
+// Defaults point into the source tree the tool was built from (the committed seed, assets/data,
+// the word lists under tools/levelgen/data) and at Debian's SCOWL folder.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace levelgen {
+
+struct CliDefaults {
+  std::string data_dir;       // the shipped data folder
+  std::string seed_file;
+  std::string excluded_file;
+  std::string unfit_file;
+  std::string scowl_dir;
+};
+
+// The defaults of this build.
+CliDefaults build_defaults();
+
+// `progress_is_live`: redraw one progress line in place (a terminal) rather than print lines.
+int run_levelgen(const std::vector<std::string>& args, const CliDefaults& defaults, std::ostream& out,
+                 std::ostream& err, bool progress_is_live);
+
+}  // namespace levelgen

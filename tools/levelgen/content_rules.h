@@ -1,0 +1,51 @@
+#pragma once
+// The rules the shipped content keeps, shared by the generator (which makes content that keeps
+// them) and the validator (which proves that the files on disk do). Word commonness is a SCOWL
+// list size: 10 is the most common English, 35 still everyday, 60 broad.
+#include <array>
+#include <cstddef>
+
+namespace levelgen {
+
+// Level answers come from common words only; the extra-word dictionary is broader.
+inline constexpr int kAnswerMaxListSize = 35;
+inline constexpr int kDictionaryMaxListSize = 60;
+inline constexpr std::size_t kDictionaryMinLength = 2;
+inline constexpr std::size_t kDictionaryMaxLength = 8;
+
+// Regular levels. The board shows at most 16 answers in two columns; the first chapter teaches
+// the game with two or three words.
+inline constexpr std::size_t kRegularMinAnswerLength = 3;
+inline constexpr std::size_t kRegularMinAnswers = 3;
+inline constexpr std::size_t kFirstChapterMinAnswers = 2;
+inline constexpr std::size_t kRegularMaxAnswers = 16;
+inline constexpr std::size_t kRegularLevelsPerChapter = 5;
+inline constexpr int kRegularChapters = 2000;
+inline constexpr std::size_t kMinWheelLetters = 3;
+inline constexpr std::size_t kMaxWheelLetters = 7;
+
+// Daily puzzles: answers of two letters count too, and a puzzle is won on points.
+inline constexpr std::size_t kDailyMinAnswerLength = 2;
+
+// Points of one daily answer by its length; lengths without a value score nothing.
+constexpr int daily_points_for_length(std::size_t length) {
+  switch (length) {
+    case 2: return 15;
+    case 3: return 20;
+    case 4: return 25;
+    case 5: return 35;
+    case 6: return 55;
+    default: return 0;
+  }
+}
+
+// A group of daily puzzles: ids "<chapter>_1" to "<chapter>_<puzzle_count>", wheels of
+// `chapter` letters, and the highest target score a puzzle of the group can be given.
+struct DailyGroup {
+  int chapter = 0;
+  int puzzle_count = 0;
+  int highest_target = 0;
+};
+inline constexpr std::array<DailyGroup, 3> kDailyGroups{{{4, 851, 60}, {5, 774, 100}, {6, 470, 120}}};
+
+}  // namespace levelgen

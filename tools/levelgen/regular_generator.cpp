@@ -1,0 +1,129 @@
+#include "tools/levelgen/regular_generator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "tools/levelgen/content_rules.h"
+#include "tools/levelgen/difficulty_curve.h"
+#include "tools/levelgen/prng.h"
+#include "tools/levelgen/word_choice.h"
+
+namespace levelgen {
+namespace {
+
+constexpr std::uint64_t kRegularStream = 1;
+// Candidates this close to the best fit are equally good; the seed picks among them.
+constexpr double kEqualFit = 0.5;
+
+// A target loosened step by step, for the rare level whose target no unused letter set meets.
+struct Ask {
+  std::size_t letters;
+  std::size_t min_answers;
+  double ideal_answers;
+  std::size_t max_answers;
+  int max_class;
+  double rare_word_cost;
+};
+
+// How badly a candidate fits; +infinity when it cannot be used at all.
+double misfit(const Candidate& c, const Ask& ask) {
+  int eligible = 0, full = 0;
+  for (int k = 0; k <= ask.max_class; ++k) {
+    eligible += c.count[static_cast<std::size_t>(k)];
+    full += c.full_length[static_cast<std::size_t>(k)];
+  }
+  if (full == 0 || eligible < static_cast<int>(ask.min_answers)) return std::numeric_limits<double>::infinity();
+  const int kept = std::min(eligible, static_cast<int>(ask.max_answers));
+  const int common = c.count[0] + (ask.max_class >= 1 ? c.count[1] : 0);
+  const int kept_rare = ask.max_class >= 2 ? std::max(0, kept - common) : 0;
+  const int kept_middling = ask.max_class >= 1 ? std::max(0, std::min(kept, common) - c.count[0]) : 0;
+  const bool only_rare_seed = c.full_length[0] + c.full_length[1] == 0;
+  // Common words left off the board still count as extra words, but a board that holds most of
+  // what its wheel spells is the fairer puzzle.
+  const int hidden = eligible - kept;
+  return 2.0 * std::abs(kept - ask.ideal_answers) + 0.5 * hidden +
+         ask.rare_word_cost * (kept_rare + (only_rare_seed ? 2 : 0)) + 0.1 * kept_middling;
+}
+
+// The loosening steps: the target as it stands, then rarer words, then any answer count the
+// board allows, then a wheel one letter shorter or longer.
+std::vector<Ask> asks_for(LevelId id) {
+  const LevelTarget t = target_for(id);
+  const Ask exact{t.wheel_letters, t.min_answers, t.ideal_answers, t.max_answers,
+                  commonness_class(t.max_list_size), t.rare_word_cost};
+  std::vector<Ask> asks{exact};
+  Ask rarer = exact;
+  rarer.max_class = 2;
+  asks.push_back(rarer);
+  Ask any_count = rarer;
+  any_count.min_answers = id.chapter == 1 ? kFirstChapterMinAnswers : kRegularMinAnswers;
+  any_count.max_answers = kRegularMaxAnswers;
+  asks.push_back(any_count);
+  for (std::size_t letters : {t.wheel_letters - 1, t.wheel_letters + 1}) {
+    if (letters < kMinWheelLetters || letters > kMaxWheelLetters) continue;
+    Ask other = any_count;
+    other.letters = letters;
+    asks.push_back(other);
+  }
+  return asks;
+}
+
+}  // namespace
+
+RegularLevels generate_regular_levels(const WordSources& sources, int chapters, std::uint64_t seed,
+                                      const Progress& progress) {
+  const AnswerPool pool(sources, kRegularMinAnswerLength, kMaxWheelLetters);
+  std::vector<std::vector<Candidate>> by_letters(kMaxWheelLetters + 1);
+  for (std::size_t n = kMinWheelLetters; n <= kMaxWheelLetters; ++n)
+    by_letters[n] = collect_candidates(pool, n, kRegularMinAnswerLength);
+
+  Prng rng(stream_seed(seed, kRegularStream));
+  RegularLevels out;
+  const std::size_t total = static_cast<std::size_t>(chapters) * kRegularLevelsPerChapter;
+  out.levels.reserve(total);
+  std::vector<double> costs;
+  WordUses uses;
+  for (int chapter = 1; chapter <= chapters; ++chapter) {
+    for (int level = 1; level <= static_cast<int>(kRegularLevelsPerChapter); ++level) {
+      const LevelId id{chapter, level};
+      const std::vector<Ask> asks = asks_for(id);
+      Candidate* chosen = nullptr;
+      const Ask* answered = nullptr;
+      for (const Ask& ask : asks) {
+        std::vector<Candidate>& candidates = by_letters[ask.letters];
+        costs.assign(candidates.size(), std::numeric_limits<double>::infinity());
+        double best = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+          if (candidates[i].used) continue;
+          costs[i] = misfit(candidates[i], ask);
+          best = std::min(best, costs[i]);
+        }
+        if (best == std::numeric_limits<double>::infinity()) continue;
+        std::vector<std::size_t> equally_good;
+        for (std::size_t i = 0; i < candidates.size(); ++i)
+          if (costs[i] <= best + kEqualFit) equally_good.push_back(i);
+        chosen = &candidates[equally_good[rng.below(equally_good.size())]];
+        answered = &ask;
+        break;
+      }
+      if (chosen == nullptr)
+        throw std::runtime_error("the word lists ran out of letter sets at level " + format_level_id(id));
+      if (answered != &asks.front()) out.relaxed.push_back(id);
+      chosen->used = true;
+
+      LevelRecord record;
+      record.id = id;
+      record.answers = choose_answers(*chosen, answered->max_class, answered->max_answers, rng.next(), &uses);
+      for (const std::string& answer : record.answers) ++uses[answer];
+      record.letters = shuffle_wheel(*chosen, rng);
+      out.levels.push_back(std::move(record));
+      if (progress && out.levels.size() % 100 == 0) progress("regular levels", out.levels.size(), total);
+    }
+  }
+  if (progress) progress("regular levels", out.levels.size(), total);
+  return out;
+}
+
+}  // namespace levelgen

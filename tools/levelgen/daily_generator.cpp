@@ -53,10 +53,16 @@ DailyPuzzles generate_daily_puzzles(const WordSources& sources, const std::array
       std::vector<std::string> common;
       for (const PoolWord& w : c.words)
         if (w.commonness <= 1) common.push_back(w.text);
-      const bool shared = regular_signatures.count(c.signature) > 0;
-      const bool trimmed = c.words.size() > cap;
+      // Best first: a puzzle with points to spare (so a player need not find every word) but not
+      // so many that any three words win it, won with everyday words, with letters that no
+      // regular level uses.
+      const int points = points_of(answers);
+      const bool thin = 2 * points < 3 * group.highest_target;
+      const bool lavish = points > 4 * group.highest_target || c.words.size() > cap;
       const bool needs_rare_words = points_of(common) < group.highest_target;
-      picks.push_back({&c, std::move(answers), (shared ? 4 : 0) + (trimmed ? 2 : 0) + (needs_rare_words ? 1 : 0)});
+      const bool shared = regular_signatures.count(c.signature) > 0;
+      picks.push_back({&c, std::move(answers),
+                       (thin ? 8 : 0) + (needs_rare_words ? 4 : 0) + (lavish ? 2 : 0) + (shared ? 1 : 0)});
     }
     rng.shuffle(picks);
     std::stable_sort(picks.begin(), picks.end(), [](const Pick& a, const Pick& b) { return a.tier < b.tier; });
@@ -68,7 +74,7 @@ DailyPuzzles generate_daily_puzzles(const WordSources& sources, const std::array
     // The best fits came first; numbering them in that order would make the early puzzles easy.
     rng.shuffle(picks);
     for (std::size_t i = 0; i < picks.size(); ++i) {
-      if (picks[i].tier >= 4) ++out.shared_with_regular;
+      if (picks[i].tier % 2 == 1) ++out.shared_with_regular;
       LevelRecord record;
       record.id = {group.chapter, static_cast<int>(i + 1)};
       record.letters = shuffle_wheel(*picks[i].candidate, rng);

@@ -1,8 +1,9 @@
 #pragma once
 // The daily puzzles: for each group of the daily table, that many distinct letter sets of the
 // group's wheel size whose common words are worth at least the group's highest target score.
-// Letter sets the regular levels use are taken only when the others run out, so a player meets
-// few puzzles twice.
+// Preferred, in this order: puzzles worth half as much again as that target (so a player need
+// not find every word), puzzles won with everyday words alone, puzzles not so rich that any
+// three words win them, and letter sets that no regular level uses.
 #include <array>
 #include <cstdint>
 #include <set>

@@ -39,12 +39,13 @@ double misfit(const Candidate& c, const Ask& ask) {
   const int common = c.count[0] + (ask.max_class >= 1 ? c.count[1] : 0);
   const int kept_rare = ask.max_class >= 2 ? std::max(0, kept - common) : 0;
   const int kept_middling = ask.max_class >= 1 ? std::max(0, std::min(kept, common) - c.count[0]) : 0;
-  const bool only_rare_seed = c.full_length[0] + c.full_length[1] == 0;
+  // The word that uses every letter is the one players hunt for; it should be the commonest.
+  const double seed_rarity = c.full_length[0] > 0 ? 0.0 : c.full_length[1] > 0 ? 0.5 : 4.0;
   // Common words left off the board still count as extra words, but a board that holds most of
   // what its wheel spells is the fairer puzzle.
   const int hidden = eligible - kept;
   return 2.0 * std::abs(kept - ask.ideal_answers) + 0.5 * hidden +
-         ask.rare_word_cost * (kept_rare + (only_rare_seed ? 2 : 0)) + 0.1 * kept_middling;
+         ask.rare_word_cost * (kept_rare + seed_rarity) + 0.1 * kept_middling;
 }
 
 // The loosening steps: the target as it stands, then rarer words, then any answer count the

@@ -1,0 +1,33 @@
+#pragma once
+// CurlHttpClient: the HttpClient of the real game, on the libcurl multi interface.
+//
+// Every exchange runs inside poll() without blocking: libcurl's multi interface only does the work
+// that is ready, and Debian's libcurl resolves host names on a helper thread, so even the first
+// poll of a request to an unknown host returns at once. Each transfer sets both timeouts explicitly
+// (libcurl's total timeout defaults to none) and never uses signals (a game has other threads).
+// Redirects are followed (at most 10), and only http and https are spoken.
+//
+// Beyond the caller's headers, libcurl's defaults go out (a POST body is labelled
+// application/x-www-form-urlencoded unless a Content-Type is given), except that the client never
+// waits for a "100 Continue" before sending a body.
+#include <memory>
+
+#include "engine/net/http_client.h"
+
+namespace engine {
+
+class CurlHttpClient final : public HttpClient {
+ public:
+  CurlHttpClient();
+  ~CurlHttpClient() override;
+
+  HttpTicket request(HttpRequest request, Callback on_done = {}) override;
+  void poll() override;
+  int pending_count() const override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <stdexcept>
 
 #include "tools/levelgen/content_rules.h"
@@ -27,25 +28,74 @@ struct Ask {
   double rare_word_cost;
 };
 
-// How badly a candidate fits; +infinity when it cannot be used at all.
-double misfit(const Candidate& c, const Ask& ask) {
-  int eligible = 0, full = 0;
-  for (int k = 0; k <= ask.max_class; ++k) {
-    eligible += c.count[static_cast<std::size_t>(k)];
-    full += c.full_length[static_cast<std::size_t>(k)];
+// Candidates alike in everything the fit looks at: how many words of each commonness they
+// spell, and the commonest word using all their letters. Scoring shelves instead of single
+// candidates keeps the search per level short.
+struct Shelf {
+  std::array<int, 3> count{};
+  int seed_class = 0;
+  std::vector<Candidate*> unused;  // in signature order
+};
+
+std::vector<Shelf> shelve(std::vector<Candidate>& candidates) {
+  std::map<std::pair<std::array<int, 3>, int>, Shelf> by_key;
+  for (Candidate& c : candidates) {
+    const int seed_class = c.full_length[0] > 0 ? 0 : c.full_length[1] > 0 ? 1 : 2;
+    Shelf& shelf = by_key[{c.count, seed_class}];
+    shelf.count = c.count;
+    shelf.seed_class = seed_class;
+    shelf.unused.push_back(&c);
   }
-  if (full == 0 || eligible < static_cast<int>(ask.min_answers)) return std::numeric_limits<double>::infinity();
+  std::vector<Shelf> shelves;
+  for (auto& [key, shelf] : by_key) shelves.push_back(std::move(shelf));
+  return shelves;
+}
+
+// How badly a shelf's candidates fit; +infinity when they cannot be used at all.
+double misfit(const Shelf& shelf, const Ask& ask) {
+  int eligible = 0;
+  for (int k = 0; k <= ask.max_class; ++k) eligible += shelf.count[static_cast<std::size_t>(k)];
+  if (shelf.seed_class > ask.max_class || eligible < static_cast<int>(ask.min_answers))
+    return std::numeric_limits<double>::infinity();
   const int kept = std::min(eligible, static_cast<int>(ask.max_answers));
-  const int common = c.count[0] + (ask.max_class >= 1 ? c.count[1] : 0);
+  const int common = shelf.count[0] + (ask.max_class >= 1 ? shelf.count[1] : 0);
   const int kept_rare = ask.max_class >= 2 ? std::max(0, kept - common) : 0;
-  const int kept_middling = ask.max_class >= 1 ? std::max(0, std::min(kept, common) - c.count[0]) : 0;
+  const int kept_middling = ask.max_class >= 1 ? std::max(0, std::min(kept, common) - shelf.count[0]) : 0;
   // The word that uses every letter is the one players hunt for; it should be the commonest.
-  const double seed_rarity = c.full_length[0] > 0 ? 0.0 : c.full_length[1] > 0 ? 0.5 : 4.0;
+  const double seed_rarity = shelf.seed_class == 0 ? 0.0 : shelf.seed_class == 1 ? 0.5 : 4.0;
   // Common words left off the board still count as extra words, but a board that holds most of
   // what its wheel spells is the fairer puzzle.
   const int hidden = eligible - kept;
-  return 2.0 * std::abs(kept - ask.ideal_answers) + 0.5 * hidden +
-         ask.rare_word_cost * (kept_rare + seed_rarity) + 0.1 * kept_middling;
+  return 2.0 * std::abs(kept - ask.ideal_answers) + 0.5 * hidden + ask.rare_word_cost * (kept_rare + seed_rarity) +
+         0.1 * kept_middling;
+}
+
+// Takes one of the best-fitting unused candidates, all of them equally likely; none when no
+// shelf can serve the ask.
+Candidate* take_best(std::vector<Shelf>& shelves, const Ask& ask, std::vector<double>& costs, Prng& rng) {
+  costs.assign(shelves.size(), std::numeric_limits<double>::infinity());
+  double best = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0; i < shelves.size(); ++i) {
+    if (shelves[i].unused.empty()) continue;
+    costs[i] = misfit(shelves[i], ask);
+    best = std::min(best, costs[i]);
+  }
+  if (best == std::numeric_limits<double>::infinity()) return nullptr;
+  std::size_t equally_good = 0;
+  for (std::size_t i = 0; i < shelves.size(); ++i)
+    if (costs[i] <= best + kEqualFit) equally_good += shelves[i].unused.size();
+  std::size_t pick = static_cast<std::size_t>(rng.below(equally_good));
+  for (std::size_t i = 0; i < shelves.size(); ++i) {
+    if (costs[i] > best + kEqualFit) continue;
+    std::vector<Candidate*>& unused = shelves[i].unused;
+    if (pick < unused.size()) {
+      Candidate* chosen = unused[pick];
+      unused.erase(unused.begin() + static_cast<std::ptrdiff_t>(pick));
+      return chosen;
+    }
+    pick -= unused.size();
+  }
+  return nullptr;
 }
 
 // The loosening steps: the target as it stands, then rarer words, then any answer count the
@@ -76,9 +126,12 @@ std::vector<Ask> asks_for(LevelId id) {
 RegularLevels generate_regular_levels(const WordSources& sources, int chapters, std::uint64_t seed,
                                       const Progress& progress) {
   const AnswerPool pool(sources, kRegularMinAnswerLength, kMaxWheelLetters);
-  std::vector<std::vector<Candidate>> by_letters(kMaxWheelLetters + 1);
-  for (std::size_t n = kMinWheelLetters; n <= kMaxWheelLetters; ++n)
-    by_letters[n] = collect_candidates(pool, n, kRegularMinAnswerLength);
+  std::vector<std::vector<Candidate>> candidates(kMaxWheelLetters + 1);
+  std::vector<std::vector<Shelf>> shelves(kMaxWheelLetters + 1);
+  for (std::size_t n = kMinWheelLetters; n <= kMaxWheelLetters; ++n) {
+    candidates[n] = collect_candidates(pool, n, kRegularMinAnswerLength);
+    shelves[n] = shelve(candidates[n]);
+  }
 
   Prng rng(stream_seed(seed, kRegularStream));
   RegularLevels out;
@@ -93,26 +146,14 @@ RegularLevels generate_regular_levels(const WordSources& sources, int chapters, 
       Candidate* chosen = nullptr;
       const Ask* answered = nullptr;
       for (const Ask& ask : asks) {
-        std::vector<Candidate>& candidates = by_letters[ask.letters];
-        costs.assign(candidates.size(), std::numeric_limits<double>::infinity());
-        double best = std::numeric_limits<double>::infinity();
-        for (std::size_t i = 0; i < candidates.size(); ++i) {
-          if (candidates[i].used) continue;
-          costs[i] = misfit(candidates[i], ask);
-          best = std::min(best, costs[i]);
-        }
-        if (best == std::numeric_limits<double>::infinity()) continue;
-        std::vector<std::size_t> equally_good;
-        for (std::size_t i = 0; i < candidates.size(); ++i)
-          if (costs[i] <= best + kEqualFit) equally_good.push_back(i);
-        chosen = &candidates[equally_good[rng.below(equally_good.size())]];
+        chosen = take_best(shelves[ask.letters], ask, costs, rng);
+        if (chosen == nullptr) continue;
         answered = &ask;
         break;
       }
       if (chosen == nullptr)
         throw std::runtime_error("the word lists ran out of letter sets at level " + format_level_id(id));
       if (answered != &asks.front()) out.relaxed.push_back(id);
-      chosen->used = true;
 
       LevelRecord record;
       record.id = id;

@@ -23,7 +23,6 @@ struct Candidate {
   std::vector<PoolWord> words;        // every answer-pool word the letters spell, board order
   std::array<int, 3> count{};         // words per commonness class
   std::array<int, 3> full_length{};   // words using every letter, per commonness class
-  bool used = false;
 };
 
 // Every letter set of `letters` letters that spells at least one pool word with all of them.

@@ -16,7 +16,7 @@ bool is_token(const std::string& text) {
 }
 
 // NUL too: headers and the URL reach the transfer library as C strings.
-bool has_line_break(const std::string& text) {
+bool has_break_or_nul(const std::string& text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
 }
 
@@ -27,10 +27,11 @@ bool is_positive_seconds(float sec) { return std::isfinite(sec) && sec > 0.0f; }
 std::string find_request_error(const HttpRequest& request) {
   if (!is_token(request.method)) return "HTTP request: bad method \"" + request.method + "\"";
   if (request.url.empty()) return "HTTP request: no URL";
-  if (has_line_break(request.url)) return "HTTP request: line break in the URL";
+  if (has_break_or_nul(request.url)) return "HTTP request: line break or NUL in the URL";
   for (const HttpHeader& header : request.headers) {
     if (!is_token(header.name)) return "HTTP request: bad header name \"" + header.name + "\"";
-    if (has_line_break(header.value)) return "HTTP request: line break in the value of header " + header.name;
+    if (has_break_or_nul(header.value))
+      return "HTTP request: line break or NUL in the value of header " + header.name;
   }
   if (!is_positive_seconds(request.connect_timeout_sec) || !is_positive_seconds(request.total_timeout_sec))
     return "HTTP request: timeouts must be positive seconds";

@@ -56,7 +56,8 @@ TEST_F(CurlHttpClientTest, APostReachesTheServerWithTheExactBodyAndHeaders) {
 TEST_F(CurlHttpClientTest, ALargeBodyGoesOutWholeWithoutWaitingForAContinue) {
   std::string body(3 << 20, '\0');
   for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 131 % 251);
-  HttpTicket ticket = http.request({"PUT", server.url("/echo"), {{"Content-Type", "application/octet-stream"}}, body});
+  HttpTicket ticket =
+      http.request({"PUT", server.url("/echo"), {{"Content-Type", "application/octet-stream"}}, body});
   poll_until_done(http, ticket);
   EXPECT_EQ(ticket.result().status, 200);
   EXPECT_TRUE(ticket.result().body == body) << "echoed " << ticket.result().body.size() << " bytes";

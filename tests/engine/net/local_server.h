@@ -44,6 +44,7 @@ class LocalServer {
       res.status = 404;
       res.set_content("no such page", "text/plain");
     });
+    server_.set_tcp_nodelay(true);             // a reply written in pieces must not wait on a delayed ACK
     server_.set_payload_max_length(64 << 20);  // Debian's build refuses bodies past a few megabytes
     port_ = server_.bind_to_any_port("127.0.0.1");  // listening from here on: connections queue
     if (port_ <= 0) ADD_FAILURE() << "the test server could not bind";

@@ -80,7 +80,9 @@ class Settings {
   // Joins the frame loop: commit() in every Commit stage, and world.service<Settings>() is this.
   void attach_to(World& world);
 
-  // Every key with its value: ints and floats as numbers, strings as strings.
+  // Every key with its value: ints and floats as numbers, strings as strings. Strings are stored
+  // as the game wrote them, so print with `dump(2, ' ', false, nlohmann::json::error_handler_t::replace)`:
+  // plain dump() throws on a string that is not UTF-8.
   nlohmann::json dump_json() const;
 
  private:

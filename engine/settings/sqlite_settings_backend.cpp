@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/settings/settings_files.h"
+#include "engine/settings/wal_checkpointer.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,12 @@ constexpr const char* kUpsert =
 
 // Long enough to ride out another process's checkpoint at start-up; frames never wait.
 constexpr int kOpenBusyTimeoutMs = 250;
+// The log size (in pages) at which a checkpoint is asked for: SQLite's own default.
+constexpr int kCheckpointFrames = 1000;
+// The background checkpoint can only start the log over in a pause between commits. Frames give
+// it one; a run of commits with no pause (a tool, a test, a loop at start-up) would grow the log
+// without end, so past this size the commit checkpoints by itself, as SQLite would.
+constexpr int kForcedCheckpointFrames = 10 * kCheckpointFrames;
 
 struct StatementFinalizer {
   void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -60,6 +67,10 @@ std::string_view column_text(sqlite3_stmt* statement, int column) {
 struct SqliteSettingsBackend::Connection {
   Database db;
   Statement begin, commit, rollback, upsert, erase, erase_all;
+  bool is_wal = false;
+  // Last: it stops before the statements and the database go, so the game's connection is the
+  // last to close and does the final checkpoint.
+  std::unique_ptr<WalCheckpointer> checkpointer;
 };
 
 namespace {
@@ -119,8 +130,13 @@ Attempt fail(Attempt attempt, int rc, std::string_view during) {
 }
 
 int load_all(sqlite3* db, SettingsMap& loaded, std::string& warning) {
+  // Sizing the map once is a third of the load time of a big store; counting costs little.
+  std::string count;
+  int rc = run(db, "SELECT count(*) FROM settings", &count);
+  if (rc != SQLITE_OK) return rc;
+  loaded.reserve(std::stoul(count));
   Statement select;
-  int rc = prepare(db, "SELECT key, kind, value FROM settings", select);
+  rc = prepare(db, "SELECT key, kind, value FROM settings", select);
   if (rc != SQLITE_OK) return rc;
   int unknown_kinds = 0;
   while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
@@ -184,14 +200,27 @@ Attempt try_open(const std::filesystem::path& path) {
   if ((rc = run(db, "PRAGMA journal_mode=WAL", &journal_mode)) != SQLITE_OK) {
     return fail(std::move(attempt), rc, "setting WAL mode");
   }
+  attempt.connection->is_wal = journal_mode == "wal";
   if (journal_mode != "wal") {
     attempt.warning = "Settings: the file system refused WAL mode; using journal mode " + journal_mode;
   }
   if ((rc = run(db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) {
     return fail(std::move(attempt), rc, "setting synchronous mode");
   }
+  // Room for every page of a store that holds the copied dictionary (about 4 MB for 100,000 keys),
+  // so a frame's commit finds the pages it changes in memory instead of reading them back.
+  if ((rc = run(db, "PRAGMA cache_size=-16384")) != SQLITE_OK) return fail(std::move(attempt), rc, "sizing the cache");
+  // After a burst of writes the log file would stay at its largest; cut it back once it restarts.
+  if ((rc = run(db, "PRAGMA journal_size_limit=4194304")) != SQLITE_OK) {
+    return fail(std::move(attempt), rc, "limiting the log");
+  }
+  // The check of the file's structure is what finds damage; re-evaluating the kind CHECK on every
+  // row would add no safety (the loader skips unknown kinds anyway) and costs four times as much
+  // as the rest of the check: well over 100 ms on a store holding the copied dictionary.
   std::string check, second_check;
-  if ((rc = run(db, "PRAGMA quick_check", &check, &second_check)) != SQLITE_OK) {
+  if ((rc = run(db, "PRAGMA ignore_check_constraints=ON")) != SQLITE_OK ||
+      (rc = run(db, "PRAGMA quick_check", &check, &second_check)) != SQLITE_OK ||
+      (rc = run(db, "PRAGMA ignore_check_constraints=OFF")) != SQLITE_OK) {
     return fail(std::move(attempt), rc, "checking");
   }
   if (check != "ok") {
@@ -219,6 +248,15 @@ Attempt try_open(const std::filesystem::path& path) {
   sqlite3_busy_timeout(db, 0);
   attempt.verdict = Verdict::Ok;
   return attempt;
+}
+
+int on_wal_commit(void* checkpointer, sqlite3* db, const char*, int frames_in_log) {
+  if (frames_in_log >= kForcedCheckpointFrames) {
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  } else if (frames_in_log >= kCheckpointFrames) {
+    static_cast<WalCheckpointer*>(checkpointer)->request();
+  }
+  return SQLITE_OK;
 }
 
 // Creates the file (mode 0600) and opens it.
@@ -257,13 +295,23 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, 
     return result;
   }
   if (!attempt.warning.empty()) log.warning(attempt.warning);
-  result.backend.reset(new SqliteSettingsBackend(path, std::move(attempt.connection), std::move(attempt.loaded)));
+  Connection& connection = *attempt.connection;
+  if (connection.is_wal) {
+    // Replaces SQLite's automatic checkpoint, which would run inside the game's commit.
+    connection.checkpointer = std::make_unique<WalCheckpointer>(path);
+    sqlite3_wal_hook(connection.db.get(), on_wal_commit, connection.checkpointer.get());
+  }
+  result.backend.reset(new SqliteSettingsBackend(path, std::move(attempt.connection), std::move(attempt.loaded), log));
   return result;
 }
 
 SqliteSettingsBackend::SqliteSettingsBackend(std::filesystem::path path, std::unique_ptr<Connection> connection,
-                                             SettingsMap loaded)
-    : path_(std::move(path)), connection_(std::move(connection)), loaded_(std::move(loaded)) {}
+                                             SettingsMap loaded, Log& log)
+    : path_(std::move(path)), connection_(std::move(connection)), loaded_(std::move(loaded)), log_(log) {}
+
+int SqliteSettingsBackend::checkpoints_completed() const {
+  return connection_->checkpointer ? connection_->checkpointer->completed_count() : 0;
+}
 
 SqliteSettingsBackend::~SqliteSettingsBackend() = default;
 
@@ -312,6 +360,13 @@ SettingsStatus SqliteSettingsBackend::commit(bool wipe_first, const SettingsChan
     if ((rc = step_once(statement)) != SQLITE_OK) return abandon("writing \"" + key + "\"");
   }
   if ((rc = step_once(c.commit.get())) != SQLITE_OK) return abandon("committing");
+  if (c.checkpointer && !checkpoint_failed_) {
+    if (std::string error = c.checkpointer->take_error(); !error.empty()) {
+      // The settings are safe in the log; only its size grows until the next start.
+      log_.warning("Settings: " + error + " (the file's log keeps growing until the game restarts)");
+      checkpoint_failed_ = true;
+    }
+  }
   return {};
 }
 

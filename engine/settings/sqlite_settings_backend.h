@@ -18,7 +18,9 @@
 //   if (!opened.backend) { log.error(opened.error); return 1; }
 //
 // commit() runs one `BEGIN IMMEDIATE ... COMMIT`; it never waits for a lock another process holds
-// (a busy file fails the commit, and the caller retries next frame).
+// (a busy file fails the commit, and the caller retries next frame). The log is copied back into
+// the file on a thread of its own (wal_checkpointer.h), so no commit pays for that copy.
+// `log` must outlive the backend.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -51,15 +53,20 @@ class SqliteSettingsBackend final : public SettingsBackend {
   SettingsStatus commit(bool wipe_first, const SettingsChanges& changes) override;
 
   const std::filesystem::path& path() const { return path_; }
+  // Checkpoints run by the background checkpointer so far (see wal_checkpointer.h).
+  int checkpoints_completed() const;
 
   struct Connection;  // the open database and its prepared statements; defined in the .cpp only
 
  private:
-  SqliteSettingsBackend(std::filesystem::path path, std::unique_ptr<Connection> connection, SettingsMap loaded);
+  SqliteSettingsBackend(std::filesystem::path path, std::unique_ptr<Connection> connection, SettingsMap loaded,
+                        Log& log);
 
   std::filesystem::path path_;
   std::unique_ptr<Connection> connection_;
   SettingsMap loaded_;
+  Log& log_;
+  bool checkpoint_failed_ = false;
 };
 
 }  // namespace engine

@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/settings/settings.h"
 #include "tests/engine/settings/settings_test_support.h"
@@ -152,6 +155,36 @@ TEST_F(SqliteSettingsTest, TheFileAndItsLogAreMode0600AndNewFoldersAre0700Whatev
   EXPECT_EQ(test::mode_of(file), 0600u);
   EXPECT_EQ(test::mode_of(file.string() + "-wal"), 0600u);
   EXPECT_EQ(test::mode_of(file.parent_path()), 0700u);
+}
+
+TEST_F(SqliteSettingsTest, TheLogIsCopiedBackOnAThreadOfItsOwnAndCutBackWhileTheGameKeepsWriting) {
+  SqliteOpenResult opened = SqliteSettingsBackend::open(file, clock, log);
+  ASSERT_TRUE(opened.backend) << opened.error;
+  const SqliteSettingsBackend& backend = *opened.backend;
+  Settings settings(std::move(opened.backend), log);
+  const std::string page_sized(4000, 'w');
+  // 1,500 pages of log, well past the point where a checkpoint is asked for.
+  for (int frame = 0; frame < 150; ++frame) {
+    for (int w = 0; w < 10; ++w) settings.set_string("Extra" + std::to_string(frame * 10 + w), page_sized);
+    ASSERT_TRUE(settings.commit());
+  }
+  const auto wal = file.string() + "-wal";
+  const auto wal_limit = std::uintmax_t{4 << 20} + 65536;
+  ASSERT_GT(std::filesystem::file_size(wal), wal_limit);
+  // Frames with a pause between them, as the game makes them, until the log starts over.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (int frame = 0; std::filesystem::file_size(wal) > wal_limit && std::chrono::steady_clock::now() < deadline;
+       ++frame) {
+    settings.set_int("frame", frame);
+    ASSERT_TRUE(settings.commit());
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_LE(std::filesystem::file_size(wal), wal_limit);
+  EXPECT_GE(backend.checkpoints_completed(), 1);
+  EXPECT_TRUE(lines.lines().empty()) << lines.lines().front().text;
+  OutsideReader outside(file);
+  EXPECT_EQ(outside.scalar("PRAGMA quick_check"), "ok");
+  EXPECT_EQ(outside.scalar("SELECT count(*) FROM settings WHERE key LIKE 'Extra%'"), "1500");
 }
 
 // --- damaged files ---------------------------------------------------------------------------

@@ -21,7 +21,8 @@ class CurlHttpClientTest : public ::testing::Test {
 };
 
 TEST_F(CurlHttpClientTest, APostReachesTheServerWithTheExactBodyAndHeaders) {
-  const std::string body("{\"what\":\"level_5\",\"note\":\"caf\xC3\xA9\"}\0tail", 40);
+  static constexpr char kBody[] = "{\"what\":\"level_5\",\"note\":\"caf\xC3\xA9\"}\0tail";
+  const std::string body(kBody, sizeof kBody - 1);  // UTF-8 and a NUL, all to be sent
   int calls = 0;
   HttpResult seen_by_callback;
   HttpTicket ticket = http.request({"POST",
@@ -45,9 +46,9 @@ TEST_F(CurlHttpClientTest, APostReachesTheServerWithTheExactBodyAndHeaders) {
   const HttpResult& result = ticket.result();
   EXPECT_TRUE(result.succeeded());
   EXPECT_EQ(result.status, 200);
-  EXPECT_EQ(result.body, "ok 40");
+  EXPECT_EQ(result.body, "ok " + std::to_string(body.size()));
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(seen_by_callback.body, "ok 40");
+  EXPECT_EQ(seen_by_callback.body, result.body);
   http.poll();
   EXPECT_EQ(calls, 1) << "a result is delivered once";
   EXPECT_EQ(http.pending_count(), 0);

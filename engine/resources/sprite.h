@@ -21,7 +21,9 @@ struct Sprite {
 
   Vec2 native_size_px() const { return {static_cast<float>(width_px), static_cast<float>(height_px)}; }
   // Width over height; 0 for a sprite without a size.
-  float aspect() const { return height_px > 0 ? static_cast<float>(width_px) / static_cast<float>(height_px) : 0; }
+  float aspect() const {
+    return height_px > 0 ? static_cast<float>(width_px) / static_cast<float>(height_px) : 0;
+  }
   friend bool operator==(const Sprite&, const Sprite&) = default;
 };
 

@@ -12,9 +12,9 @@ struct GameData {
   // answers keeps this and reads as "no answer is that short".
   static constexpr std::int32_t kNoAnswerLength = 100;
 
-  std::string LvID;                  // "chapter_level", e.g. "1_1"; ordinal-compared
-  std::vector<std::string> Letters;  // the wheel's letters, lower case, in file order
-  std::vector<std::string> Answers;  // the board's words, lower case, in file order
+  std::string LvID;                          // "chapter_level", e.g. "1_1"; ordinal-compared
+  std::vector<std::string> Letters;          // the wheel's letters, lower case, in file order
+  std::vector<std::string> Answers;          // the board's words, lower case, in file order
   std::int32_t MinLength = kNoAnswerLength;  // letters (code points) of the shortest answer
 };
 

@@ -40,13 +40,13 @@ struct Keyframe {
 
 struct Vec3Keyframe {
   float time_sec = 0;
-  Vec3 value;
+  Vec3 value{};
 };
 
 struct AnimationTrack {
-  std::string path;
+  std::string path{};
   AnimatedProperty property = AnimatedProperty::PositionX;
-  std::vector<Keyframe> keys;  // sorted by time when added through AnimationClip
+  std::vector<Keyframe> keys{};  // sorted by time when added through AnimationClip
 
   float evaluate(float time_sec) const;
 };

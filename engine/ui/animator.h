@@ -24,16 +24,16 @@
 namespace engine {
 
 struct AnimatorState {
-  std::string name;
-  AnimationClip clip;
+  std::string name{};
+  AnimationClip clip{};
   float speed = 1;
-  std::string next_state;  // entered when a Once clip ends; empty: stay
+  std::string next_state{};  // entered when a Once clip ends; empty: stay
 };
 
 struct AnimatorTransition {
-  std::string from;  // empty: from any state
-  std::string to;
-  std::string trigger;
+  std::string from{};  // empty: from any state
+  std::string to{};
+  std::string trigger{};
 };
 
 class Animator : public Component {

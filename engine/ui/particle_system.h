@@ -28,13 +28,13 @@
 namespace engine {
 
 struct Particle {
-  Vec3 position;  // in the system's simulation space
-  Vec3 velocity;  // units per second
+  Vec3 position{};  // in the system's simulation space
+  Vec3 velocity{};  // units per second
   float age_sec = 0;
   float lifetime_sec = 1;
   float size = 1;
-  Color color;
-  Color start_color;
+  Color color{};
+  Color start_color{};
 };
 
 struct ParticleBurst {

@@ -5,8 +5,8 @@
 namespace engine {
 
 struct Rect2 {
-  Vec2 min;
-  Vec2 max;
+  Vec2 min{};
+  Vec2 max{};
 
   Vec2 size() const { return max - min; }
   Vec2 center() const { return (min + max) * 0.5f; }

@@ -37,10 +37,10 @@ class GameObject;
 class ScrollRect;
 
 struct RecyclingListCallbacks {
-  std::function<GameObject&(int index)> spawn;
-  std::function<void(GameObject& cell, int index)> fill;
-  std::function<void(GameObject& cell, int index)> despawn;
-  std::function<void(int first, int last)> scrolled;
+  std::function<GameObject&(int index)> spawn{};
+  std::function<void(GameObject& cell, int index)> fill{};
+  std::function<void(GameObject& cell, int index)> despawn{};
+  std::function<void(int first, int last)> scrolled{};
 };
 
 class RecyclingList : public Component {

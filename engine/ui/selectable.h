@@ -25,9 +25,9 @@ enum class Transition { None, SpriteSwap };
 enum class SelectionState { Normal, Pressed, Disabled };
 
 struct SpriteState {
-  Sprite normal;  // invalid: the image's own sprite
-  Sprite pressed;
-  Sprite disabled;
+  Sprite normal{};  // invalid: the image's own sprite
+  Sprite pressed{};
+  Sprite disabled{};
 };
 
 class Selectable : public Component,

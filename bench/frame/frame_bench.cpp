@@ -67,15 +67,11 @@ struct Scene {
         case 0:
           tweens.move_to(o, o.transform().position() + Vec3{0, 1, 0}, sec).loops(-1, LoopType::Yoyo);
           break;
-        case 1:
-          tweens.scale_to(o, 1.2f, sec).ease(Ease::OutBack).loops(-1, LoopType::Yoyo);
-          break;
+        case 1: tweens.scale_to(o, 1.2f, sec).ease(Ease::OutBack).loops(-1, LoopType::Yoyo); break;
         case 2:
           tweens.fade_to(o.add_component<Fader>(), 0.0f, sec).ease(Ease::Linear).loops(-1, LoopType::Yoyo);
           break;
-        default:
-          tweens.value(0, 1, sec, [this](float v) { sink += v; }).loops(-1, LoopType::Restart);
-          break;
+        default: tweens.value(0, 1, sec, [this](float v) { sink += v; }).loops(-1, LoopType::Restart); break;
       }
     }
     world.step(kStep);  // first frame: starts run, tweens take their start values

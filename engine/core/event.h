@@ -44,13 +44,15 @@ class EventCore {
 class Subscription {
  public:
   Subscription() = default;
-  Subscription(std::weak_ptr<detail::EventCore> event, std::uint64_t id) : event_(std::move(event)), id_(id) {}
+  Subscription(std::weak_ptr<detail::EventCore> event, std::uint64_t id)
+      : event_(std::move(event)), id_(id) {}
   ~Subscription() { reset(); }
 
   // A copy starts empty (see the header comment); only moves carry a connection.
   Subscription(const Subscription&) {}
   Subscription& operator=(const Subscription&) = delete;
-  Subscription(Subscription&& other) noexcept : event_(std::move(other.event_)), id_(std::exchange(other.id_, 0)) {}
+  Subscription(Subscription&& other) noexcept
+      : event_(std::move(other.event_)), id_(std::exchange(other.id_, 0)) {}
   Subscription& operator=(Subscription&& other) noexcept {
     if (this != &other) {
       reset();

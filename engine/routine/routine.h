@@ -120,14 +120,14 @@ struct RoutinePromise {
   void wait_until(std::function<bool()> ready);
 
   RoutineWait wait = RoutineWait::NotStarted;
-  double until_sec = 0;              // GameSeconds / RealSeconds: the time to reach
-  std::int64_t since_frame = 0;      // frame_count when the wait began
-  bool since_end_of_frame = false;   // the wait began during an EndOfFrame stage
-  std::function<bool()> until;       // Until
-  RoutineFrame child;                // Child: the frame awaited (owned by this frame's promise)
-  RoutineFrame parent;               // the frame awaiting this one, if any
-  std::exception_ptr error;          // thrown out of this frame's body
-  std::exception_ptr child_error;    // thrown out of the child; rethrown by the co_await
+  double until_sec = 0;             // GameSeconds / RealSeconds: the time to reach
+  std::int64_t since_frame = 0;     // frame_count when the wait began
+  bool since_end_of_frame = false;  // the wait began during an EndOfFrame stage
+  std::function<bool()> until;      // Until
+  RoutineFrame child;               // Child: the frame awaited (owned by this frame's promise)
+  RoutineFrame parent;              // the frame awaiting this one, if any
+  std::exception_ptr error;         // thrown out of this frame's body
+  std::exception_ptr child_error;   // thrown out of the child; rethrown by the co_await
   RoutineRunner* runner = nullptr;
 };
 
@@ -189,7 +189,8 @@ struct Routine::Awaiter {
   }
   void await_resume() {
     if (!parent) return;
-    if (std::exception_ptr error = std::exchange(parent.promise().child_error, {})) std::rethrow_exception(error);
+    if (std::exception_ptr error = std::exchange(parent.promise().child_error, {}))
+      std::rethrow_exception(error);
   }
 };
 

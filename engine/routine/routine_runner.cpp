@@ -91,7 +91,8 @@ void RoutineRunner::stop_all(const Component& host) {
 }
 
 int RoutineRunner::running_count() const {
-  return static_cast<int>(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->done; }));
+  return static_cast<int>(
+      std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->done; }));
 }
 
 void RoutineRunner::run_stage(FrameStage stage) {
@@ -123,16 +124,13 @@ bool RoutineRunner::is_due(RoutinePromise& leaf, FrameStage stage) const {
       return routines && later_frame && time.time_sec >= leaf.until_sec - kTimeToleranceSec;
     case RoutineWait::RealSeconds:
       return routines && later_frame && time.realtime_since_startup_sec >= leaf.until_sec - kTimeToleranceSec;
-    case RoutineWait::NextFrame:
-      return routines && later_frame;
+    case RoutineWait::NextFrame: return routines && later_frame;
     case RoutineWait::EndOfFrame:
       return stage == FrameStage::EndOfFrame && (later_frame || !leaf.since_end_of_frame);
-    case RoutineWait::Until:
-      return routines && later_frame && leaf.until && leaf.until();
+    case RoutineWait::Until: return routines && later_frame && leaf.until && leaf.until();
     case RoutineWait::NotStarted:
     case RoutineWait::Running:
-    case RoutineWait::Child:
-      return false;
+    case RoutineWait::Child: return false;
   }
   return false;
 }

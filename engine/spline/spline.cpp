@@ -52,7 +52,8 @@ const std::vector<Vec3>& Spline::polyline() {
     const Vec3 c1 = a.position + a.handle_out;
     const Vec3 c2 = b.position + b.handle_in;
     for (int k = 1; k < samples_per_segment_; ++k)
-      polyline_.push_back(bezier(a.position, c1, c2, b.position, static_cast<float>(k) / samples_per_segment_));
+      polyline_.push_back(
+          bezier(a.position, c1, c2, b.position, static_cast<float>(k) / samples_per_segment_));
     polyline_.push_back(b.position);  // the control point itself, not a rounded Bézier end
   }
   return polyline_;

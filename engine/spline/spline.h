@@ -29,8 +29,8 @@ namespace engine {
 
 struct SplinePoint {
   Vec3 position;
-  Vec3 handle_in;   // towards the previous point, from `position`
-  Vec3 handle_out;  // towards the next point, from `position`
+  Vec3 handle_in;             // towards the previous point, from `position`
+  Vec3 handle_out;            // towards the next point, from `position`
   Handle<GameObject> follow;  // when set and alive, `position` is its world position
 };
 

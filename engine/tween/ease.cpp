@@ -50,48 +50,30 @@ float out_back(float t, float overshoot) {
 
 float evaluate(Ease ease, float t, float overshoot) {
   switch (ease) {
-    case Ease::Linear:
-      return easing::linear(t);
-    case Ease::OutBack:
-      return easing::out_back(t, overshoot);
-    case Ease::InBack:
-      return easing::in_back(t, overshoot);
-    case Ease::OutQuart:
-      return easing::out_quart(t);
-    case Ease::OutCubic:
-      return easing::out_cubic(t);
-    case Ease::OutQuad:
-      return easing::out_quad(t);
-    case Ease::InCirc:
-      return easing::in_circ(t);
-    case Ease::InCubic:
-      return easing::in_cubic(t);
-    case Ease::InOutQuad:
-      return easing::in_out_quad(t);
+    case Ease::Linear: return easing::linear(t);
+    case Ease::OutBack: return easing::out_back(t, overshoot);
+    case Ease::InBack: return easing::in_back(t, overshoot);
+    case Ease::OutQuart: return easing::out_quart(t);
+    case Ease::OutCubic: return easing::out_cubic(t);
+    case Ease::OutQuad: return easing::out_quad(t);
+    case Ease::InCirc: return easing::in_circ(t);
+    case Ease::InCubic: return easing::in_cubic(t);
+    case Ease::InOutQuad: return easing::in_out_quad(t);
   }
   return t;
 }
 
 std::string_view to_string(Ease ease) {
   switch (ease) {
-    case Ease::Linear:
-      return "Linear";
-    case Ease::OutBack:
-      return "OutBack";
-    case Ease::InBack:
-      return "InBack";
-    case Ease::OutQuart:
-      return "OutQuart";
-    case Ease::OutCubic:
-      return "OutCubic";
-    case Ease::OutQuad:
-      return "OutQuad";
-    case Ease::InCirc:
-      return "InCirc";
-    case Ease::InCubic:
-      return "InCubic";
-    case Ease::InOutQuad:
-      return "InOutQuad";
+    case Ease::Linear: return "Linear";
+    case Ease::OutBack: return "OutBack";
+    case Ease::InBack: return "InBack";
+    case Ease::OutQuart: return "OutQuart";
+    case Ease::OutCubic: return "OutCubic";
+    case Ease::OutQuad: return "OutQuad";
+    case Ease::InCirc: return "InCirc";
+    case Ease::InCubic: return "InCubic";
+    case Ease::InOutQuad: return "InOutQuad";
   }
   return "?";
 }

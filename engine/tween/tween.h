@@ -40,7 +40,7 @@ struct SequenceStep {
   std::vector<std::uint64_t> tweens;  // Tweens: side by side; the step ends with the last of them
   float interval_sec = 0;             // Interval
   double elapsed_sec = 0;
-  std::function<void()> callback;     // Callback
+  std::function<void()> callback;  // Callback
 };
 
 struct TweenState {
@@ -64,7 +64,7 @@ struct TweenState {
   double delay_elapsed_sec = 0;
   double leg_elapsed_sec = 0;
   int leg = 0;
-  bool dead = false;                // ended; the Tweener frees it when no pass is running
+  bool dead = false;                 // ended; the Tweener frees it when no pass is running
   std::uint64_t owner_sequence = 0;  // driven by that sequence instead of by the Tweener
 
   bool is_sequence = false;

@@ -68,7 +68,8 @@ class Tweener {
   Tween local_move_y_to(GameObject& object, float local_y, float duration_sec);
   // From the object's position when the tween begins through `world_points` in order, along
   // straight segments. `resolution`: samples per segment for measuring the path (at least 1).
-  Tween path_move(GameObject& object, std::vector<Vec3> world_points, float duration_sec, int resolution = 10);
+  Tween path_move(GameObject& object, std::vector<Vec3> world_points, float duration_sec,
+                  int resolution = 10);
   Tween scale_to(GameObject& object, Vec3 local_scale, float duration_sec);
   Tween scale_to(GameObject& object, float uniform_scale, float duration_sec);
 
@@ -151,7 +152,8 @@ inline Tween local_move_to(GameObject& o, Vec3 local_position, float duration_se
 inline Tween local_move_y_to(GameObject& o, float local_y, float duration_sec) {
   return tweener_of(o).local_move_y_to(o, local_y, duration_sec);
 }
-inline Tween path_move(GameObject& o, std::vector<Vec3> world_points, float duration_sec, int resolution = 10) {
+inline Tween path_move(GameObject& o, std::vector<Vec3> world_points, float duration_sec,
+                       int resolution = 10) {
   return tweener_of(o).path_move(o, std::move(world_points), duration_sec, resolution);
 }
 inline Tween scale_to(GameObject& o, Vec3 local_scale, float duration_sec) {
@@ -161,13 +163,11 @@ inline Tween scale_to(GameObject& o, float uniform_scale, float duration_sec) {
   return tweener_of(o).scale_to(o, uniform_scale, duration_sec);
 }
 template <AlphaTarget T>
-  requires std::derived_from<T, Component>
-Tween fade_to(T& target, float alpha, float duration_sec) {
+requires std::derived_from<T, Component> Tween fade_to(T& target, float alpha, float duration_sec) {
   return tweener_of(target.game_object()).fade_to(target, alpha, duration_sec);
 }
 template <ColorTarget T>
-  requires std::derived_from<T, Component>
-Tween color_to(T& target, Color color, float duration_sec) {
+requires std::derived_from<T, Component> Tween color_to(T& target, Color color, float duration_sec) {
   return tweener_of(target.game_object()).color_to(target, color, duration_sec);
 }
 // Nothing to kill (returns 0) when the object is in no world or the world has no Tweener.

@@ -142,7 +142,8 @@ TEST(EventArguments, ReferenceArgumentsReachEveryHandler) {
   Event<const std::string&, int&> event;
   int total = 0;
   Subscription a = event.subscribe([](const std::string& s, int& sum) { sum += static_cast<int>(s.size()); });
-  Subscription b = event.subscribe([](const std::string& s, int& sum) { sum += static_cast<int>(s.size()) * 10; });
+  Subscription b =
+      event.subscribe([](const std::string& s, int& sum) { sum += static_cast<int>(s.size()) * 10; });
   event.raise("word", total);
   EXPECT_EQ(total, 44);
 }

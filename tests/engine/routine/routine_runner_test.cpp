@@ -20,7 +20,9 @@ using Lines = std::vector<std::string>;
 class Journal : public Component {
  public:
   explicit Journal(Lines* lines) : lines_(lines) {}
-  void note(const std::string& what) { lines_->push_back(what + " " + std::to_string(world().time().frame_count)); }
+  void note(const std::string& what) {
+    lines_->push_back(what + " " + std::to_string(world().time().frame_count));
+  }
 
  protected:
   void update() override { note("update"); }
@@ -77,7 +79,8 @@ TEST_F(RoutineTest, WaitsEndOnTheFrameWhereTheirGameSecondsAreReached) {
     std::vector<std::int64_t> frames;
     start_routine(h, note_after_wait(&w, c.seconds, false, &frames));
     for (int i = 0; i < 200 && frames.empty(); ++i) w.step(kStep);
-    EXPECT_EQ(frames, std::vector<std::int64_t>{c.resume_frame}) << "wait(" << c.seconds << ") from frame " << c.start_frame;
+    EXPECT_EQ(frames, std::vector<std::int64_t>{c.resume_frame})
+        << "wait(" << c.seconds << ") from frame " << c.start_frame;
   }
 }
 
@@ -97,7 +100,8 @@ TEST_F(RoutineTest, GameWaitsFollowTheTimeScaleAndRealtimeWaitsDoNot) {
     start_routine(h, note_after_wait(&w, 0.5f, false, &game));
     start_routine(h, note_after_wait(&w, 0.5f, true, &real));
     for (int i = 0; i < 120; ++i) w.step(kStep);
-    const auto expected_game = c.game_frame < 0 ? std::vector<std::int64_t>{} : std::vector<std::int64_t>{c.game_frame};
+    const auto expected_game =
+        c.game_frame < 0 ? std::vector<std::int64_t>{} : std::vector<std::int64_t>{c.game_frame};
     EXPECT_EQ(game, expected_game) << "time_scale " << c.time_scale;
     EXPECT_EQ(real, std::vector<std::int64_t>{c.real_frame}) << "time_scale " << c.time_scale;
   }
@@ -173,7 +177,8 @@ TEST_F(RoutineTest, WaitUntilResumesInTheFirstFrameItsConditionHoldsAndNotAtAllW
   EXPECT_EQ(frames, (std::vector<std::int64_t>{0, 5}));
 }
 
-Routine named_predicate(World* world, std::string word, const std::string* board, std::vector<std::int64_t>* frames) {
+Routine named_predicate(World* world, std::string word, const std::string* board,
+                        std::vector<std::int64_t>* frames) {
   // A capture with a destructor: named in its own statement (see routine.h, rule 3).
   auto found = [word, board] { return board->find(word) != std::string::npos; };
   co_await wait_until(found);
@@ -313,7 +318,8 @@ TEST_F(RoutineTest, ARoutineStartsAnotherThatRunsAtOnceAndCanAwaitItsHandle) {
   Host& other = world.create("Other").add_component<Host>();
   start_routine(host, starter(&world, &other, &lines));
   step(6);
-  EXPECT_EQ(lines, (Lines{"child starts 1", "starter goes on 1", "child ends 4", "starter sees child done 5"}));
+  EXPECT_EQ(lines,
+            (Lines{"child starts 1", "starter goes on 1", "child ends 4", "starter sees child done 5"}));
 }
 
 Routine throws_after(float sec) {

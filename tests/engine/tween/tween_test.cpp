@@ -49,7 +49,8 @@ TEST_F(SequenceTest, StepsRunOneAfterAnotherAndParallelOnesTogether) {
       .on_complete([&] { lines.push_back("sequence ends " + std::to_string(frame())); });
   step(100);
   // A step begins (takes its start value) in the frame the one before it ends, and moves from the next.
-  EXPECT_EQ(lines, (Lines{"a starts 1", "b starts 30", "c starts 30", "b ends 45", "callback 75", "sequence ends 75"}));
+  EXPECT_EQ(lines, (Lines{"a starts 1", "b starts 30", "c starts 30", "b ends 45", "callback 75",
+                          "sequence ends 75"}));
   EXPECT_EQ(a, 1.0f);
   EXPECT_EQ(b, 1.0f);
   EXPECT_EQ(c, 1.0f);
@@ -127,7 +128,10 @@ TEST_F(SequenceTest, ASequenceWhoseTargetIsDestroyedEndsQuietly) {
 TEST_F(SequenceTest, AnUnscaledSequenceRunsItsStepsWhileTimeStandsStill) {
   world.time().time_scale = 0;
   float v = 0;
-  tweens.sequence().append_interval(0.25f).append(tweens.value(0, 1, 0.25f, [&](float x) { v = x; })).unscaled();
+  tweens.sequence()
+      .append_interval(0.25f)
+      .append(tweens.value(0, 1, 0.25f, [&](float x) { v = x; }))
+      .unscaled();
   step(30);
   EXPECT_EQ(v, 1.0f);
 }

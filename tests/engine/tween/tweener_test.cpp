@@ -156,10 +156,9 @@ TEST_F(TweenerTest, YoyoLoopsPlayEverySecondLegBackwards) {
 TEST_F(TweenerTest, RestartLoopsBeginEachLegFromTheStartAgain) {
   float v = -1;
   int steps_done = 0;
-  tweens.value(1.4f, -1.4f, 0.25f, [&](float x) { v = x; })
-      .ease(Ease::Linear)
-      .loops(3)
-      .on_step_complete([&] { ++steps_done; });
+  tweens.value(1.4f, -1.4f, 0.25f, [&](float x) { v = x; }).ease(Ease::Linear).loops(3).on_step_complete([&] {
+    ++steps_done;
+  });
   step(15);
   EXPECT_EQ(v, -1.4f);
   step(1);
@@ -214,8 +213,12 @@ TEST_F(TweenerTest, KillingTheTweensOfATargetLeavesOrCompletesThemAndSparesOther
   Picture& picture = letter.add_component<Picture>();
   std::vector<std::string> completed;
   tweens.scale_to(letter, 3.0f, 0.5f).ease(Ease::Linear).on_complete([&] { completed.push_back("scale"); });
-  tweens.local_move_to(letter, {8, 0, 0}, 0.5f).ease(Ease::Linear).on_complete([&] { completed.push_back("move"); });
-  tweens.fade_to(picture, 0.0f, 0.5f).on_complete([&] { completed.push_back("fade"); });  // the component's own
+  tweens.local_move_to(letter, {8, 0, 0}, 0.5f).ease(Ease::Linear).on_complete([&] {
+    completed.push_back("move");
+  });
+  tweens.fade_to(picture, 0.0f, 0.5f).on_complete([&] {
+    completed.push_back("fade");
+  });  // the component's own
   tweens.scale_to(other, 3.0f, 0.5f).on_complete([&] { completed.push_back("other"); });
   step(15);
 
@@ -230,7 +233,9 @@ TEST_F(TweenerTest, KillingTheTweensOfATargetLeavesOrCompletesThemAndSparesOther
 
   completed.clear();
   tweens.scale_to(letter, 0.5f, 0.5f).on_complete([&] { completed.push_back("scale"); });
-  tweens.local_move_to(letter, {-2, 0, 0}, 0.5f).delay(1.0f).on_complete([&] { completed.push_back("move"); });
+  tweens.local_move_to(letter, {-2, 0, 0}, 0.5f).delay(1.0f).on_complete([&] {
+    completed.push_back("move");
+  });
   step(5);
   EXPECT_EQ(tweens.kill_tweens_of(letter, true), 2);
   EXPECT_EQ(letter.transform().local_scale(), Vec3::one() * 0.5f);
@@ -289,7 +294,8 @@ class LateStarter : public Component {
 
  protected:
   void update() override {
-    if (world().time().frame_count == 5) world().service<Tweener>().value(0, 1, 0.5f, [this](float x) { v = x; });
+    if (world().time().frame_count == 5)
+      world().service<Tweener>().value(0, 1, 0.5f, [this](float x) { v = x; });
   }
 };
 
@@ -323,7 +329,9 @@ TEST_F(TweenerTest, TheOvershootAndACurveOfItsOwnShapeTheWay) {
   float swing = 0;
   float curved = 0;
   tweens.value(0.0f, 1.0f, 1.0f, [&](float v) { swing = v; }).ease(Ease::OutBack).ease_overshoot(2.0f);
-  tweens.value(0.0f, 1.0f, 1.0f, [&](float v) { curved = v; }).ease_curve([](float t) { return t * t * t * t; });
+  tweens.value(0.0f, 1.0f, 1.0f, [&](float v) { curved = v; }).ease_curve([](float t) {
+    return t * t * t * t;
+  });
   step(30);
   EXPECT_NEAR(swing, 1.125f, 1e-4);
   EXPECT_NEAR(curved, 1.0f / 16, 1e-4);
@@ -331,7 +339,9 @@ TEST_F(TweenerTest, TheOvershootAndACurveOfItsOwnShapeTheWay) {
 
 TEST_F(TweenerTest, AValueTweenWithAGetterStartsFromThePresentValueWhenItBegins) {
   float counter = 10;
-  tweens.value([&] { return counter; }, [&](float v) { counter = v; }, 100.0f, 0.4f).delay(0.4f).ease(Ease::Linear);
+  tweens.value([&] { return counter; }, [&](float v) { counter = v; }, 100.0f, 0.4f)
+      .delay(0.4f)
+      .ease(Ease::Linear);
   step(6);
   counter = 40;  // another tween moved it meanwhile
   step(18);      // the delay ended at frame 24
@@ -348,7 +358,9 @@ TEST_F(TweenerTest, CallbacksMayMakeAndKillTweensWhileTheTweenerRuns) {
   // Up, then after a pause down again: the chain built from on_complete.
   tweens.scale_to(tip, 1.0f, 0.2f).ease(Ease::OutBack).on_complete([&] {
     seen.push_back("up");
-    tweens.scale_to(tip, 0.0f, 0.2f).ease(Ease::InBack).delay(0.5f).on_complete([&] { seen.push_back("down"); });
+    tweens.scale_to(tip, 0.0f, 0.2f).ease(Ease::InBack).delay(0.5f).on_complete([&] {
+      seen.push_back("down");
+    });
   });
   // A tween that kills every tween of its own target from its update, itself included.
   Tween self_killer = tweens.move_to(letter, {1, 0, 0}, 1.0f);

@@ -18,7 +18,7 @@
 //   end_of_frame()       the EndOfFrame stage of this frame, after every late_update (awaited during
 //                        an EndOfFrame stage, the next frame's).
 //   wait_until(pred)     the first Routines stage at which pred() is true; no wait at all when it is
-//                        true already.
+//                        true already. An exception from pred ends the routine like one from its body.
 //   co_await routine     another Routine, started right there; resumes when it has ended. An
 //                        exception thrown inside comes out of the co_await.
 // Every wait but end_of_frame lasts at least until the next frame, even wait(0) or a wait whose time

@@ -107,8 +107,15 @@ void RoutineRunner::run_stage(FrameStage stage) {
       destroy_frames(*task);
       continue;
     }
-    if (!is_due(innermost(task->root).promise(), stage)) continue;
-    if (task->done) continue;  // the predicate itself may have stopped it
+    bool due = false;
+    try {
+      due = is_due(innermost(task->root).promise(), stage);
+    } catch (...) {  // a wait_until predicate threw: the routine ends as if its body had
+      report_error(*task, std::current_exception());
+      destroy_frames(*task);
+      continue;
+    }
+    if (!due || task->done) continue;  // the predicate itself may have stopped it
     drive(*task);
   }
   in_end_of_frame_ = false;

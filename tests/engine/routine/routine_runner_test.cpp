@@ -335,17 +335,35 @@ Routine catches(Lines* lines) {
   }
 }
 
+Routine waits_on_a_throwing_check(int* checks, int* destroyed) {
+  Tracer tracer{destroyed};
+  co_await wait_until([checks] {
+    if (++*checks > 1) throw std::runtime_error("bad check");
+    return false;
+  });
+}
+
 TEST_F(RoutineTest, AnExceptionComesOutOfTheAwaitOrEndsTheRoutineWithALogLine) {
   Log log;
   CaptureSink& sink = log.add_sink<CaptureSink>();
   world.provide<Log>(log);
   Lines lines;
+  int destroyed = 0;
   start_routine(host, catches(&lines));
   RoutineHandle uncaught = start_routine(host, throws_after(0.1f));
   step(10);
   EXPECT_EQ(lines, Lines{"caught no such word"});
   EXPECT_TRUE(uncaught.done());
   EXPECT_EQ(sink.count(LogLevel::Exception), 1);
+  // A predicate that throws when the runner checks it (its first check, at the await, passes).
+  int checks = 0;
+  RoutineHandle bad_check = start_routine(host, waits_on_a_throwing_check(&checks, &destroyed));
+  EXPECT_FALSE(bad_check.done());
+  step(1);
+  EXPECT_TRUE(bad_check.done());
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(sink.count(LogLevel::Exception), 2);
+  EXPECT_TRUE(sink.contains("bad check"));
   EXPECT_TRUE(sink.contains("no such word"));
   EXPECT_TRUE(sink.contains("\"Host\""));
 }

@@ -134,7 +134,8 @@ class RecordChecker {
     if (table_ == LevelTable::kRegular) {
       const std::size_t min_count = id && id->chapter == 1 ? kFirstChapterMinAnswers : kRegularMinAnswers;
       if (answers.size() < min_count || answers.size() > kRegularMaxAnswers)
-        fault("the level has " + std::to_string(answers.size()) + " answers; a level here holds " +
+        fault("the level has " + std::to_string(answers.size()) + (answers.size() == 1 ? " answer" : " answers") +
+              "; a level here holds " +
               std::to_string(min_count) + " to " + std::to_string(kRegularMaxAnswers));
     } else if (id) {
       const DailyGroup* group = daily_group(id->chapter);

@@ -7,6 +7,8 @@ namespace {
 
 std::optional<int> parse_positive(std::string_view digits) {
   if (digits.empty() || digits.size() > 9 || digits.front() == '0') return std::nullopt;
+  for (char c : digits)
+    if (c < '0' || c > '9') return std::nullopt;
   int value = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;

@@ -5,13 +5,14 @@
 // buffer until commit(), which stores them in one transaction; the app commits once a frame (the
 // world's Commit stage, see attach_to) and the destructor commits whatever is left at quit.
 //
-//   Log log;
-//   SteppedLocalClock clock(DateTime::from_fields(2024, 3, 5));
+//   #include "engine/settings/settings_files.h"        // default_settings_path()
 //   SettingsOpenResult opened = Settings::open(default_settings_path(), clock, log);
 //   if (!opened.settings) { log.error(opened.error); return 1; }   // unwritable place: exit code
 //   Settings& settings = *opened.settings;
 //   settings.attach_to(world);                        // commits after every frame; world.service<Settings>()
 //   settings.set_int("Gold", settings.get_int("Gold", 0) + 10);
+//
+//   Settings in_memory(std::make_unique<MemorySettingsBackend>(), log);   // tests: no file at all
 //
 // Typing: every key holds one kind (int, float or string). A get of another kind returns the
 // default, as if the key were absent; has_key() is true for any kind. A set of another kind

@@ -1,0 +1,145 @@
+#include "src/core/game_manager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/application.h"
+#include "engine/core/date_time.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/resources/assets.h"
+#include "engine/routine/routine_runner.h"
+#include "src/core/data_manager.h"
+#include "src/core/level/game_scene.h"
+#include "src/core/util/player_prefs.h"
+#include "src/screens/chapter_scene.h"
+#include "src/screens/pools/pool_manager_utils.h"
+#include "src/screens/scene_manager.h"
+#include "src/services/analytics/zun_ga.h"
+
+namespace wordwheel {
+namespace {
+
+constexpr float kStartReportDelaySec = 0.1f;
+constexpr int kExtraWordsPerFrame = 10;
+
+// Keys whose life is one day; the roll-over deletes them.
+constexpr std::string_view kDailyKeys[] = {
+    "DailyReward",           "levelclear_intcount",    "shuffle_videocount",    "wakeup_intcount",
+    "freecoin_videocount",   "spindouble_videocount",  "dailydouble_videocount", "DailyLv1",
+    "DailyLv2",              "DailyLv3",               "DailyLv4",               "DailyLv5",
+};
+
+std::string dictionary_word(std::string entry) {
+  while (!entry.empty() && entry.back() == '\r') entry.pop_back();
+  std::transform(entry.begin(), entry.end(), entry.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return entry;
+}
+
+}  // namespace
+
+int GameManager::Gold() { return PlayerPrefs::GetInt("Gold", 0); }
+
+void GameManager::SetGold(int gold) {
+  PlayerPrefs::SetInt("Gold", gold);
+  CheckDataEvent.raise(DataType::Gold);
+}
+
+int GameManager::ThemeID() { return PlayerPrefs::GetInt("ThemeID", 1); }
+
+void GameManager::SetThemeID(int theme) {
+  PlayerPrefs::SetInt("ThemeID", theme);
+  CheckTheme.raise();
+}
+
+bool GameManager::Bo_NoAdv() { return PlayerPrefs::HasKey("Bo_NoAdv"); }
+
+void GameManager::SetBo_NoAdv(bool no_ads) {
+  if (no_ads) PlayerPrefs::SetInt("Bo_NoAdv", 0);
+}
+
+void GameManager::awake() {
+  instance = this;
+  PoolManagerUtils::Init(world());
+  // The engine's frame rate and multi-touch switches live with the application.
+  if (auto* app = world().find_service<engine::Application>()) {
+    app->multi_touch_enabled = false;
+    app->target_frame_rate = 60;
+  }
+}
+
+void GameManager::on_destroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void GameManager::start() {
+  if (SceneManager* scenes = SceneManager::instance) GameScene::instance = scenes->PanelAs<GameScene>(SceneName::Game);
+  if (!PlayerPrefs::HasKey("First")) FirstEnter();
+  GameStart();
+  engine::start_routine(*this, SendStartReport());
+}
+
+engine::Routine GameManager::SendStartReport() {
+  co_await engine::wait(kStartReportDelaySec);
+  ZunGA::T0F();
+}
+
+void GameManager::FirstEnter() {
+  PlayerPrefs::SetInt("Chapter1", 1);
+  PlayerPrefs::SetInt("First", 1);
+}
+
+void GameManager::GameStart() {
+  SceneManager* scenes = SceneManager::instance;
+  if (!scenes) return;
+  ChapterScene::instance = scenes->PanelAs<ChapterScene>(SceneName::Chapter);
+  scenes->OpenScene(SceneName::Home);
+}
+
+void GameManager::InitGameData() {
+  engine::Log fallback;
+  engine::Log& log = world().find_service<engine::Log>() ? world().service<engine::Log>() : fallback;
+  engine::Assets* assets = world().find_service<engine::Assets>();
+  DataManager::Init(
+      [assets](std::string_view name) -> std::optional<std::string> {
+        return assets ? assets->load_text(name) : std::nullopt;
+      },
+      log);
+  data_loaded_ = true;
+
+  const int day = world().service<engine::LocalClock>().now().day();
+  if (day != PlayerPrefs::GetInt("CheckDay", 0)) {
+    PlayerPrefs::SetInt("CheckDay", day);
+    CheckDailyData();
+  }
+  engine::start_routine(*this, CheckExtraWords());
+  if (day != PlayerPrefs::GetInt("NewDay", 0)) NewDay();
+}
+
+void GameManager::CheckDailyData() { PlayerPrefs::DeleteKey("DailyLv1"); }
+
+void GameManager::NewDay() {
+  PlayerPrefs::SetInt("NeedCheck", 0);
+  for (std::string_view key : kDailyKeys) PlayerPrefs::DeleteKey(key);
+  PlayerPrefs::SetInt("NewDay", world().service<engine::LocalClock>().now().day());
+}
+
+engine::Routine GameManager::CheckExtraWords() {
+  const std::vector<std::string>& entries = DataManager::Arry_ExtraWords();
+  const int n = static_cast<int>(entries.size());
+  const int copied = PlayerPrefs::GetInt("ExtraWordsCount", 0);
+  if (n == copied) co_return;
+  // The shipped dictionary holds one word per line, so the walk moves on by one entry after every
+  // entry and every word becomes an accepted extra word.
+  for (int i = std::max(copied, 0); i < n; ++i) {
+    if (!entries[static_cast<std::size_t>(i)].empty()) {
+      const std::string word = dictionary_word(entries[static_cast<std::size_t>(i)]);
+      if (!word.empty()) PlayerPrefs::SetInt("Extra" + word, 0);
+    }
+    if ((i + 1) % kExtraWordsPerFrame == 0) co_await engine::next_frame();
+  }
+  PlayerPrefs::SetInt("ExtraWordsCount", n);
+}
+
+}  // namespace wordwheel

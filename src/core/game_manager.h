@@ -1,0 +1,62 @@
+#pragma once
+// GameManager: the game-state object. It owns the coin balance, the chosen theme and the no-ads
+// flag (all in the stored settings, read afresh on every access), announces their changes, runs
+// the start-up sequence that opens the home screen, and, when the home screen's start gate opens,
+// loads the level data, rolls the day over and copies the extra-word dictionary into the store.
+//
+// One component on a scene object of the main scene, made active with the scene. Its start()
+// runs after every object of the scene exists (the panel manager has registered the panels).
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/routine/routine.h"
+
+namespace wordwheel {
+
+enum class DataType { Gold = 0 };
+
+class GameManager : public engine::Component {
+ public:
+  static inline GameManager* instance = nullptr;
+
+  // --- stored state ---------------------------------------------------------------------------
+  static int Gold();  // "Gold", 0
+  // Stores the balance, then raises CheckDataEvent(Gold), even when the value did not change.
+  static void SetGold(int gold);
+  static int ThemeID();  // "ThemeID", 1
+  // Stores the theme, then raises CheckTheme.
+  static void SetThemeID(int theme);
+  // True exactly when "Bo_NoAdv" exists; setting true stores 0, setting false does nothing.
+  static bool Bo_NoAdv();
+  static void SetBo_NoAdv(bool no_ads);
+
+  static inline engine::Event<> CheckTheme;
+  static inline engine::Event<DataType> CheckDataEvent;
+
+  // --- start-up and the day ---------------------------------------------------------------------
+  void FirstEnter();
+  void GameStart();
+  // Called once by the home screen's start gate.
+  void InitGameData();
+  void CheckDailyData();
+  void NewDay();
+  // Copies the dictionary lines not copied yet into "Extra" + word = 0, ten entries a frame.
+  engine::Routine CheckExtraWords();
+
+  // True once InitGameData has run in this process.
+  static bool DataLoaded() { return data_loaded_; }
+  // For tests that build several scenes in one process.
+  static void ResetForTests() { data_loaded_ = false; }
+
+ protected:
+  void awake() override;
+  void start() override;
+  void on_destroy() override;
+
+ private:
+  engine::Routine SendStartReport();
+  static inline bool data_loaded_ = false;
+};
+
+}  // namespace wordwheel

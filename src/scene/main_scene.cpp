@@ -1,0 +1,77 @@
+#include "src/scene/main_scene.h"
+
+#include "engine/input/input_system.h"
+#include "engine/ui/animation.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "src/core/game_manager.h"
+#include "src/core/level/game_scene.h"
+#include "src/core/util/timer_manager.h"
+#include "src/scene/home_layout.h"
+#include "src/scene/panel_layouts.h"
+#include "src/screens/audio/audio_manager.h"
+#include "src/screens/home_scene.h"
+#include "src/screens/scene_manager.h"
+
+namespace wordwheel {
+namespace {
+
+constexpr float kCanvasHeightUnits = 12.8f;
+
+engine::Vec2 screen_size_px(engine::World& world) {
+  if (auto* input = world.find_service<engine::InputSystem>()) return input->camera().screen_size_px();
+  return {1080, 1920};
+}
+
+}  // namespace
+
+MainSceneRefs BuildMainScene(engine::World& world) {
+  MainSceneRefs refs;
+  // Everything is built inactive and switched on at the end, as a scene loads: creation hooks
+  // then find every reference set.
+  engine::GameObject& root = world.create("MainScene");
+  root.set_active(false);
+  refs.root = root;
+
+  root.create_child("TimerManager").add_component<TimerManager>();
+  root.create_child("AudioManager").add_component<AudioManager>();
+
+  const engine::Vec2 screen = screen_size_px(world);
+  engine::GameObject& canvas = root.create_child("Canvas");
+  canvas.transform().use_rect();
+  canvas.transform().set_size({kCanvasHeightUnits * screen.x / screen.y, kCanvasHeightUnits});
+  canvas.add_component<engine::Canvas>();
+  refs.canvas = canvas;
+
+  // Panels in slot order, each a direct child of the canvas, closed until opened.
+  for (int slot = 0; slot < kSceneSlotCount; ++slot) {
+    const SceneName name = static_cast<SceneName>(slot);
+    if (SceneObjectName(slot).empty()) continue;
+    engine::GameObject& panel = canvas.create_child(std::string(SceneObjectName(slot)));
+    panel.transform().stretch_to_parent();
+    panel.add_component<engine::CanvasGroup>();
+    panel.set_active(false);
+    if (name == SceneName::Home)
+      refs.home = scene::BuildHome(panel);
+    else
+      scene::BuildPanel(panel, name);
+  }
+
+  engine::GameObject& change = canvas.create_child("ChangeAnim");
+  change.transform().stretch_to_parent();
+  auto& change_anim = change.add_component<engine::Animation>();
+
+  engine::GameObject& managers = root.create_child("SceneManager");
+  auto& scenes = managers.add_component<SceneManager>();
+  scenes.MainCanvas = canvas;
+  scenes.ChangeAnim = change_anim;
+  refs.scene_manager = scenes;
+
+  engine::GameObject& game = root.create_child("GameManager");
+  refs.game_manager = game.add_component<GameManager>();
+
+  root.set_active(true);
+  return refs;
+}
+
+}  // namespace wordwheel

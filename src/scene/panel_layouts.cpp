@@ -1,0 +1,82 @@
+#include "src/scene/panel_layouts.h"
+
+#include "src/core/level/game_scene.h"
+#include "src/scene/ui_builders.h"
+#include "src/screens/chapter_scene.h"
+#include "src/screens/placeholder_panel.h"
+#include "src/screens/shop_scene.h"
+
+namespace wordwheel::scene {
+namespace {
+
+const engine::Color kDim{0, 0, 0, 0.6f};
+const engine::Color kBoard{0.97f, 0.94f, 0.88f, 1};
+const engine::Color kScreen{0.16f, 0.22f, 0.36f, 1};
+constexpr engine::Vec2 kBoardSize{6.0f, 4.4f};
+
+engine::GameObject& DialogBoard(engine::GameObject& panel, std::string title) {
+  auto& dim = panel.create_child("Mask").add_component<engine::Image>();
+  dim.game_object().transform().stretch_to_parent();
+  dim.set_color(kDim);
+  engine::Image& board = MakeImage(panel, "Board", {0, 0.4f}, kBoardSize, kBoard);
+  MakeText(board.game_object(), "Title", {0, 1.6f}, {5.0f, 0.8f}, std::move(title), 0.5f)
+      .set_color({0.3f, 0.2f, 0.1f, 1});
+  return board.game_object();
+}
+
+void FullScreen(engine::GameObject& panel, std::string title) {
+  auto& background = panel.create_child("Background").add_component<engine::Image>();
+  background.game_object().transform().stretch_to_parent();
+  background.set_color(kScreen);
+  MakeText(panel, "Title", {0, 5.2f}, {6.0f, 1.0f}, std::move(title), 0.6f);
+}
+
+}  // namespace
+
+bool IsDialog(SceneName name) {
+  switch (name) {
+    case SceneName::Menu:
+    case SceneName::Settings:
+    case SceneName::Explanation:
+    case SceneName::Bonuswords:
+    case SceneName::GoldReward:
+    case SceneName::FreeGoldTip:
+    case SceneName::FreeTipTip:
+    case SceneName::ClickGoldTip:
+    case SceneName::ThemeTip:
+    case SceneName::DailyTip:
+    case SceneName::RateUs:
+    case SceneName::OceanTip:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void BuildPanel(engine::GameObject& panel, SceneName name) {
+  const std::string title(SceneObjectName(name));
+  switch (name) {
+    case SceneName::Game:
+      FullScreen(panel, "");
+      panel.add_component<GameScene>();
+      return;
+    case SceneName::Chapter:
+      FullScreen(panel, title);
+      panel.add_component<ChapterScene>();
+      return;
+    case SceneName::Shop:
+      BuildShop(panel);
+      return;
+    default:
+      break;
+  }
+  if (IsDialog(name)) {
+    engine::GameObject& board = DialogBoard(panel, title);
+    panel.add_component<PlaceholderDialog>(name).Tran_Board = board;
+  } else {
+    FullScreen(panel, title);
+    panel.add_component<PlaceholderPanel>(name);
+  }
+}
+
+}  // namespace wordwheel::scene

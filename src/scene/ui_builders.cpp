@@ -1,0 +1,43 @@
+#include "src/scene/ui_builders.h"
+
+namespace wordwheel::scene {
+
+engine::GameObject& MakeRect(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size) {
+  engine::GameObject& object = parent.create_child(std::move(name));
+  object.transform().set_anchored_position(position);
+  object.transform().set_size(size);
+  return object;
+}
+
+engine::GameObject& MakeStretched(engine::GameObject& parent, std::string name) {
+  engine::GameObject& object = parent.create_child(std::move(name));
+  object.transform().stretch_to_parent();
+  return object;
+}
+
+engine::Image& MakeImage(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size,
+                         engine::Color color) {
+  auto& image = MakeRect(parent, std::move(name), position, size).add_component<engine::Image>();
+  image.set_color(color);
+  return image;
+}
+
+engine::Text& MakeText(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size,
+                       std::string text, float font_size) {
+  auto& label = MakeRect(parent, std::move(name), position, size).add_component<engine::Text>(std::move(text), font_size);
+  label.set_alignment(engine::Alignment::MiddleCenter);
+  label.set_raycast_target(false);
+  return label;
+}
+
+engine::Button& MakeButton(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size,
+                           std::string label, std::function<void()> on_click) {
+  engine::Image& image = MakeImage(parent, std::move(name), position, size);
+  engine::GameObject& object = image.game_object();
+  auto& button = object.add_component<engine::Button>();
+  if (!label.empty()) MakeText(object, "Text", {0, 0}, size, std::move(label), size.y * 0.4f);
+  if (on_click) button.on_click().add_listener(std::move(on_click));
+  return button;
+}
+
+}  // namespace wordwheel::scene

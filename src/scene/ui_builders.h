@@ -1,0 +1,27 @@
+#pragma once
+// Small builders the scene files use to lay out panels: every layout number lives in src/scene/,
+// these only make the objects. Positions and sizes are canvas units (the canvas is 12.8 tall).
+#include <functional>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace wordwheel::scene {
+
+// A child with a rectangle of `size` centred at `position` in its parent.
+engine::GameObject& MakeRect(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size);
+// A child stretched over the whole parent.
+engine::GameObject& MakeStretched(engine::GameObject& parent, std::string name);
+engine::Image& MakeImage(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size,
+                         engine::Color color = engine::Color::white());
+engine::Text& MakeText(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size,
+                       std::string text, float font_size);
+// An image with a button and a label; `on_click` runs when it is clicked.
+engine::Button& MakeButton(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size,
+                           std::string label, std::function<void()> on_click);
+
+}  // namespace wordwheel::scene

@@ -1,0 +1,200 @@
+#include "src/screens/home_scene.h"
+
+#include <cstdio>
+
+#include "engine/core/world.h"
+#include "engine/ui/animator.h"
+#include "src/core/game_manager.h"
+#include "src/core/level/game_scene.h"
+#include "src/core/util/player_prefs.h"
+#include "src/core/util/timer_manager.h"
+#include "src/daily/daily_scene.h"
+#include "src/screens/audio/audio_manager.h"
+#include "src/screens/panel_tweens.h"
+#include "src/screens/scene_manager.h"
+#include "src/services/ads/ad_policy.h"
+#include "src/services/ads/game_start_abt.h"
+#include "src/services/analytics/zun_ga.h"
+
+namespace wordwheel {
+namespace {
+
+constexpr int kMusicClip = 4;
+constexpr int kTapSound = 0;
+constexpr int kDialogSound = 5;
+constexpr float kTipFadeSec = 0.5f;
+constexpr float kTipHoldSec = 0.8f;
+
+}  // namespace
+
+void HomeScene::awake() {
+  instance = this;
+  if (auto* buttons = gameBtns.get()) {
+    buttons->set_alpha(0);
+    buttons->set_blocks_raycasts(false);
+  }
+  if (auto* spinner = loading.get()) spinner->set_active(true);
+  ticks_ = 0;
+  gate_open_ = false;
+  TimerManager::AddTimerRepeat("RepeatCheck", 1.0, TimerManagerHandler(*this, [this] { OnRepeatCheck(); }));
+}
+
+void HomeScene::start() { AudioManager::PlayMusic(kMusicClip); }
+
+void HomeScene::on_destroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void HomeScene::OnRepeatCheck() {
+  ++ticks_;
+  if (!GameStartAbt::Get("game_start").haveConfig() && ticks_ < kGateTicks) return;
+  if (GameManager* game = GameManager::instance) game->InitGameData();
+  TimerManager::Destroy("RepeatCheck");
+  gate_open_ = true;
+  if (auto* buttons = gameBtns.get()) {
+    PanelTweens::Fade(*buttons, 1.0f, SceneCtrl::kFadeSec);
+    buttons->set_blocks_raycasts(true);
+  }
+  if (auto* spinner = loading.get()) spinner->set_active(false);
+}
+
+void HomeScene::on_enable() {
+  CheckEggs();
+  SetBoxState();
+  if (auto* tip = Tran_Tip.get()) {
+    PanelTweens::Kill(*tip, false);
+    tip->set_alpha(0);
+  }
+  AdPolicy::HideBanner();
+  const int chapter8 = PlayerPrefs::GetInt("Chapter8", 0);
+  const int cleared_today = PlayerPrefs::GetInt(DailyLvKey(Now()), 0);
+  if (auto* dot = RedTipObj.get()) dot->set_active(chapter8 > 0 && cleared_today < 5);
+  if (auto* lock = lockText.get()) lock->set_active(chapter8 <= 0);
+}
+
+void HomeScene::update() {
+  if (auto* light = Tran_Light.get()) {
+    engine::Vec3 e = light->transform().local_euler_angles();
+    e.z += kLightDegreesPerSec * world().time().delta_sec;
+    light->transform().set_local_euler_angles(e);
+  }
+  SetBoxState();
+}
+
+engine::DateTime HomeScene::Now() const { return world().service<engine::LocalClock>().now(); }
+
+std::string HomeScene::DailyLvKey(const engine::DateTime& today) {
+  return "DailyLv" + std::to_string(today.year()) + std::to_string(today.month()) + std::to_string(today.day());
+}
+
+engine::DateTime HomeScene::CheckNectTime(const engine::DateTime& now) {
+  const engine::DateTime today = now.date();
+  const engine::DateTime noon = today.add_seconds(12 * 3600);
+  const engine::DateTime evening = today.add_seconds(18 * 3600);
+  if (now < noon) return noon;
+  if (now < evening) return evening;
+  return today.add_days(1).add_seconds(12 * 3600);
+}
+
+engine::DateTime HomeScene::CheckNectTime() const { return CheckNectTime(Now()); }
+
+void HomeScene::CheckEggs() {
+  const std::string stored = PlayerPrefs::GetString("efftime", "");
+  if (stored.empty()) {
+    openBox_ = CheckNectTime();
+    PlayerPrefs::SetString("efftime", std::to_string(openBox_.ticks()));
+    return;
+  }
+  // Only this panel writes the key; a damaged value counts as "ready now" rather than never.
+  std::int64_t ticks = 0;
+  try {
+    ticks = std::stoll(stored);
+  } catch (...) {
+    ticks = 0;
+  }
+  openBox_ = engine::DateTime::from_ticks(ticks, Now().utc_offset_sec());
+}
+
+void HomeScene::SetBoxState() {
+  const engine::DateTime now = Now();
+  if (now > openBox_) {
+    if (auto* t = timeText.get()) t->set_text("Tap!");
+    if (auto* a = boxegg.get(); a && a->current_state() != "eggCanGet") a->play("eggCanGet");
+  } else {
+    const int left = static_cast<int>(openBox_.seconds_since(now));
+    if (auto* t = timeText.get()) t->set_text(TimeFormat(left));
+    if (auto* a = boxegg.get(); a && a->current_state() != "eggAni") a->play("eggAni");
+  }
+}
+
+std::string HomeScene::TimeFormat(int seconds) {
+  const int of_day = ((seconds % 86400) + 86400) % 86400;
+  const int h = of_day / 3600, m = of_day / 60 % 60, s = of_day % 60;
+  char text[16];
+  if (h != 0)
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", h, m, s);
+  else
+    std::snprintf(text, sizeof text, "%02d:%02d", m, s);
+  return text;
+}
+
+void HomeScene::OpenBox() {
+  if (Now() > openBox_) {
+    ZunGA::Event("OpenEgg");
+    if (SceneManager::instance) SceneManager::instance->OpenScene(SceneName::GoldReward);
+    openBox_ = CheckNectTime();
+    PlayerPrefs::SetString("efftime", std::to_string(openBox_.ticks()));
+  } else {
+    ShowTip("Daily Rewards preparing");
+  }
+}
+
+void HomeScene::ShowTip(std::string_view text) {
+  engine::CanvasGroup* tip = Tran_Tip.get();
+  if (!tip) return;
+  PanelTweens::Kill(*tip, false);
+  tip->set_alpha(0);
+  if (auto* t = Text_Tip.get()) t->set_text(std::string(text));
+  PanelTweens::Fade(*tip, 1.0f, kTipFadeSec, [tip_handle = Tran_Tip] {
+    if (auto* t = tip_handle.get()) PanelTweens::Fade(*t, 0.0f, kTipFadeSec, {}, kTipHoldSec);
+  });
+}
+
+void HomeScene::Play() {
+  ZunGA::Event("Home_Play");
+  ZunGA::T06("Home_Play");
+  AudioManager::PlaySound(kTapSound, false);
+  AdPolicy::CheckBanner("menu_banner");
+  DailyScene::Bo_DailyChallenge = false;
+  if (SceneManager::instance)
+    SceneManager::instance->ChangeTo(SceneName::Game, [] {
+      if (GameScene::instance) GameScene::instance->Build(GameScene::CurrentLevel());
+    });
+}
+
+void HomeScene::ToDailyScene() {
+  if (auto* lock = lockText.get(); lock && lock->active_self()) {
+    ShowTip("UNLOCK AT LEVEL 36");
+    return;
+  }
+  ZunGA::Event("Home_Daily_challenge");
+  ZunGA::T06("Home_Daily_challenge");
+  AudioManager::PlaySound(kTapSound, false);
+  if (SceneManager::instance) SceneManager::instance->ChangeTo(SceneName::Daily);
+}
+
+void HomeScene::OpenSettings() {
+  ZunGA::Event("Home_Set");
+  ZunGA::T06("Home_Set");
+  AudioManager::PlaySound(kDialogSound, false);
+  if (SceneManager::instance) SceneManager::instance->OpenScene(SceneName::Settings);
+}
+
+void HomeScene::OpenShop() {
+  ZunGA::Event("Home_Shop");
+  ZunGA::T0C("Home_Shop");
+  AudioManager::PlaySound(kDialogSound, false);
+  if (SceneManager::instance) SceneManager::instance->OpenScene(SceneName::Shop);
+}
+
+}  // namespace wordwheel

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <functional>
 #include <string_view>
@@ -48,6 +49,17 @@ std::string non_empty(const char* option, std::string& field, const std::string&
   return {};
 }
 
+std::string parse_screen(AppOptions& o, const std::string& v) {
+  unsigned w = 0, h = 0;
+  char x = 0, extra = 0;
+  if (std::sscanf(v.c_str(), "%u%c%u%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w == 0 || h == 0 ||
+      w > 16384 || h > 16384)
+    return "--screen needs a size in pixels as WxH (like 1080x1920), not '" + v + "'";
+  o.screen_width_px = static_cast<float>(w);
+  o.screen_height_px = static_cast<float>(h);
+  return {};
+}
+
 const std::vector<OptionSpec>& option_table() {
   static const std::vector<OptionSpec> table = {
       {"--headless", "", "run the frame loop without a window (fixed 1/60 s steps)",
@@ -65,6 +77,9 @@ const std::vector<OptionSpec>& option_table() {
        parse_now},
       {"--log", "FILE", "also write the log to FILE",
        [](AppOptions& o, const std::string& v) { return non_empty("--log", o.log_file, v); }},
+      {"--abtest", "FILE", "remote A/B configurations (default assets/config/abtest.json)",
+       [](AppOptions& o, const std::string& v) { return non_empty("--abtest", o.abtest_file, v); }},
+      {"--screen", "WxH", "screen size in pixels of a headless run (default 1080x1920)", parse_screen},
   };
   return table;
 }

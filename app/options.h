@@ -31,6 +31,9 @@ struct AppOptions {
   bool seed_given = false;
   std::optional<engine::DateTime> now;  // local date and time the run starts at
   std::string log_file;
+  std::string abtest_file;  // empty = assets/config/abtest.json
+  float screen_width_px = 1080;  // headless screen size
+  float screen_height_px = 1920;
 };
 
 struct OptionsError {

@@ -1,5 +1,7 @@
 #include "app/scene_services.h"
 
+#include "app/game_host.h"
+
 namespace app {
 namespace {
 
@@ -31,13 +33,20 @@ SceneServices::SceneServices(const AppOptions& options, engine::Log& log, engine
   world.provide<engine::LocalClock>(clock_);
   world.provide<engine::Random>(random_);
   world.provide<engine::Assets>(assets_);
+  world.provide<engine::Application>(application_);
+  input_.set_screen_size_px({options.screen_width_px, options.screen_height_px});
   input_.attach_to(world);
   audio_.attach_to(world);
+  routines_.attach(world);
+  tweens_.attach(world);
   settings_.attach_to(world);
+  game_ = std::make_unique<GameHost>(options, log_, settings_, assets_);
+  game_->build(world);
 }
 
 SceneServices::~SceneServices() {
   world_.reset();
+  game_.reset();
   settings_.commit();
 }
 

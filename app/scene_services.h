@@ -8,15 +8,21 @@
 #include "app/options.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/headless_audio_backend.h"
+#include "engine/core/application.h"
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/resources/assets.h"
+#include "engine/routine/routine_runner.h"
+#include "engine/tween/tweener.h"
 #include "engine/settings/settings.h"
 
 namespace app {
+
+// Binds the game to this run's services and builds its scene (game_host.cpp).
+class GameHost;
 
 class SceneServices {
  public:
@@ -45,6 +51,10 @@ class SceneServices {
   engine::HeadlessAudioBackend audio_backend_;
   engine::AudioMixer audio_;
   engine::InputSystem input_;
+  engine::RoutineRunner routines_;
+  engine::Tweener tweens_;
+  engine::Application application_;
+  std::unique_ptr<GameHost> game_;  // the game's static links, undone before the world goes
   std::unique_ptr<engine::World> world_;
 };
 

@@ -1,0 +1,37 @@
+#include "app/game_host.h"
+
+#include "src/core/util/player_prefs.h"
+#include "src/scene/main_scene.h"
+#include "src/services/ads/desktop_ab_test_source.h"
+#include "src/services/ads/tarn_abt_config.h"
+#include "src/services/analytics/zun_ga.h"
+
+namespace app {
+
+GameHost::GameHost(const AppOptions& options, engine::Log& log, engine::Settings& settings, engine::Assets& assets) {
+  wordwheel::PlayerPrefs::Bind(&settings);
+  wordwheel::ZunGA::BindLog(&log);
+  wordwheel::TarnAbtConfigBase::SetLog(&log);
+  // The ad SDK's configuration service answers from a local file on the desktop. Until the ad
+  // layer starts it after the consent check, the app connects it at start.
+  std::filesystem::path file = options.abtest_file;
+  if (file.empty()) {
+    auto shipped = assets.resolve(wordwheel::DesktopAbTestSource::kShippedFile);
+    file = shipped ? *shipped : std::filesystem::path();
+  }
+  if (!file.empty()) {
+    abtest_ = std::make_unique<wordwheel::DesktopAbTestSource>(wordwheel::DesktopAbTestSource::FromFile(file, log));
+    wordwheel::AbTestService::Connect(abtest_.get());
+  }
+}
+
+GameHost::~GameHost() {
+  wordwheel::AbTestService::Connect(nullptr);
+  wordwheel::TarnAbtConfigBase::SetLog(nullptr);
+  wordwheel::ZunGA::BindLog(nullptr);
+  wordwheel::PlayerPrefs::Bind(nullptr);
+}
+
+void GameHost::build(engine::World& world) { wordwheel::BuildMainScene(world); }
+
+}  // namespace app

@@ -1,0 +1,77 @@
+#pragma once
+// A whole game scene, headless, for tests that play it as a player would: the main scene built
+// into a fresh world over an in-memory store, a stepped clock, a temp assets folder with a small
+// level set, the queued pointer, headless audio, and the routine and tween runners.
+//
+//   class HomeTest : public GameFixture {};
+//   TEST_F(HomeTest, ...) { Start(); RunSeconds(1.1); EXPECT_EQ(...); }
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/headless_audio_backend.h"
+#include "engine/core/date_time.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/input/pointer_source.h"
+#include "engine/resources/assets.h"
+#include "engine/routine/routine_runner.h"
+#include "engine/settings/memory_settings_backend.h"
+#include "engine/settings/settings.h"
+#include "engine/tween/tweener.h"
+#include "src/scene/main_scene.h"
+#include "src/services/ads/ab_test_source.h"
+
+namespace wordwheel::testing {
+
+// Answers the A/B configuration service from a map the test fills.
+class FakeAbTestSource : public AbTestSource {
+ public:
+  std::optional<std::string> config_text(std::string_view id) override;
+  std::map<std::string, std::string, std::less<>> configs;
+};
+
+class GameFixture : public ::testing::Test {
+ protected:
+  static constexpr float kStep = 1.0f / 60.0f;
+
+  GameFixture();
+  ~GameFixture() override;
+
+  // Writes assets/data/NAME.txt in the fixture's folder (before Start).
+  void WriteData(const std::string& name, const std::string& text);
+  // Builds the scene (and runs nothing yet); a second call starts the game again on the same store.
+  void Start();
+  void Step(int frames = 1);
+  void RunSeconds(double seconds);
+  // A press and release at a world position (canvas units), one frame each.
+  void TapWorld(engine::Vec2 world_position);
+  // Taps the centre of a named object under the canvas ("Home/GameBtns/Play").
+  void Tap(const std::string& path);
+  engine::GameObject* Find(const std::string& path);
+
+  engine::Log log;
+  engine::CaptureSink& lines;
+  engine::SteppedLocalClock clock;
+  engine::Settings settings;
+  std::filesystem::path dir;
+  std::unique_ptr<engine::Assets> assets;
+  engine::QueuedPointerSource pointer;
+  engine::HeadlessAudioBackend audio_backend;
+  // Made afresh by every Start(), before the world they must outlive.
+  std::unique_ptr<engine::InputSystem> input;
+  std::unique_ptr<engine::AudioMixer> audio;
+  std::unique_ptr<engine::RoutineRunner> routines;
+  std::unique_ptr<engine::Tweener> tweens;
+  FakeAbTestSource abtest;
+  std::unique_ptr<engine::World> world;
+  MainSceneRefs scene;
+};
+
+}  // namespace wordwheel::testing

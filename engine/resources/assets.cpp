@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <system_error>
 
 #include "engine/resources/image_header.h"
@@ -74,6 +75,21 @@ std::optional<std::filesystem::path> Assets::resolve(std::string_view key) const
     if (is_existing_file(candidate)) return candidate;
   }
   return std::nullopt;
+}
+
+std::vector<std::string> Assets::picture_keys() const {
+  std::set<std::string> keys;
+  for (const auto& root : roots_) {
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+      const std::filesystem::path& path = it->path();
+      const std::string extension = path.extension().string();
+      if ((extension == ".png" || extension == ".jpg") && it->is_regular_file(error))
+        keys.insert(path.lexically_relative(root).generic_string());
+    }
+  }
+  return {keys.begin(), keys.end()};
 }
 
 std::optional<std::string> Assets::load_text(std::string_view name) {

@@ -56,6 +56,10 @@ class Assets {
   // The file for `key` in the first root that has it, for a front end that decodes it itself.
   std::optional<std::filesystem::path> resolve(std::string_view key) const;
 
+  // Every picture key (.png, .jpg) found under the roots, sorted, each once: what the packaged art
+  // holds, so a picture table can be filled from the files rather than from a list kept by hand.
+  std::vector<std::string> picture_keys() const;
+
  private:
   struct KeyHash {
     using is_transparent = void;

@@ -1,17 +1,20 @@
 #include "src/scene/main_scene.h"
 
 #include "engine/input/input_system.h"
+#include "engine/resources/assets.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "src/core/game_manager.h"
 #include "src/core/level/game_scene.h"
+#include "src/core/util/sprite_manager.h"
 #include "src/core/util/timer_manager.h"
 #include "src/scene/home_layout.h"
 #include "src/scene/panel_layouts.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/home_scene.h"
 #include "src/screens/scene_manager.h"
+#include "src/services/ui/screen_helper.h"
 
 namespace wordwheel {
 namespace {
@@ -35,12 +38,17 @@ MainSceneRefs BuildMainScene(engine::World& world) {
 
   root.create_child("TimerManager").add_component<TimerManager>();
   root.create_child("AudioManager").add_component<AudioManager>();
+  // The picture table holds whatever art is packaged: real art replaces the files, not a list.
+  if (auto* assets = world.find_service<engine::Assets>())
+    root.create_child("SpriteManager").add_component<SpriteManager>().keys = assets->picture_keys();
 
   const engine::Vec2 screen = screen_size_px(world);
   engine::GameObject& canvas = root.create_child("Canvas");
   canvas.transform().use_rect();
   canvas.transform().set_size({kCanvasHeightUnits * screen.x / screen.y, kCanvasHeightUnits});
   canvas.add_component<engine::Canvas>();
+  // Sized above already, so the layouts below can place by it; the helper sets the dialog scale.
+  canvas.add_component<ScreenHelper>().screen_size_px = screen;
   refs.canvas = canvas;
 
   // Panels in slot order, each a direct child of the canvas, closed until opened.

@@ -58,6 +58,17 @@ TEST_F(AssetsTest, RootsAreSearchedInOrder) {
   EXPECT_EQ(assets.resolve("Theme9/Empty.png"), late.path() / "Theme9/Empty.png");
 }
 
+TEST_F(AssetsTest, PictureKeysListEveryPictureOfEveryRootOnce) {
+  shipped.write("Empty_Star.png", test::png(10, 10));
+  shipped.write("data/levels.txt", "not a picture");
+  generated.write("Empty_Star.png", test::png(20, 20));
+  generated.write("Theme2/Letters/a.png", test::png(8, 8));
+  generated.write("Theme1/Bg.jpg", test::jpeg_soi());
+  generated.write("Sounds/1.wav", test::wav({}));
+  EXPECT_EQ(assets.picture_keys(),
+            (std::vector<std::string>{"Empty_Star.png", "Theme1/Bg.jpg", "Theme2/Letters/a.png"}));
+}
+
 TEST_F(AssetsTest, AMissingPictureIsInvalidAndLoggedOnlyOnce) {
   for (int frame = 0; frame < 3; ++frame) {
     const Sprite missing = assets.sprite("Theme2/Letters/q.png");

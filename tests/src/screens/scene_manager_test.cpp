@@ -61,7 +61,8 @@ TEST_F(SceneManagerTest, APanelThatIsNotFullyOpaqueTakesNoTouch) {
   scenes().OpenScene(SceneName::Settings);
   RunSeconds(0.3);
   engine::GameObject& board = *Find("Settings/Board");
-  const engine::Vec2 px = input->camera().world_to_screen({board.transform().position().x, board.transform().position().y});
+  const engine::Vec2 px =
+      input->camera().world_to_screen({board.transform().position().x, board.transform().position().y});
   EXPECT_TRUE(Find("Settings")->get_component<engine::CanvasGroup>()->alpha() == 1.0f);
   EXPECT_EQ(input->raycast_top(px), &board);
   Find("Settings")->get_component<engine::CanvasGroup>()->set_alpha(0.99f);
@@ -102,6 +103,38 @@ TEST_F(SceneManagerTest, CloseAllEmptiesTheListWhileClosingsStillFade) {
   EXPECT_FALSE(Find("Home")->active_self());
   scenes().CloseScene(SceneName::Home);  // not open: ignored
   EXPECT_TRUE(SceneManager::SceneList.empty());
+}
+
+}  // namespace
+}  // namespace wordwheel
+
+namespace wordwheel {
+namespace {
+
+class DialogPopUpTest : public testing::GameFixture {};
+
+TEST_F(DialogPopUpTest, ADialogBoardPopsFromNothingPastItsScaleAndSettlesAtTheScreensDialogScale) {
+  struct Case {
+    engine::Vec2 px;
+    float scale;
+  };
+  for (const Case& c : {Case{{1080, 1920}, 1.0f}, Case{{1125, 2436}, 0.678f}, Case{{1536, 2048}, 1.0f}}) {
+    SCOPED_TRACE(::testing::Message() << c.px.x << " x " << c.px.y);
+    screen_px = c.px;
+    Start();
+    Step();
+    SceneManager::instance->OpenScene(SceneName::Shop);
+    engine::GameObject* board = Find("Shop")->find_descendant("Board");
+    ASSERT_NE(board, nullptr);
+    float largest = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+      Step();
+      largest = std::max(largest, board->transform().local_scale().x);
+    }
+    EXPECT_GT(largest, c.scale + 0.01f);  // OutBack overshoots before it settles
+    EXPECT_NEAR(board->transform().local_scale().x, c.scale, 1e-3);
+    EXPECT_NEAR(board->transform().local_scale().y, c.scale, 1e-3);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "tests/src/support/game_fixture.h"
 
-#include <fstream>
 #include <unistd.h>
+
+#include <fstream>
 
 #include "src/core/data_manager.h"
 #include "src/core/game_manager.h"
@@ -69,8 +70,8 @@ GameFixture::GameFixture()
   WriteData("WordsDailyGameData", kDaily);
   WriteData("chapters", kChapters);
   std::string words;
-  for (const char* w : {"at", "ta", "to", "on", "no", "do", "go", "or", "ow", "we", "ad", "an", "ma", "me", "em",
-                        "ten", "net", "ton", "not", "rod", "dot", "cot", "arc", "car", "oat"})
+  for (const char* w : {"at", "ta", "to",  "on",  "no",  "do",  "go",  "or",  "ow",  "we",  "ad",  "an", "ma",
+                        "me", "em", "ten", "net", "ton", "not", "rod", "dot", "cot", "arc", "car", "oat"})
     words += std::string(w) + "\n";
   WriteData("ExtraWords", words);
 
@@ -102,6 +103,7 @@ void GameFixture::Start() {
   TarnAbtConfigBase::ResetAll();
   SceneManager::SceneList.clear();
   input = std::make_unique<engine::InputSystem>(pointer);
+  input->set_screen_size_px(screen_px);
   audio = std::make_unique<engine::AudioMixer>(audio_backend);
   routines = std::make_unique<engine::RoutineRunner>();
   tweens = std::make_unique<engine::Tweener>();

@@ -62,6 +62,8 @@ class GameFixture : public ::testing::Test {
   engine::Settings settings;
   std::filesystem::path dir;
   std::unique_ptr<engine::Assets> assets;
+  // The screen the next Start() shows the game on.
+  engine::Vec2 screen_px{1080, 1920};
   engine::QueuedPointerSource pointer;
   engine::HeadlessAudioBackend audio_backend;
   // Made afresh by every Start(), before the world they must outlive.

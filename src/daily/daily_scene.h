@@ -37,6 +37,11 @@ class DailyScene {
   static void SetStarNum(int stars);
   // Points needed for the next puzzle of the chosen date: 45, 60, 80, 100, 120; 0 past the fifth.
   static int DailyTargetScore();
+
+  // Builds the chosen day's next puzzle on the level panel (the level-clear panel's continue).
+  // PLACEHOLDER until the daily screen: the puzzle number is the stored "DailyLv1".."DailyLv5"
+  // (1 when absent) instead of the day's drawn one. Nothing is built past the fifth puzzle.
+  static void BuildDailyGame();
 };
 
 }  // namespace wordwheel

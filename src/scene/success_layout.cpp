@@ -1,0 +1,109 @@
+#include "src/scene/success_layout.h"
+
+#include "engine/ui/animation.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/core/world.h"
+#include "engine/resources/assets.h"
+#include "src/scene/ui_builders.h"
+#include "src/screens/success_scene.h"
+
+namespace wordwheel::scene {
+namespace {
+
+const engine::Color kBackdrop{0.05f, 0.08f, 0.16f, 0.85f};
+const engine::Color kGiftBox{0.93f, 0.36f, 0.3f, 1};
+const engine::Color kDailyBlock{0.97f, 0.94f, 0.88f, 1};
+const engine::Color kInk{0.3f, 0.2f, 0.1f, 1};
+
+constexpr const char* kTitleKey = "Success/LevelClear.png";
+constexpr const char* kChapterTitleKey = "Success/ChapterClear.png";
+constexpr const char* kDailyTitleKey = "Success/DailyClear.png";
+constexpr const char* kGiftKey = "Success/Gift.png";
+
+// The closed gift wobbles in, and shakes open; both end at rest, so the next showing starts clean.
+engine::AnimationClip GiftAppear() {
+  engine::AnimationClip clip("GiftAnim1");
+  clip.add_track("GiftObj", engine::AnimatedProperty::RotationZ,
+                 {{0, 0}, {0.15f, 10}, {0.3f, -8}, {0.45f, 4}, {0.6f, 0}});
+  return clip;
+}
+
+engine::AnimationClip GiftOpen() {
+  engine::AnimationClip clip("GiftAnim2");
+  clip.add_scale_track("GiftObj", {{0, {1, 1, 1}},
+                                   {0.15f, {1.2f, 0.85f, 1}},
+                                   {0.3f, {0.9f, 1.2f, 1}},
+                                   {0.5f, {1, 1, 1}}});
+  clip.add_track("GiftObj", engine::AnimatedProperty::RotationZ, {{0, 0}, {0.1f, -12}, {0.2f, 12}, {0.3f, -6}, {0.5f, 0}});
+  return clip;
+}
+
+// The packaged picture, straight from the assets: the picture table fills only when the scene wakes,
+// after the layouts are built. A missing file gives an invalid sprite that still names its key.
+engine::Sprite LoadPicture(engine::GameObject& object, const char* key) {
+  engine::World* world = object.world();
+  engine::Assets* assets = world ? world->find_service<engine::Assets>() : nullptr;
+  if (!assets) return engine::Sprite{key};
+  return assets->sprite(key);
+}
+
+engine::Image& Picture(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size,
+                       const char* key) {
+  engine::Image& image = MakeImage(parent, std::move(name), position, size);
+  image.set_sprite(LoadPicture(parent, key));
+  image.set_raycast_target(false);
+  return image;
+}
+
+}  // namespace
+
+engine::Handle<SuccessScene> BuildSuccess(engine::GameObject& panel) {
+  // The whole panel is the tap target: every child hit walks up to this button.
+  auto& backdrop = panel.add_component<engine::Image>();
+  backdrop.set_color(kBackdrop);
+  auto& success = panel.add_component<SuccessScene>();
+  engine::Handle<SuccessScene> handle(success);
+  panel.add_component<engine::Button>().on_click().add_listener([handle] {
+    if (SuccessScene* s = handle.get()) s->Continue();
+  });
+
+  engine::GameObject& title = MakeRect(panel, "Title", {0, 0}, {6.4f, 4.0f});
+  success.Title = title;
+  success.Img_Title = Picture(title, "Img_Title", {0, 2.6f}, {5.6f, 1.6f}, kTitleKey);
+  success.Sp_Chapter = LoadPicture(panel, kChapterTitleKey);
+  success.Sp_Daily = LoadPicture(panel, kDailyTitleKey);
+
+  engine::GameObject& gift = MakeRect(panel, "ChapterGift", {0, -0.6f}, {2.6f, 2.6f});
+  auto& clips = gift.add_component<engine::Animation>();
+  clips.set_play_automatically(false);
+  clips.add_clip(GiftAppear());
+  clips.add_clip(GiftOpen());
+  success.Anim_Gift = clips;
+  engine::Image& box = Picture(gift, "GiftObj", {0, 0}, {2.2f, 2.2f}, kGiftKey);
+  box.set_color(kGiftBox);
+  success.GiftObj = box.game_object();
+  success.Text_ChapterReward = MakeText(gift, "Text_ChapterReward", {0, -1.5f}, {3.0f, 0.6f}, "", 0.5f);
+  gift.set_active(false);
+
+  engine::Image& daily = MakeImage(panel, "DD", {0, -0.4f}, {5.6f, 2.6f}, kDailyBlock);
+  daily.set_raycast_target(false);
+  success.DD = daily.game_object();
+  engine::Text& reward = MakeText(daily.game_object(), "Text_Reward", {0, 0}, {5.0f, 0.9f}, "", 0.6f);
+  reward.set_color(kInk);
+  success.Text_Reward = reward;
+  daily.game_object().set_active(false);
+
+  engine::GameObject& coin_tip = MakeRect(panel, "GoldTipObj", {0, 1.2f}, {4.0f, 0.7f});
+  coin_tip.add_component<engine::CanvasGroup>();
+  MakeText(coin_tip, "Text", {0, 0}, {4.0f, 0.7f}, "", 0.4f);
+  coin_tip.set_active(false);
+  success.GoldTipObj = coin_tip;
+
+  engine::GameObject& tip = MakeRect(panel, "Tran_Tip", {0, -4.2f}, {5.0f, 0.8f});
+  success.Tran_Tip = tip;
+  success.Text_Tip = MakeText(tip, "Text_Tip", {0, 0}, {5.0f, 0.8f}, "Tap to continue", 0.45f);
+  return handle;
+}
+
+}  // namespace wordwheel::scene

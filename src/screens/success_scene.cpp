@@ -1,0 +1,211 @@
+#include "src/screens/success_scene.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+#include <optional>
+
+#include "engine/routine/routine_runner.h"
+#include "engine/tween/tweener.h"
+#include "src/core/data_manager.h"
+#include "src/core/game_manager.h"
+#include "src/core/level/game_scene.h"
+#include "src/core/util/player_prefs.h"
+#include "src/daily/daily_scene.h"
+#include "src/screens/audio/audio_manager.h"
+#include "src/screens/pending_services.h"
+#include "src/screens/scene_manager.h"
+#include "src/services/analytics/zun_ga.h"
+#include "src/services/ui/date_setting.h"
+#include "src/services/ui/screen_helper.h"
+
+namespace wordwheel {
+namespace {
+
+constexpr std::array<int, 5> kDailyCoins = {20, 30, 40, 60, 80};
+constexpr int kDailyPuzzlesPerDay = 5;
+constexpr int kLastPlainChapter = 3;  // no level-clear ads up to this chapter
+
+struct LevelId {
+  int chapter = 0;
+  int level = 0;
+};
+
+// "c_l" with two decimal numbers; nothing for anything else.
+std::optional<LevelId> ParseLevelId(std::string_view id) {
+  const std::size_t bar = id.find('_');
+  if (bar == std::string_view::npos) return std::nullopt;
+  LevelId parsed;
+  const char* end = id.data() + id.size();
+  auto [chapter_end, chapter_error] = std::from_chars(id.data(), id.data() + bar, parsed.chapter);
+  auto [level_end, level_error] = std::from_chars(id.data() + bar + 1, end, parsed.level);
+  if (chapter_error != std::errc{} || chapter_end != id.data() + bar || level_error != std::errc{} || level_end != end)
+    return std::nullopt;
+  return parsed;
+}
+
+std::string ChapterKey(int chapter) { return "Chapter" + std::to_string(chapter); }
+
+// Levels of `chapter` from the chapter table. A chapter the table does not know is never counted
+// as cleared, so a short table lets play go on level by level instead of replaying one level.
+int LevelsOfChapter(int chapter) {
+  const auto& counts = DataManager::LvCount();
+  if (chapter < 1 || chapter > static_cast<int>(counts.size())) return std::numeric_limits<int>::max();
+  return counts[static_cast<std::size_t>(chapter - 1)];
+}
+
+int ChapterCount() { return static_cast<int>(DataManager::LvCount().size()); }
+
+void Open(SceneName name) {
+  if (SceneManager::instance) SceneManager::instance->OpenScene(name);
+}
+
+}  // namespace
+
+int SuccessScene::DailyCoins(int cleared_today) {
+  if (cleared_today < 1 || cleared_today > static_cast<int>(kDailyCoins.size())) return 0;
+  return kDailyCoins[static_cast<std::size_t>(cleared_today - 1)];
+}
+
+void SuccessScene::awake() { instance = this; }
+
+void SuccessScene::on_destroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void SuccessScene::on_enable() {
+  PendingAnalytics::T09();
+  if (auto* title = Img_Title.get()) title->set_override_sprite({});
+  daily_mode_ = DailyScene::Bo_DailyChallenge;
+  if (daily_mode_) {
+    ShowDailyResult();
+  } else {
+    SetTitleY(0);
+    if (auto* dd = DD.get()) dd->set_active(false);
+    AdvanceChapter();
+  }
+  AudioManager::PlaySound(kClearSound, false);
+  if (auto* title = Img_Title.get()) title->set_native_size(pixels_per_unit);
+  if (auto* tip = Tran_Tip.get()) Pop(*tip);
+}
+
+void SuccessScene::on_disable() {
+  SetTip("Tap to continue");
+  Bo_OpenGift = false;
+  if (auto* gift = GiftObj.get()) gift->set_active(true);
+  if (auto* box = ChapterGift.get()) box->set_active(false);
+  if (auto* coin_tip = GoldTipObj.get()) {
+    coin_tip->set_active(false);
+    if (auto* group = coin_tip->get_component<engine::CanvasGroup>()) group->set_alpha(1);
+  }
+  ContinueClicked = false;
+}
+
+void SuccessScene::ShowDailyResult() {
+  SetTitleY(kRaisedTitleY);
+  const int cleared = DailyScene::DailyLv() + 1;
+  DailyScene::SetDailyLv(cleared);
+  RewardGold = DailyCoins(cleared);
+  GameManager::SetGold(GameManager::Gold() + RewardGold);
+  PendingAnalytics::T0G("Daily_Challenge_reward" + std::to_string(cleared), RewardGold, 0);
+  if (auto* reward = Text_Reward.get()) reward->set_text("+ " + std::to_string(RewardGold));
+  if (auto* dd = DD.get()) {
+    dd->set_active(true);
+    Pop(*dd);
+  }
+  if (cleared >= kDailyPuzzlesPerDay)
+    if (auto* title = Img_Title.get()) title->set_override_sprite(Sp_Daily);
+}
+
+void SuccessScene::AdvanceChapter() {
+  const std::optional<LevelId> current = ParseLevelId(GameScene::CurrentLevel());
+  if (!current) return;
+  int chapter = current->chapter;
+  const int level = current->level;
+  if (chapter == 1 && level == 3 && !PlayerPrefs::HasKey("DailyReward")) {
+    SetTip("");
+    Open(SceneName::GoldReward);
+  }
+  if (chapter == 17 && level == 1 && PlayerPrefs::GetInt("OceanTip", 0) == 0) Open(SceneName::OceanTip);
+
+  int next = level + 1;
+  if (PlayerPrefs::GetInt(ChapterKey(chapter), 0) < next) PlayerPrefs::SetInt(ChapterKey(chapter), next);
+  if (next > LevelsOfChapter(chapter)) {
+    if (auto* title = Img_Title.get()) title->set_override_sprite(Sp_Chapter);
+    SetTitleY(kRaisedTitleY);
+    ++chapter;
+    if (PlayerPrefs::GetInt(ChapterKey(chapter), 0) <= 0) {
+      PlayerPrefs::SetInt(ChapterKey(chapter), 1);
+      OpenChapterGift();
+    }
+    // After the last chapter "CurrentLevel" stays, so its last level is played again.
+    if (chapter > ChapterCount()) return;
+    if (PlayerPrefs::GetInt("Chapter", 1) < chapter) PlayerPrefs::SetInt("Chapter", chapter);
+    next = 1;
+  }
+  GameScene::SetCurrentLevel(std::to_string(chapter) + "_" + std::to_string(next));
+}
+
+void SuccessScene::OpenChapterGift() {
+  Bo_OpenGift = true;
+  SetTip("Tap to open");
+  if (auto* box = ChapterGift.get()) {
+    box->set_active(true);
+    Pop(*box);
+  }
+  if (auto* anim = Anim_Gift.get()) anim->play("GiftAnim1");
+}
+
+void SuccessScene::Continue() {
+  if (auto* anim = Anim_Gift.get(); anim && anim->is_playing("GiftAnim2")) return;
+  if (daily_mode_) {
+    ZunGA::Event("ChallengePlayCL_TapToContinue");
+    if (DailyScene::DailyLv() >= kDailyPuzzlesPerDay) {
+      if (SceneManager::instance) SceneManager::instance->ChangeTo(SceneName::Daily);
+    } else if (!ContinueClicked) {
+      ContinueClicked = true;
+      DailyScene::BuildDailyGame();
+      if (SceneManager::instance) SceneManager::instance->CloseScene(SceneName::Success);
+    }
+  } else {
+    if (Bo_OpenGift) {
+      ZunGA::Event("ChapterCL_OpenBox");
+      engine::start_routine(*this, OpenGift());
+    } else {
+      const std::string next = GameScene::CurrentLevel();
+      ZunGA::Event(!next.empty() && next.back() == '1' ? "ChapterCL_Continue" : "LevelCL_TapToContinue");
+      if (!ContinueClicked) {
+        ContinueClicked = true;
+        if (GameScene::instance) GameScene::instance->Build(next);
+        if (SceneManager::instance) SceneManager::instance->CloseScene(SceneName::Success);
+      }
+    }
+    Bo_OpenGift = false;
+    SetTip("");
+  }
+  if (PlayerPrefs::GetInt("Chapter", 1) > kLastPlainChapter && !GameManager::Bo_NoAdv()) {
+    PendingAds::CheckAndShow(InsertAbt::Get("levelclear_int"), "LevelClear_inAD");
+    PendingAds::CheckAndShow(BannerAbt::Get("menu_banner"));
+  }
+}
+
+engine::Routine SuccessScene::OpenGift() {
+  if (auto* anim = Anim_Gift.get()) anim->play("GiftAnim2");
+  co_await engine::wait(kGiftOpenSec);
+  Open(SceneName::GoldReward);
+}
+
+void SuccessScene::SetTip(const std::string& text) {
+  if (auto* tip = Text_Tip.get()) tip->set_text(text);
+}
+
+void SuccessScene::SetTitleY(float y) {
+  if (auto* title = Title.get()) DateSetting::SetLocalPositionY(title->transform(), y);
+}
+
+void SuccessScene::Pop(engine::GameObject& object) {
+  object.transform().set_local_scale({0, 0, 0});
+  engine::scale_to(object, ScreenHelper::size, kPopSec).ease(engine::Ease::OutBack).delay(kPopDelaySec).unscaled();
+}
+
+}  // namespace wordwheel

@@ -1,6 +1,7 @@
 #include "src/scene/panel_layouts.h"
 
 #include "src/core/level/game_scene.h"
+#include "src/scene/success_layout.h"
 #include "src/scene/ui_builders.h"
 #include "src/screens/chapter_scene.h"
 #include "src/screens/placeholder_panel.h"
@@ -66,6 +67,9 @@ void BuildPanel(engine::GameObject& panel, SceneName name) {
       return;
     case SceneName::Shop:
       BuildShop(panel);
+      return;
+    case SceneName::Success:
+      BuildSuccess(panel);
       return;
     default:
       break;

@@ -3,6 +3,7 @@
 #include "src/core/util/player_prefs.h"
 #include "src/scene/main_scene.h"
 #include "src/services/ads/desktop_ab_test_source.h"
+#include "src/services/app_config.h"
 #include "src/services/ads/tarn_abt_config.h"
 #include "src/services/analytics/zun_ga.h"
 
@@ -12,6 +13,11 @@ GameHost::GameHost(const AppOptions& options, engine::Log& log, engine::Settings
   wordwheel::PlayerPrefs::Bind(&settings);
   wordwheel::ZunGA::BindLog(&log);
   wordwheel::TarnAbtConfigBase::SetLog(&log);
+  std::filesystem::path config_file = options.config_file;
+  if (config_file.empty()) config_file = assets.resolve(wordwheel::AppConfig::kShippedFile).value_or(std::filesystem::path());
+  config_ = std::make_unique<wordwheel::AppConfig>(config_file.empty() ? wordwheel::AppConfig()
+                                                                       : wordwheel::AppConfig::FromFile(config_file, &log));
+  wordwheel::AppConfig::Bind(config_.get());
   // The ad SDK's configuration service answers from a local file on the desktop. Until the ad
   // layer starts it after the consent check, the app connects it at start.
   std::filesystem::path file = options.abtest_file;
@@ -29,6 +35,7 @@ GameHost::~GameHost() {
   wordwheel::AbTestService::Connect(nullptr);
   wordwheel::TarnAbtConfigBase::SetLog(nullptr);
   wordwheel::ZunGA::BindLog(nullptr);
+  wordwheel::AppConfig::Bind(nullptr);
   wordwheel::PlayerPrefs::Bind(nullptr);
 }
 

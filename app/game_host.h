@@ -12,6 +12,7 @@
 
 namespace wordwheel {
 class DesktopAbTestSource;
+struct AppConfig;
 }
 
 namespace app {
@@ -23,6 +24,7 @@ class GameHost {
   void build(engine::World& world);
 
  private:
+  std::unique_ptr<wordwheel::AppConfig> config_;
   std::unique_ptr<wordwheel::DesktopAbTestSource> abtest_;
 };
 

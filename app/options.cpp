@@ -79,6 +79,8 @@ const std::vector<OptionSpec>& option_table() {
        [](AppOptions& o, const std::string& v) { return non_empty("--log", o.log_file, v); }},
       {"--abtest", "FILE", "remote A/B configurations (default assets/config/abtest.json)",
        [](AppOptions& o, const std::string& v) { return non_empty("--abtest", o.abtest_file, v); }},
+      {"--config", "FILE", "publisher settings: store ids, app keys, addresses (default assets/config/app.json)",
+       [](AppOptions& o, const std::string& v) { return non_empty("--config", o.config_file, v); }},
       {"--screen", "WxH", "screen size in pixels of a headless run (default 1080x1920)", parse_screen},
   };
   return table;

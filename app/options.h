@@ -2,7 +2,7 @@
 // Command-line options of the `wordwheel` executable.
 //
 //   wordwheel [--headless] [--seconds N] [--settings PATH] [--assets DIR] [--seed N]
-//             [--now YYYY-MM-DDTHH:MM:SS] [--log FILE] [--help]
+//             [--now YYYY-MM-DDTHH:MM:SS] [--log FILE] [--config FILE] [--help]
 //   wordwheel settings dump [--settings PATH]
 //
 // parse_options never exits or prints: it returns the options or a message for the caller to
@@ -32,6 +32,7 @@ struct AppOptions {
   std::optional<engine::DateTime> now;  // local date and time the run starts at
   std::string log_file;
   std::string abtest_file;  // empty = assets/config/abtest.json
+  std::string config_file;  // empty = assets/config/app.json
   float screen_width_px = 1080;  // headless screen size
   float screen_height_px = 1920;
 };

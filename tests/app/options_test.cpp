@@ -50,6 +50,7 @@ TEST(Options, BadOptionsGetAMessageNamingTheProblem) {
       {{"settings"}, "settings dump"},
       {{"settings", "dump", "--seconds", "3"}, "settings dump takes only --settings"},
       {{"--settings="}, "--settings needs a path"},
+      {{"--config="}, "--config needs a path"},
   };
   for (const auto& c : cases) {
     auto result = parse_options(c.args);

@@ -75,6 +75,7 @@ engine::Handle<SuccessScene> BuildSuccess(engine::GameObject& panel) {
   success.Sp_Daily = LoadPicture(panel, kDailyTitleKey);
 
   engine::GameObject& gift = MakeRect(panel, "ChapterGift", {0, -0.6f}, {2.6f, 2.6f});
+  success.ChapterGift = gift;
   auto& clips = gift.add_component<engine::Animation>();
   clips.set_play_automatically(false);
   clips.add_clip(GiftAppear());

@@ -58,14 +58,16 @@ AppConfig AppConfig::FromText(std::string_view json_text, std::string_view origi
     if (section == all.end()) continue;
     if (!section->is_object()) {
       if (warned_section != m.section)
-        warn(log, origin, "\"" + std::string(m.section) + "\" is not an object; its settings keep their defaults");
+        warn(log, origin,
+             "\"" + std::string(m.section) + "\" is not an object; its settings keep their defaults");
       warned_section = m.section;
       continue;
     }
     const auto value = section->find(m.key);
     if (value == section->end()) continue;
     if (!value->is_string()) {
-      warn(log, origin, "\"" + std::string(m.section) + "." + std::string(m.key) + "\" is not text; kept the default");
+      warn(log, origin,
+           "\"" + std::string(m.section) + "." + std::string(m.key) + "\" is not text; kept the default");
       continue;
     }
     config.*m.field = value->get<std::string>();

@@ -11,6 +11,7 @@
 #include "src/core/util/timer_manager.h"
 #include "src/scene/home_layout.h"
 #include "src/scene/panel_layouts.h"
+#include "src/scene/zun_sdk_layout.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/home_scene.h"
 #include "src/screens/scene_manager.h"
@@ -36,6 +37,7 @@ MainSceneRefs BuildMainScene(engine::World& world) {
   root.set_active(false);
   refs.root = root;
 
+  scene::BuildZunSdk(root);
   root.create_child("TimerManager").add_component<TimerManager>();
   root.create_child("AudioManager").add_component<AudioManager>();
   // The picture table holds whatever art is packaged: real art replaces the files, not a list.

@@ -11,6 +11,9 @@
 #include "src/screens/scene_manager.h"
 #include "src/services/ads/tarn_abt_config.h"
 #include "src/services/analytics/zun_ga.h"
+#include "src/services/bridge/callback_manager.h"
+#include "src/services/bridge/native_replies.h"
+#include "src/services/bridge/zun_google_play.h"
 
 namespace wordwheel::testing {
 namespace {
@@ -102,6 +105,9 @@ void GameFixture::Start() {
   DataManager::Clear();
   TarnAbtConfigBase::ResetAll();
   SceneManager::SceneList.clear();
+  CallBackManager::ResetForTests();
+  NativeReplies::ResetForTests();
+  ZunGooglePlay::ResetForTests();
   input = std::make_unique<engine::InputSystem>(pointer);
   input->set_screen_size_px(screen_px);
   audio = std::make_unique<engine::AudioMixer>(audio_backend);
@@ -112,6 +118,8 @@ void GameFixture::Start() {
   world->provide<engine::Log>(log);
   world->provide<engine::LocalClock>(clock);
   world->provide<engine::Assets>(*assets);
+  world->provide<engine::Application>(application);
+  world->provide<NativeLayer>(native);
   input->attach_to(*world);
   audio->attach_to(*world);
   routines->attach(*world);

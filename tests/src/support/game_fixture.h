@@ -15,6 +15,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/headless_audio_backend.h"
+#include "engine/core/application.h"
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -27,6 +28,7 @@
 #include "engine/tween/tweener.h"
 #include "src/scene/main_scene.h"
 #include "src/services/ads/ab_test_source.h"
+#include "src/services/bridge/recording_native_layer.h"
 
 namespace wordwheel::testing {
 
@@ -72,6 +74,10 @@ class GameFixture : public ::testing::Test {
   std::unique_ptr<engine::RoutineRunner> routines;
   std::unique_ptr<engine::Tweener> tweens;
   FakeAbTestSource abtest;
+  // The platform the next Start() runs on (the desktop's Other unless a test picks a phone), and
+  // the native side a phone run talks to: every call is recorded, replies go to named handlers.
+  engine::Application application;
+  RecordingNativeLayer native;
   std::unique_ptr<engine::World> world;
   MainSceneRefs scene;
 };

@@ -60,6 +60,26 @@ std::string parse_screen(AppOptions& o, const std::string& v) {
   return {};
 }
 
+std::string parse_window(AppOptions& o, const std::string& v) {
+  unsigned w = 0, h = 0;
+  char x = 0, extra = 0;
+  if (std::sscanf(v.c_str(), "%u%c%u%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 64 || h < 64 ||
+      w > 16384 || h > 16384)
+    return "--window needs a size in screen points as WxH (like 540x960, at least 64x64), not '" + v + "'";
+  o.window_width = static_cast<int>(w);
+  o.window_height = static_cast<int>(h);
+  return {};
+}
+
+std::string parse_positive(const char* option, int& field, const std::string& v) {
+  int n = 0;
+  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+  if (ec != std::errc() || end != v.data() + v.size() || n < 1 || n > 100000)
+    return std::string(option) + " needs a whole number from 1, not '" + v + "'";
+  field = n;
+  return {};
+}
+
 const std::vector<OptionSpec>& option_table() {
   static const std::vector<OptionSpec> table = {
       {"--headless", "", "run the frame loop without a window (fixed 1/60 s steps)",
@@ -82,6 +102,13 @@ const std::vector<OptionSpec>& option_table() {
       {"--config", "FILE", "publisher settings: store ids, app keys, addresses (default assets/config/app.json)",
        [](AppOptions& o, const std::string& v) { return non_empty("--config", o.config_file, v); }},
       {"--screen", "WxH", "screen size in pixels of a headless run (default 1080x1920)", parse_screen},
+      {"--window", "WxH", "window size in screen points (default 540x960)", parse_window},
+      {"--screenshot", "FILE", "save the window as PNG when the run ends (after --seconds or --autoplay)",
+       [](AppOptions& o, const std::string& v) { return non_empty("--screenshot", o.screenshot_file, v); }},
+      {"--autoplay", "N", "a bot plays N levels through the pointer, then the run quits",
+       [](AppOptions& o, const std::string& v) { return parse_positive("--autoplay", o.autoplay_levels, v); }},
+      {"--speed", "K", "step K frames per drawn frame (default 1)",
+       [](AppOptions& o, const std::string& v) { return parse_positive("--speed", o.frames_per_draw, v); }},
   };
   return table;
 }

@@ -3,6 +3,7 @@
 //
 //   wordwheel [--headless] [--seconds N] [--settings PATH] [--assets DIR] [--seed N]
 //             [--now YYYY-MM-DDTHH:MM:SS] [--log FILE] [--config FILE] [--help]
+//             [--window WxH] [--screenshot FILE] [--autoplay N [--speed K]]
 //   wordwheel settings dump [--settings PATH]
 //
 // parse_options never exits or prints: it returns the options or a message for the caller to
@@ -35,6 +36,11 @@ struct AppOptions {
   std::string config_file;  // empty = assets/config/app.json
   float screen_width_px = 1080;  // headless screen size
   float screen_height_px = 1920;
+  int window_width = 540;  // the window's size in screen points (high-DPI screens draw more pixels)
+  int window_height = 960;
+  std::string screenshot_file;  // saved as PNG when the run ends (--seconds, or --autoplay done)
+  int autoplay_levels = 0;      // 0: a person plays
+  int frames_per_draw = 1;      // --speed: frames stepped per drawn frame
 };
 
 struct OptionsError {

@@ -67,5 +67,34 @@ TEST(Options, UsageListsEveryOption) {
     EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 
+TEST(Options, TheWindowScreenshotAndBotOptionsParseAndRefuseNonsense) {
+  AppOptions o = parse_ok({"--window", "720x1280", "--screenshot", "/tmp/a.png", "--autoplay=3", "--speed", "4"});
+  EXPECT_EQ(o.window_width, 720);
+  EXPECT_EQ(o.window_height, 1280);
+  EXPECT_EQ(o.screenshot_file, "/tmp/a.png");
+  EXPECT_EQ(o.autoplay_levels, 3);
+  EXPECT_EQ(o.frames_per_draw, 4);
+  const AppOptions defaults = parse_ok({});
+  EXPECT_EQ(defaults.window_width, 540);
+  EXPECT_EQ(defaults.window_height, 960);
+  EXPECT_EQ(defaults.autoplay_levels, 0);
+  EXPECT_EQ(defaults.frames_per_draw, 1);
+
+  const std::pair<std::vector<std::string>, std::string> bad[] = {
+      {{"--window", "540"}, "--window needs a size"},
+      {{"--window", "10x10"}, "--window needs a size"},
+      {{"--autoplay", "0"}, "--autoplay needs a whole number from 1"},
+      {{"--autoplay", "two"}, "--autoplay needs a whole number from 1"},
+      {{"--speed", "-2"}, "--speed needs a whole number from 1"},
+      {{"--screenshot="}, "--screenshot needs a path"},
+  };
+  for (const auto& [args, fragment] : bad) {
+    auto result = parse_options(args);
+    ASSERT_TRUE(std::holds_alternative<OptionsError>(result)) << args[0];
+    EXPECT_NE(std::get<OptionsError>(result).message.find(fragment), std::string::npos)
+        << std::get<OptionsError>(result).message;
+  }
+}
+
 }  // namespace
 }  // namespace app

@@ -43,6 +43,7 @@ std::vector<NativeCall> RecordingNativeLayer::CallsTo(std::string_view method) c
 void RecordingNativeLayer::Clear() {
   calls_.clear();
   unopened_.clear();
+  handles_.clear();
 }
 
 }  // namespace wordwheel

@@ -44,6 +44,7 @@ class RecordingNativeLayer final : public NativeLayer {
   // Java calls made on a class whose handle was never opened: a real bridge would fail there.
   const std::vector<NativeCall>& calls_without_handle() const { return unopened_; }
   bool HasHandle(HandleKind kind, std::string_view java_class) const;
+  // Forgets the calls and handles (a new process); the answers stay.
   void Clear();
 
  private:

@@ -1,5 +1,12 @@
 #include "src/services/ads/insert_abt.h"
 
+#include "src/core/util/player_prefs.h"
+#include "src/services/ads/ad_runtime.h"
+#include "src/services/ads/zun_ad.h"
+#include "src/services/ads/zun_brio.h"
+#include "src/services/analytics/log_system.h"
+#include "src/services/analytics/zun_ga.h"
+
 namespace wordwheel {
 
 InsertAbt::InsertAbt(std::string id) : TarnAbtConfig(std::move(id)), cdSeconds(default_cd_seconds()) {}
@@ -13,6 +20,39 @@ void InsertAbt::GetConfig() {
   percent = ConfigInt("percent").value_or(kDefaultPercent);
   maxTimes = ConfigInt("maxTimes").value_or(kDefaultMaxTimes);
   minChapter = ConfigInt("minChapter").value_or(kDefaultMinChapter);
+}
+
+int InsertAbt::Count() const { return PlayerPrefs::GetInt(adid + "count", 0); }
+
+void InsertAbt::CheckAndShow(std::string_view i, std::shared_ptr<CallBackInfo> cbi) {
+  if (minChapter >= PlayerPrefs::GetInt("Chapter", 1)) return;
+  const std::string label(i);
+  LogSystem::Log("34:" + label);
+  if (!cbi) cbi = std::make_shared<CallBackInfo>();
+  const int r = ZunBrio::IsInterstitialReady(adid) ? 1 : 0;
+  if (!open) return ZunGA::T0S(label, r, "close");
+  if (AdRuntime::Percent() >= percent) return ZunGA::T0S(label, r, "percent");
+  if (!(AdRuntime::Now() - lastshowtime > cdSeconds)) return ZunGA::T0S(label, r, "cdSeconds");
+  if (!(maxTimes - Count() > 0)) return ZunGA::T0S(label, r, "maxTimes");
+
+  // The actions find this placement again rather than hold it: a report may come after the
+  // configurations were reset.
+  const std::string id = adid;
+  auto restart_cooldown = [id] {
+    auto& all = ABTs();
+    if (auto it = all.find(id); it != all.end()) it->second->lastshowtime = AdRuntime::Now();
+  };
+  cbi->Add(ADResult::展示结束, [=] {
+    restart_cooldown();
+    PlayerPrefs::SetInt(id + "count", PlayerPrefs::GetInt(id + "count", 0) + 1);
+    ZunGA::T0S(label, r, "1");
+  });
+  cbi->Add(ADResult::没有广告, [=] {
+    restart_cooldown();
+    ZunGA::T0S(label, r, "noAdv");
+  });
+  LogSystem::Log("63:" + label);
+  ZunAD::InsertAD(std::move(cbi), adid);
 }
 
 }  // namespace wordwheel

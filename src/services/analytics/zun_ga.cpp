@@ -1,17 +1,138 @@
 #include "src/services/analytics/zun_ga.h"
 
-#include "engine/core/log.h"
+#include <charconv>
+#include <optional>
+
+#include "src/core/game_manager.h"
+#include "src/core/level/game_scene.h"
+#include "src/core/util/player_prefs.h"
+#include "src/daily/daily_scene.h"
+#include "src/services/analytics/log_system.h"
+#include "src/services/analytics/zun_tarn_analysis.h"
+#include "src/services/bridge/device_id.h"
+#include "src/services/bridge/native_bridge.h"
 
 namespace wordwheel {
+namespace {
 
-void ZunGA::Event(std::string_view id) {
-  if (log_) log_->log("ZunGA Event = " + std::string(id));
+std::optional<int> Number(std::string_view text) {
+  int value = 0;
+  const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (err != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
 }
 
-void ZunGA::T06(std::string_view) {}
+// 5 × (chapter − 1) + level of a level id "c_l"; 0 when the id is not of that form.
+int LevelNumber(std::string_view lvid) {
+  const std::size_t bar = lvid.find('_');
+  if (bar == std::string_view::npos) return 0;
+  const std::optional<int> chapter = Number(lvid.substr(0, bar));
+  const std::optional<int> level = Number(lvid.substr(bar + 1));
+  if (!chapter || !level) return 0;
+  return 5 * (*chapter - 1) + *level;
+}
 
-void ZunGA::T0C(std::string_view) {}
+int CurrentChapter() { return PlayerPrefs::GetInt("Chapter", 1); }
 
-void ZunGA::T0F() {}
+}  // namespace
+
+void ZunGA::BindLog(engine::Log* log) { LogSystem::Bind(log); }
+
+std::string ZunGA::PlayerId() { return DeviceId::Get(); }
+
+std::string ZunGA::ChannelId() { return instance_ ? instance_->channelId : std::string(); }
+
+std::string ZunGA::M() { return std::to_string(GameManager::ThemeID()); }
+
+std::string ZunGA::G() {
+  if (DailyScene::Bo_DailyChallenge) return "DailyLevel " + GameScene::BuildLvid;
+  return "Level " + std::to_string(LevelNumber(GameScene::CurrentLevel()));
+}
+
+std::string ZunGA::S() { return _s.empty() ? std::string("Unknow") : _s; }
+
+int ZunGA::R() {
+  if (!DailyScene::Bo_DailyChallenge) return 0;
+  static constexpr int kWeights[] = {20, 30, 40, 60, 80};
+  const int index = DailyScene::DailyLv();
+  return index >= 0 && index < 5 ? kWeights[index] : 0;
+}
+
+int ZunGA::UnLockLevelCount() {
+  const int chapter = CurrentChapter();
+  return PlayerPrefs::GetInt("Chapter" + std::to_string(chapter), 0) + 5 * (chapter - 1);
+}
+
+std::string ZunGA::TarnOpenId() { return NativeBridge::IsAndroid() ? ZunTarnAnalysis::GetOpenId() : std::string(); }
+
+void ZunGA::Event(std::string_view id) {
+  ZunTarnAnalysis::Count(id);
+  LogSystem::Log("ZunGA Event = " + std::string(id));
+}
+
+void ZunGA::T06(std::string_view id) { ZunTarnAnalysis::Log("T06", id); }
+
+void ZunGA::T08() { ZunTarnAnalysis::Log("T08", PackedFields().Add("U", PlayerId()).Add("M", M()).Add("G", G())); }
+
+void ZunGA::T09() {
+  ZunTarnAnalysis::Log("T09", PackedFields()
+                                  .Add("U", PlayerId())
+                                  .Add("M", M())
+                                  .Add("G", G())
+                                  .Add("D", _D)
+                                  .Add("L", 0)
+                                  .Add("R", R())
+                                  .Add("C", _C)
+                                  .Add("P", 1)
+                                  .Add("S", 0));
+}
+
+void ZunGA::T0C(std::string_view s) {
+  _s = std::string(s);
+  ZunTarnAnalysis::Log("T0C", PackedFields().Add("M", M()).Add("G", G()).Add("S", s));
+}
+
+void ZunGA::T0F() {
+  ZunTarnAnalysis::Log("T0F", PackedFields()
+                                  .Add("U", PlayerId())
+                                  .Add("A", GameManager::Gold())
+                                  .Add("C", UnLockLevelCount())
+                                  .Add("D", PlayerPrefs::GetInt("GameCount", 0))
+                                  .Add("E", PlayerPrefs::GetInt("TipCount", 0)));
+}
+
+void ZunGA::T0G(std::string_view e, int c, int o) {
+  ZunTarnAnalysis::Log("T0G", PackedFields()
+                                  .Add("U", PlayerId())
+                                  .Add("M", M())
+                                  .Add("G", G())
+                                  .Add("E", e)
+                                  .Add("I", "Coins")
+                                  .Add("C", c)
+                                  .Add("A", GameManager::Gold())
+                                  .Add("O", o));
+}
+
+void ZunGA::T0O(std::string_view i, int r) {
+  ZunTarnAnalysis::Log("T0O", PackedFields().Add("I", i).Add("R", r).Add("S", 0));
+}
+
+void ZunGA::T0R(std::string_view i, int r, std::string_view e) {
+  ZunTarnAnalysis::Log("T0R", PackedFields().Add("I", i).Add("R", r).Add("E", e).Add("S", 0));
+}
+
+void ZunGA::T0S(std::string_view i, int r, std::string_view e) {
+  ZunTarnAnalysis::Log("T0S", PackedFields().Add("I", i).Add("R", r).Add("E", e));
+}
+
+void ZunGA::T0U(std::string_view g, std::string_view i) {
+  ZunTarnAnalysis::Log("T0U", PackedFields().Add("G", g).Add("I", i));
+}
+
+void ZunGA::awake() { instance_ = this; }
+
+void ZunGA::on_destroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
 
 }  // namespace wordwheel

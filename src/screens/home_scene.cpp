@@ -12,7 +12,7 @@
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/panel_tweens.h"
 #include "src/screens/scene_manager.h"
-#include "src/services/ads/ad_policy.h"
+#include "src/services/ads/banner_abt.h"
 #include "src/services/ads/game_start_abt.h"
 #include "src/services/analytics/zun_ga.h"
 
@@ -65,7 +65,7 @@ void HomeScene::on_enable() {
     PanelTweens::Kill(*tip, false);
     tip->set_alpha(0);
   }
-  AdPolicy::HideBanner();
+  BannerAbt::Close();
   const int chapter8 = PlayerPrefs::GetInt("Chapter8", 0);
   const int cleared_today = PlayerPrefs::GetInt(DailyLvKey(Now()), 0);
   if (auto* dot = RedTipObj.get()) dot->set_active(chapter8 > 0 && cleared_today < 5);
@@ -164,7 +164,7 @@ void HomeScene::Play() {
   ZunGA::Event("Home_Play");
   ZunGA::T06("Home_Play");
   AudioManager::PlaySound(kTapSound, false);
-  AdPolicy::CheckBanner("menu_banner");
+  BannerAbt::Get("menu_banner").CheckAndShow();
   DailyScene::Bo_DailyChallenge = false;
   if (SceneManager::instance)
     SceneManager::instance->ChangeTo(SceneName::Game, [] {

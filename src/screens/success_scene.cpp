@@ -13,8 +13,9 @@
 #include "src/core/util/player_prefs.h"
 #include "src/daily/daily_scene.h"
 #include "src/screens/audio/audio_manager.h"
-#include "src/screens/pending_services.h"
 #include "src/screens/scene_manager.h"
+#include "src/services/ads/banner_abt.h"
+#include "src/services/ads/insert_abt.h"
 #include "src/services/analytics/zun_ga.h"
 #include "src/services/ui/date_setting.h"
 #include "src/services/ui/screen_helper.h"
@@ -74,7 +75,7 @@ void SuccessScene::on_destroy() {
 }
 
 void SuccessScene::on_enable() {
-  PendingAnalytics::T09();
+  ZunGA::T09();
   if (auto* title = Img_Title.get()) title->set_override_sprite({});
   daily_mode_ = DailyScene::Bo_DailyChallenge;
   if (daily_mode_) {
@@ -107,7 +108,7 @@ void SuccessScene::ShowDailyResult() {
   DailyScene::SetDailyLv(cleared);
   RewardGold = DailyCoins(cleared);
   GameManager::SetGold(GameManager::Gold() + RewardGold);
-  PendingAnalytics::T0G("Daily_Challenge_reward" + std::to_string(cleared), RewardGold, 0);
+  ZunGA::T0G("Daily_Challenge_reward" + std::to_string(cleared), RewardGold, 0);
   if (auto* reward = Text_Reward.get()) reward->set_text("+ " + std::to_string(RewardGold));
   if (auto* dd = DD.get()) {
     dd->set_active(true);
@@ -184,8 +185,8 @@ void SuccessScene::Continue() {
     SetTip("");
   }
   if (PlayerPrefs::GetInt("Chapter", 1) > kLastPlainChapter && !GameManager::Bo_NoAdv()) {
-    PendingAds::CheckAndShow(InsertAbt::Get("levelclear_int"), "LevelClear_inAD");
-    PendingAds::CheckAndShow(BannerAbt::Get("menu_banner"));
+    InsertAbt::Get("levelclear_int").CheckAndShow("LevelClear_inAD");
+    BannerAbt::Get("menu_banner").CheckAndShow();
   }
 }
 

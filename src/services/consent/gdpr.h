@@ -8,7 +8,8 @@
 //
 // Subscribers run in the order added. One that throws is logged as an exception and the others
 // still run. A subscriber added after the broadcast is not called (the broadcast is the start
-// signal, not a state to read later). Main thread only.
+// signal, not a state to read later). Subscribers never leave, so a component subscribing
+// captures a Handle to itself, not `this`. Main thread only.
 #include <functional>
 #include <vector>
 

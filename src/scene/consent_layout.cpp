@@ -1,0 +1,98 @@
+#include "src/scene/consent_layout.h"
+
+#include "engine/core/world.h"
+#include "engine/resources/assets.h"
+#include "engine/ui/linear_layout_group.h"
+#include "engine/ui/toggle.h"
+#include "src/scene/ui_builders.h"
+#include "src/services/consent/consent_check.h"
+#include "src/services/consent/gdpr_dialog.h"
+
+namespace wordwheel::scene {
+namespace {
+
+const engine::Color kDim{0, 0, 0, 0.7f};
+const engine::Color kBoard{0.97f, 0.94f, 0.88f, 1};
+const engine::Color kInk{0.3f, 0.2f, 0.1f, 1};
+const engine::Color kRow{0.92f, 0.88f, 0.8f, 1};
+constexpr engine::Vec2 kBoardSize{6.6f, 9.6f};
+constexpr engine::Vec2 kRowSize{6.0f, 0.9f};
+
+// One platform's wording: the stores ask for slightly different texts.
+void BuildView(engine::GameObject& view, const std::string& body) {
+  MakeText(view, "Title", {0, 4.2f}, {6.0f, 0.8f}, "Your privacy", 0.5f).set_color(kInk);
+  MakeText(view, "Body", {0, 3.2f}, {6.0f, 1.2f}, body, 0.26f).set_color(kInk);
+}
+
+}  // namespace
+
+GDPRDialog& BuildGDPRDialog(engine::GameObject& parent, std::optional<std::string> permission_text) {
+  engine::GameObject& root = MakeStretched(parent, "GDPRDialog");
+  root.set_active(false);
+  auto& dim = root.add_component<engine::Image>();
+  dim.set_color(kDim);
+  engine::GameObject& board = MakeImage(root, "Board", {0, 0}, kBoardSize, kBoard).game_object();
+
+  engine::GameObject& android = MakeStretched(board, "androidView");
+  BuildView(
+      android,
+      "We and our partners use device data to show ads and measure the game.\nYou can change your mind in "
+      "the settings.");
+  engine::GameObject& ios = MakeStretched(board, "iosView");
+  BuildView(
+      ios,
+      "We and our partners use device data to show ads and measure the game.\nNothing is tracked across "
+      "apps without your permission.");
+
+  engine::GameObject& rows = MakeRect(board, "Rows", {0, -0.2f}, {6.0f, 5.0f});
+  auto& column = rows.add_component<engine::VerticalLayoutGroup>();
+  column.set_spacing(0.1f);
+  column.set_child_control_width(true);
+
+  engine::GameObject& row = MakeImage(board, "RowTemplate", {0, 0}, kRowSize, kRow).game_object();
+  row.set_active(false);
+  auto& permission = row.add_component<PermissionRow>();
+  permission.info1 = MakeText(row, "info1", {-2.0f, 0}, {1.9f, 0.8f}, "", 0.2f);
+  permission.info2 = MakeText(row, "info2", {0, 0}, {1.9f, 0.8f}, "", 0.2f);
+  permission.info3 = MakeText(row, "info3", {2.0f, 0}, {1.9f, 0.8f}, "", 0.2f);
+
+  engine::GameObject& toggle_object =
+      MakeImage(board, "DontShow", {-2.4f, -3.2f}, {0.5f, 0.5f}).game_object();
+  auto& toggle = toggle_object.add_component<engine::Toggle>();
+  auto& check = MakeImage(toggle_object, "Check", {0, 0}, {0.35f, 0.35f}, kInk);
+  toggle.set_graphic(&check);
+  toggle.set_is_on_without_notify(true);
+  MakeText(board, "DontShowLabel", {0.4f, -3.2f}, {4.8f, 0.5f}, "Don't show this again", 0.26f)
+      .set_color(kInk);
+
+  auto& dialog = root.add_component<GDPRDialog>();
+  dialog.androidView = android;
+  dialog.iosView = ios;
+  dialog.dontShowToggle = toggle;
+  dialog.rowTemplate = permission;
+  dialog.rowsContent = rows;
+  dialog.permissionFile = std::move(permission_text);
+  engine::Handle<GDPRDialog> handle(dialog);
+  MakeButton(board, "No", {-1.6f, -4.2f}, {2.6f, 0.8f}, "No, thanks", [handle] {
+    if (auto* d = handle.get()) d->No();
+  });
+  MakeButton(board, "Yes", {1.6f, -4.2f}, {2.6f, 0.8f}, "I agree", [handle] {
+    if (auto* d = handle.get()) d->Yes();
+  });
+  root.set_active(true);
+  return dialog;
+}
+
+void RegisterGDPRDialog(engine::GameObject& canvas) {
+  engine::Handle<engine::GameObject> parent(canvas);
+  ConsentCheck::SetDialogTemplate([parent]() -> GDPRDialog* {
+    engine::GameObject* canvas_object = parent.get();
+    if (!canvas_object || !canvas_object->world()) return nullptr;
+    std::optional<std::string> table;
+    if (auto* assets = canvas_object->world()->find_service<engine::Assets>())
+      table = assets->load_text(kPermissionFile);
+    return &BuildGDPRDialog(*canvas_object, std::move(table));
+  });
+}
+
+}  // namespace wordwheel::scene

@@ -9,6 +9,7 @@
 #include "src/core/level/game_scene.h"
 #include "src/core/util/sprite_manager.h"
 #include "src/core/util/timer_manager.h"
+#include "src/scene/consent_layout.h"
 #include "src/scene/home_layout.h"
 #include "src/scene/panel_layouts.h"
 #include "src/scene/zun_sdk_layout.h"
@@ -52,6 +53,7 @@ MainSceneRefs BuildMainScene(engine::World& world) {
   // Sized above already, so the layouts below can place by it; the helper sets the dialog scale.
   canvas.add_component<ScreenHelper>().screen_size_px = screen;
   refs.canvas = canvas;
+  scene::RegisterGDPRDialog(canvas);
 
   // Panels in slot order, each a direct child of the canvas, closed until opened.
   for (int slot = 0; slot < kSceneSlotCount; ++slot) {

@@ -14,6 +14,7 @@
 #include "src/services/bridge/callback_manager.h"
 #include "src/services/bridge/native_replies.h"
 #include "src/services/bridge/zun_google_play.h"
+#include "src/services/consent/gdpr.h"
 
 namespace wordwheel::testing {
 namespace {
@@ -108,6 +109,7 @@ void GameFixture::Start() {
   CallBackManager::ResetForTests();
   NativeReplies::ResetForTests();
   ZunGooglePlay::ResetForTests();
+  GDPR::ResetForTests();
   input = std::make_unique<engine::InputSystem>(pointer);
   input->set_screen_size_px(screen_px);
   audio = std::make_unique<engine::AudioMixer>(audio_backend);

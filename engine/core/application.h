@@ -8,7 +8,8 @@
 // desktop window and headless runs are Other; a phone build says Android or IPhonePlayer; Editor
 // is a desktop run that stands in for the editor's play mode. Tests set it to drive phone paths.
 // `version`, `device_name` and `device_type` describe the build and the machine for reports the
-// player sends (a feedback mail); the front end fills in what it knows.
+// player sends (a feedback mail); the front end fills in what it knows. `persistent_data_path` is
+// the folder a game may write its own files to (empty: nowhere).
 #include <string>
 
 namespace engine {
@@ -33,6 +34,7 @@ struct Application {
   std::string version = "1.0";
   std::string device_name;
   DeviceType device_type = DeviceType::Desktop;
+  std::string persistent_data_path;
 };
 
 }  // namespace engine

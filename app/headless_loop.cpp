@@ -13,14 +13,15 @@ void on_interrupt(int) { g_interrupted = 1; }
 
 }  // namespace
 
-long HeadlessLoop::run(std::optional<double> seconds) {
+long HeadlessLoop::run(std::optional<double> seconds, FrameDriver* driver) {
   g_interrupted = 0;
   auto previous_int = std::signal(SIGINT, on_interrupt);
   auto previous_term = std::signal(SIGTERM, on_interrupt);
   // Counting frames, not game seconds, so a paused game (time scale 0) still ends on time.
   const long frames = seconds ? std::lround(*seconds / kHeadlessStepSec) : -1;
   long ran = 0;
-  while ((frames < 0 || ran < frames) && !g_interrupted) {
+  while ((frames < 0 || ran < frames) && !g_interrupted && !(driver && driver->finished())) {
+    if (driver) driver->before_frame();
     services_.step(kHeadlessStepSec);
     ++ran;
   }

@@ -46,7 +46,7 @@ int dump_settings(const AppOptions& options, engine::Log& log) {
 
 }  // namespace
 
-int run(const AppOptions& options) {
+int run(const AppOptions& options, const WindowFrontEnd& window) {
   engine::Log log;
   log.add_sink<engine::StreamSink>(stderr, false);
   if (!options.log_file.empty()) {
@@ -59,7 +59,8 @@ int run(const AppOptions& options) {
   }
   if (options.command == Command::SettingsDump) return dump_settings(options, log);
 
-  if (!options.headless) log.log("wordwheel = no window front end yet: running headless (Ctrl-C to quit)");
+  const bool windowed = !options.headless && window;
+  if (!options.headless && !window) log.log("wordwheel = no window front end in this build: running headless (Ctrl-C to quit)");
 
   const engine::DateTime start = options.now ? with_local_offset(*options.now) : engine::SystemLocalClock().now();
   const auto path = settings_path(options);
@@ -74,10 +75,13 @@ int run(const AppOptions& options) {
     return kSettingsUnavailableExitCode;
   }
 
+  if (windowed) return window(options, log, clock, *opened.settings);
+
   SceneServices services(options, log, clock, *opened.settings);
+  std::unique_ptr<FrameDriver> driver = make_frame_driver(options, services);
   HeadlessLoop loop(services);
-  loop.run(options.seconds);
-  return 0;
+  loop.run(options.seconds, driver.get());
+  return driver ? driver->exit_code() : 0;
 }
 
 }  // namespace app

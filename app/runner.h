@@ -1,12 +1,24 @@
 #pragma once
-// Runs the game as the options say: the headless frame loop, or `settings dump`.
-// Returns the process exit code.
+// Runs the game as the options say: in the window front end, the headless frame loop, or
+// `settings dump`. Returns the process exit code.
+#include <functional>
+
 #include "app/options.h"
+#include "engine/core/date_time.h"
+#include "engine/core/log.h"
+#include "engine/settings/settings.h"
 
 namespace app {
 
 inline constexpr int kSettingsUnavailableExitCode = 3;
+// The bot of --autoplay gave up (no level won for too long).
+inline constexpr int kAutoplayStuckExitCode = 4;
 
-int run(const AppOptions& options);
+// A window front end: plays the run in a window with the pieces the runner made, returns the exit
+// code. The executable that has one passes it; without it (or with --headless) the run is headless.
+using WindowFrontEnd =
+    std::function<int(const AppOptions&, engine::Log&, engine::SteppedLocalClock&, engine::Settings&)>;
+
+int run(const AppOptions& options, const WindowFrontEnd& window = {});
 
 }  // namespace app

@@ -3,14 +3,22 @@
 #include "app/game_host.h"
 
 namespace app {
-namespace {
 
-std::filesystem::path assets_root(const AppOptions& options) {
+std::vector<std::filesystem::path> asset_roots(const AppOptions& options) {
+  std::vector<std::filesystem::path> roots;
 #ifdef WW_DEFAULT_ASSETS_DIR
-  if (options.assets_dir.empty()) return WW_DEFAULT_ASSETS_DIR;
+  if (options.assets_dir.empty()) roots.emplace_back(WW_DEFAULT_ASSETS_DIR);
 #endif
-  return options.assets_dir.empty() ? std::filesystem::path("assets") : std::filesystem::path(options.assets_dir);
+  if (roots.empty())
+    roots.emplace_back(options.assets_dir.empty() ? std::filesystem::path("assets") : std::filesystem::path(options.assets_dir));
+#ifdef WW_GENERATED_ASSETS_DIR
+  // The art and sound the build baked; shipped files of the same name in the first root win.
+  if (std::filesystem::is_directory(WW_GENERATED_ASSETS_DIR)) roots.emplace_back(WW_GENERATED_ASSETS_DIR);
+#endif
+  return roots;
 }
+
+namespace {
 
 std::uint64_t seed_for(const AppOptions& options, const engine::DateTime& now) {
   return options.seed_given ? options.seed : static_cast<std::uint64_t>(now.ticks());
@@ -19,13 +27,13 @@ std::uint64_t seed_for(const AppOptions& options, const engine::DateTime& now) {
 }  // namespace
 
 SceneServices::SceneServices(const AppOptions& options, engine::Log& log, engine::SteppedLocalClock& clock,
-                             engine::Settings& settings)
+                             engine::Settings& settings, FrontEndParts front_end)
     : log_(log),
       clock_(clock),
       settings_(settings),
       random_(seed_for(options, clock.now())),
-      assets_(assets_root(options), log),
-      audio_(audio_backend_),
+      assets_(asset_roots(options), log),
+      audio_(front_end.audio ? *front_end.audio : audio_backend_),
       input_(pointer_),
       world_(std::make_unique<engine::World>()) {
   engine::World& world = *world_;
@@ -34,7 +42,13 @@ SceneServices::SceneServices(const AppOptions& options, engine::Log& log, engine
   world.provide<engine::Random>(random_);
   world.provide<engine::Assets>(assets_);
   world.provide<engine::Application>(application_);
-  input_.set_screen_size_px({options.screen_width_px, options.screen_height_px});
+  if (front_end.text_measurer) world.provide<engine::TextMeasurer>(*front_end.text_measurer);
+  if (front_end.has_window) {
+    input_.set_screen_size_px(front_end.window_size_px);
+    world.provide<engine::Camera>(input_.camera());
+  } else {
+    input_.set_screen_size_px({options.screen_width_px, options.screen_height_px});
+  }
   input_.attach_to(world);
   audio_.attach_to(world);
   routines_.attach(world);

@@ -4,6 +4,7 @@
 // The headless loop and the window front end both run a SceneServices.
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "app/options.h"
 #include "engine/audio/audio_mixer.h"
@@ -18,23 +19,39 @@
 #include "engine/routine/routine_runner.h"
 #include "engine/tween/tweener.h"
 #include "engine/settings/settings.h"
+#include "engine/ui/text_measurer.h"
 
 namespace app {
 
+// Where the run finds its files: the assets folder (--assets, or the one the build installed), then
+// the build's generated art and sound.
+std::vector<std::filesystem::path> asset_roots(const AppOptions& options);
+
 // Binds the game to this run's services and builds its scene (game_host.cpp).
 class GameHost;
+
+// What a front end with real devices puts in place of the headless pieces; each may be left null.
+// They must outlive the SceneServices made with them.
+struct FrontEndParts {
+  engine::AudioBackend* audio = nullptr;                // null: the silent headless device
+  engine::TextMeasurer* text_measurer = nullptr;  // null: texts are measured by estimate
+  // The window's size in pixels; the camera then also serves the canvas, which follows resizes.
+  bool has_window = false;
+  engine::Vec2 window_size_px{};
+};
 
 class SceneServices {
  public:
   // `log`, `clock` and `settings` must outlive this.
   SceneServices(const AppOptions& options, engine::Log& log, engine::SteppedLocalClock& clock,
-                engine::Settings& settings);
+                engine::Settings& settings, FrontEndParts front_end = {});
   ~SceneServices();
 
   engine::World& world() { return *world_; }
   engine::Log& log() { return log_; }
   engine::SteppedLocalClock& clock() { return clock_; }
   engine::QueuedPointerSource& pointer() { return pointer_; }
+  engine::InputSystem& input() { return input_; }
 
   // One frame of `dt_sec`: the world steps and the wall clock follows.
   void step(float dt_sec);

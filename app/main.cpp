@@ -6,6 +6,7 @@
 
 #include "app/options.h"
 #include "app/runner.h"
+#include "app/sdl/window_front_end.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,5 +20,5 @@ int main(int argc, char** argv) {
     std::fputs(app::usage_text().c_str(), stdout);
     return 0;
   }
-  return app::run(options);
+  return app::run(options, app::sdl::run_window);
 }

@@ -1,0 +1,51 @@
+#pragma once
+// SdlAudioBackend: the engine's sound device on SDL_mixer. Clips are decoded once per key (found
+// through Assets::resolve) and kept for the run; every voice gets a mixer channel of its own.
+//
+// A machine without a sound device (Mix_OpenAudio fails, as in CI without SDL_AUDIODRIVER=dummy)
+// plays silently: one log line says so, and the voices are then kept by a headless backend, so the
+// game still sees a sound "playing" for its length and reuses its players as on a real device.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/audio_backend.h"
+#include "engine/audio/headless_audio_backend.h"
+#include "engine/core/log.h"
+#include "engine/resources/assets.h"
+
+struct Mix_Chunk;
+
+namespace app::sdl {
+
+class SdlAudioBackend : public engine::AudioBackend {
+ public:
+  SdlAudioBackend(engine::Assets& assets, engine::Log& log);
+  ~SdlAudioBackend() override;
+  SdlAudioBackend(const SdlAudioBackend&) = delete;
+  SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
+
+  bool has_device() const { return open_; }
+
+  engine::VoiceId play(const engine::AudioClip& clip, float volume, bool loop) override;
+  void stop(engine::VoiceId voice) override;
+  void set_volume(engine::VoiceId voice, float volume) override;
+  bool is_playing(engine::VoiceId voice) const override;
+  void set_master_volume(float volume) override;
+  void advance(float real_delta_sec) override;
+
+ private:
+  static constexpr int kChannels = 32;
+  Mix_Chunk* chunk_for(const std::string& key);
+  int channel_of(engine::VoiceId voice) const;
+
+  engine::Assets& assets_;
+  engine::Log& log_;
+  bool open_ = false;
+  engine::HeadlessAudioBackend silent_;
+  std::unordered_map<std::string, Mix_Chunk*> chunks_;
+  std::vector<std::uint32_t> channel_voice_;  // the voice each channel plays, 0 for none
+  std::uint32_t last_voice_ = 0;
+};
+
+}  // namespace app::sdl

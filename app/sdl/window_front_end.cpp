@@ -1,0 +1,166 @@
+#include "app/sdl/window_front_end.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/frame_driver.h"
+#include "app/headless_loop.h"
+#include "app/runner.h"
+#include "app/scene_services.h"
+#include "app/sdl/font_cache.h"
+#include "app/sdl/frame_stats.h"
+#include "app/sdl/scene_renderer.h"
+#include "app/sdl/sdl_audio_backend.h"
+#include "app/sdl/sdl_pointer_input.h"
+#include "app/sdl/sdl_window.h"
+#include "app/sdl/texture_cache.h"
+#include "src/services/bridge/zun_app_receiver.h"
+
+namespace app::sdl {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+double ms_since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+void explain_no_display(const char* why) {
+  std::fprintf(stderr,
+               "wordwheel: cannot open a window (%s).\n"
+               "  Without a display, run the game headless:   wordwheel --headless [--seconds N]\n"
+               "  or in a virtual display:                     xvfb-run -a wordwheel [options]\n"
+               "  (make play ARGS=--headless does the first through make.)\n",
+               why);
+}
+
+// The SDL libraries for the run; undone in reverse when it ends.
+struct SdlLibraries {
+  bool ok = false;
+  SdlLibraries() {
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse stays a mouse; fingers are read as fingers
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (ok) IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  }
+  ~SdlLibraries() {
+    if (!ok) return;
+    IMG_Quit();
+    SDL_Quit();
+  }
+};
+
+}  // namespace
+
+int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocalClock& clock,
+               engine::Settings& settings) {
+  const auto started = Clock::now();
+  SdlLibraries sdl;
+  if (!sdl.ok) {
+    explain_no_display(SDL_GetError());
+    return kBadOptionsExitCode;
+  }
+  SdlWindow window("Wordwheel", options.window_width, options.window_height, log);
+  if (!window.is_open()) {
+    explain_no_display(SDL_GetError());
+    return kBadOptionsExitCode;
+  }
+  log.log("Window = " + std::to_string(static_cast<int>(window.output_size_px().x)) + "x" +
+          std::to_string(static_cast<int>(window.output_size_px().y)) + " px, renderer " + window.renderer_name() +
+          (window.presents_in_sync() ? ", vsync" : ", paced by the loop"));
+
+  // The front end's own view of the files: textures, fonts and sounds are decoded from them.
+  engine::Assets files(asset_roots(options), log);
+  SdlAudioBackend audio(files, log);
+  FontCache fonts(*window.renderer(), files, log);
+  TextureCache textures(*window.renderer(), files, log);
+  FrontEndParts parts{&audio, fonts.ready() ? &fonts : nullptr, true, window.output_size_px()};
+  SceneServices services(options, log, clock, settings, parts);
+  SdlPointerInput pointer(services.pointer());
+  SceneRenderer scene(*window.renderer(), textures, fonts);
+  std::unique_ptr<FrameDriver> driver = make_frame_driver(options, services);
+
+  const long frame_limit = options.seconds ? std::lround(*options.seconds / kHeadlessStepSec) : -1;
+  long stepped = 0;
+  FrameStats stats;
+  double first_frame_ms = -1;
+  bool quit = false, backgrounded = false, notice_delivered = true;
+  const auto loop_started = Clock::now();
+  auto next_frame_due = loop_started;
+  while (!quit) {
+    const auto frame_started = Clock::now();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) quit = true;
+      else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        services.input().set_screen_size_px(window.output_size_px());
+      else if ((event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED) ||
+               event.type == SDL_APP_DIDENTERBACKGROUND) {
+        if (!backgrounded) {
+          backgrounded = true;
+          notice_delivered = false;
+          wordwheel::ZunAppReceiver::DesktopEnteredBackground();
+          log.log("Window = went to the background");
+        }
+      } else if ((event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                                                    event.window.event == SDL_WINDOWEVENT_SHOWN)) ||
+                 event.type == SDL_APP_DIDENTERFOREGROUND) {
+        if (backgrounded) log.log("Window = back in the foreground");
+        backgrounded = false;
+      } else if (!driver) {
+        pointer.handle(event, window.pixels_per_point(), window.output_size_px());
+      }
+    }
+    if (quit) break;
+    // In the background the game only takes the frame that delivers the notice, then waits.
+    if (backgrounded && notice_delivered) {
+      SDL_WaitEventTimeout(nullptr, 100);
+      continue;
+    }
+
+    bool ending = false;
+    for (int k = 0; k < options.frames_per_draw && !ending; ++k) {
+      if (driver) driver->before_frame();
+      services.step(kHeadlessStepSec);
+      ++stepped;
+      notice_delivered = true;
+      ending = (frame_limit >= 0 && stepped >= frame_limit) || (driver && driver->finished());
+    }
+    if (frame_limit == 0) ending = true;
+
+    SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
+    SDL_RenderClear(window.renderer());
+    scene.draw(services.world().root(), services.input().camera());
+    if (ending && !options.screenshot_file.empty()) window.save_png(options.screenshot_file, log);
+    stats.add(ms_since(frame_started));
+    SDL_RenderPresent(window.renderer());
+    if (first_frame_ms < 0) {
+      first_frame_ms = ms_since(started);
+      log.log("Window = first frame drawn " + std::to_string(static_cast<int>(first_frame_ms)) + " ms after start");
+    }
+    if (ending) break;
+    if (!window.presents_in_sync()) {
+      // Paced to a steady 60 per second by deadlines, so the rounding of each wait does not add up.
+      next_frame_due += std::chrono::microseconds(static_cast<long>(kFrameMs * 1000));
+      const auto now = Clock::now();
+      if (next_frame_due < now - std::chrono::milliseconds(100)) next_frame_due = now;  // fell behind: no catching up
+      while (Clock::now() < next_frame_due) {
+        const double left_ms = std::chrono::duration<double, std::milli>(next_frame_due - Clock::now()).count();
+        SDL_Delay(left_ms > 2 ? static_cast<Uint32>(left_ms - 1) : 0);
+      }
+    }
+  }
+
+  const double wall_sec = ms_since(loop_started) / 1000.0;
+  char summary[200];
+  std::snprintf(summary, sizeof summary, "wordwheel = quit after %ld frames; drawn %d at %.1f fps, median frame %.2f ms",
+                stepped, stats.count(), wall_sec > 0 ? stats.count() / wall_sec : 0.0, stats.median_ms());
+  log.log(summary);
+  return driver ? driver->exit_code() : 0;
+}
+
+}  // namespace app::sdl

@@ -1,0 +1,22 @@
+#pragma once
+// The window front end: the game in an SDL2 window, drawn every frame, played with the mouse or a
+// finger, with sound through SDL_mixer.
+//
+// Frames: each drawn frame steps the game by fixed 1/60 s frames (--speed K of them), so a run
+// with --seconds or --autoplay plays exactly as the headless runner does; without vsync the loop
+// waits out the rest of 1/60 s itself. A minimised window tells the game it went to the background
+// and stops stepping until it is shown again.
+//
+// Exit codes: 0, or the autoplay bot's; 2 when no window can be opened (no display), with a hint
+// to run headless or under xvfb-run.
+#include "engine/core/date_time.h"
+#include "engine/core/log.h"
+#include "engine/settings/settings.h"
+#include "app/options.h"
+
+namespace app::sdl {
+
+int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocalClock& clock,
+               engine::Settings& settings);
+
+}  // namespace app::sdl

@@ -101,6 +101,8 @@ const std::vector<OptionSpec>& option_table() {
        [](AppOptions& o, const std::string& v) { return non_empty("--abtest", o.abtest_file, v); }},
       {"--config", "FILE", "publisher settings: store ids, app keys, addresses (default assets/config/app.json)",
        [](AppOptions& o, const std::string& v) { return non_empty("--config", o.config_file, v); }},
+      {"--analytics-log", "FILE", "append every analytics record to FILE as one JSON line",
+       [](AppOptions& o, const std::string& v) { return non_empty("--analytics-log", o.analytics_log_file, v); }},
       {"--screen", "WxH", "screen size in pixels of a headless run (default 1080x1920)", parse_screen},
       {"--window", "WxH", "window size in screen points (default 540x960)", parse_window},
       {"--screenshot", "FILE", "save the window as PNG when the run ends (after --seconds or --autoplay)",

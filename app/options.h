@@ -2,7 +2,7 @@
 // Command-line options of the `wordwheel` executable.
 //
 //   wordwheel [--headless] [--seconds N] [--settings PATH] [--assets DIR] [--seed N]
-//             [--now YYYY-MM-DDTHH:MM:SS] [--log FILE] [--config FILE] [--help]
+//             [--now YYYY-MM-DDTHH:MM:SS] [--log FILE] [--config FILE] [--analytics-log FILE] [--help]
 //             [--window WxH] [--screenshot FILE] [--autoplay N [--speed K]]
 //   wordwheel settings dump [--settings PATH]
 //
@@ -34,6 +34,7 @@ struct AppOptions {
   std::string log_file;
   std::string abtest_file;  // empty = assets/config/abtest.json
   std::string config_file;  // empty = assets/config/app.json
+  std::string analytics_log_file;  // every analytics record as one JSON line; empty = none
   float screen_width_px = 1080;  // headless screen size
   float screen_height_px = 1920;
   int window_width = 540;  // the window's size in screen points (high-DPI screens draw more pixels)

@@ -96,5 +96,14 @@ TEST(Options, TheWindowScreenshotAndBotOptionsParseAndRefuseNonsense) {
   }
 }
 
+TEST(Options, TheAnalyticsLogTakesAPath) {
+  EXPECT_EQ(parse_ok({"--analytics-log", "/tmp/a.jsonl"}).analytics_log_file, "/tmp/a.jsonl");
+  EXPECT_EQ(parse_ok({}).analytics_log_file, "");
+  auto result = parse_options({"--analytics-log="});
+  ASSERT_TRUE(std::holds_alternative<OptionsError>(result));
+  EXPECT_NE(std::get<OptionsError>(result).message.find("--analytics-log needs a path"), std::string::npos);
+  EXPECT_NE(usage_text().find("--analytics-log"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace app

@@ -32,9 +32,9 @@ struct Application {
   bool multi_touch_enabled = true;
   RuntimePlatform platform = RuntimePlatform::Other;
   std::string version = "1.0";
-  std::string device_name;
+  std::string device_name{};
   DeviceType device_type = DeviceType::Desktop;
-  std::string persistent_data_path;
+  std::string persistent_data_path{};
 };
 
 }  // namespace engine

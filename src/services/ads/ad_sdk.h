@@ -1,9 +1,9 @@
 #pragma once
 // AdSdk: the publisher's ad-mediation SDK as the game sees it — banners, interstitials, rewarded
-// videos, their reports, the per-id A/B configuration, and the consent status with its European
-// Union check. The SDK is a platform piece: a phone build connects the real one; the desktop
+// videos, their reports and the per-id A/B configuration (its consent operations are the consent
+// check's ConsentSdk). The SDK is a platform piece: a phone build connects the real one; the desktop
 // connects DesktopAdSdk (no ads, rewarded requests granted at once by ZunAD); tests connect
-// RecordingAdSdk. Only ZunBrio (and the consent check) talk to it.
+// RecordingAdSdk. Only ZunBrio talks to it.
 //
 //   DesktopAdSdk sdk;
 //   AdSdk::Connect(&sdk);          // before the scene starts; must outlive the connection
@@ -28,7 +28,6 @@ namespace wordwheel {
 class AdSdk {
  public:
   using Hook = std::function<void(const std::string& placement_id, const std::string& msg)>;
-  enum class ConsentStatus { Unknown, Accepted, Declined, Failed };
 
   // Who the player is, for the A/B configuration's assignment.
   struct AbtUser {
@@ -54,12 +53,6 @@ class AdSdk {
   virtual void show_reward(std::string_view id) = 0;
   virtual void show_banner(std::string_view id, bool top) = 0;
   virtual void remove_banner(std::string_view id) = 0;
-
-  // Consent (used by the consent check).
-  virtual ConsentStatus consent_status() = 0;
-  virtual void update_consent(bool accepted) = 0;
-  // The answer comes later, on the main thread: whether the player is in the Union, and a message.
-  virtual void check_european_union(std::function<void(bool in_union, std::string message)> answer) = 0;
 
   // --- report hooks (process-wide, replaced by every show) -------------------------------------
   static inline Hook InterstitialShown;

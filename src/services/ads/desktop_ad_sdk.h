@@ -1,8 +1,6 @@
 #pragma once
 // DesktopAdSdk: the ad SDK on a machine without ads. Nothing is ever ready, nothing is shown; the
-// A/B configuration comes from AbTestService (the desktop's local file); consent is settled as
-// declined, so the desktop never shows a consent dialog and its services start without private
-// data.
+// A/B configuration comes from AbTestService (the desktop's local file).
 #include "src/services/ads/ad_sdk.h"
 
 namespace wordwheel {
@@ -18,11 +16,6 @@ class DesktopAdSdk final : public AdSdk {
   void show_reward(std::string_view) override {}
   void show_banner(std::string_view, bool) override {}
   void remove_banner(std::string_view) override {}
-  ConsentStatus consent_status() override { return ConsentStatus::Declined; }
-  void update_consent(bool) override {}
-  void check_european_union(std::function<void(bool, std::string)> answer) override {
-    if (answer) answer(false, "desktop");
-  }
 };
 
 }  // namespace wordwheel

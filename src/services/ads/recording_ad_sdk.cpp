@@ -34,22 +34,6 @@ void RecordingAdSdk::show_banner(std::string_view id, bool top) {
 
 void RecordingAdSdk::remove_banner(std::string_view id) { calls.push_back(Call("remove_banner", id)); }
 
-AdSdk::ConsentStatus RecordingAdSdk::consent_status() { return status; }
-
-void RecordingAdSdk::update_consent(bool accepted) {
-  status = accepted ? ConsentStatus::Accepted : ConsentStatus::Declined;
-  calls.push_back(Call("update_consent", accepted ? "accepted" : "declined"));
-}
-
-void RecordingAdSdk::check_european_union(std::function<void(bool, std::string)> answer) {
-  calls.push_back("check_european_union()");
-  union_answer_ = std::move(answer);
-}
-
-void RecordingAdSdk::AnswerUnion(bool in_union, std::string message) {
-  if (auto answer = std::exchange(union_answer_, nullptr)) answer(in_union, std::move(message));
-}
-
 int RecordingAdSdk::CountOf(std::string_view prefix) const {
   int n = 0;
   for (const std::string& c : calls)

@@ -29,28 +29,19 @@ class RecordingAdSdk final : public AdSdk {
   void show_reward(std::string_view id) override;
   void show_banner(std::string_view id, bool top) override;
   void remove_banner(std::string_view id) override;
-  ConsentStatus consent_status() override;
-  void update_consent(bool accepted) override;
-  void check_european_union(std::function<void(bool, std::string)> answer) override;
 
   // Runs a report hook as the SDK does; nothing when the game set none.
   static void Report(const Hook& hook, const std::string& placement_id, const std::string& msg) {
     if (hook) hook(placement_id, msg);
   }
-  // Answers the pending Union question (the last one asked).
-  void AnswerUnion(bool in_union, std::string message = {});
   // How many calls start with `prefix` ("show_interstitial", "show_banner(menu_banner").
   int CountOf(std::string_view prefix) const;
 
   bool interstitial_ready = false;
   bool reward_ready = false;
   std::map<std::string, std::string, std::less<>> configs;  // id -> configuration text
-  ConsentStatus status = ConsentStatus::Unknown;
   AbtUser abt_user;
   std::vector<std::string> calls;
-
- private:
-  std::function<void(bool, std::string)> union_answer_;
 };
 
 }  // namespace wordwheel

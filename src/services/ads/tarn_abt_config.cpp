@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "src/services/ads/ab_test_source.h"
+#include "src/services/ads/zun_brio.h"
 
 namespace wordwheel {
 namespace {
@@ -39,7 +39,7 @@ std::string text_form(const nlohmann::json& value) {
 
 void TarnAbtConfigBase::GetConfig() {
   WriteLog("StartGetConfig");
-  const std::string text = AbTestService::ConfigText(adid).value_or("");
+  const std::string text = ZunBrio::GetAbtConfig(adid).value_or("");
   WriteLog(adid + " = " + text);
   if (!text.empty()) {
     const nlohmann::json config = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);

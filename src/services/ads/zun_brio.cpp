@@ -1,9 +1,14 @@
 #include "src/services/ads/zun_brio.h"
 
+#include "engine/core/world.h"
+
 #include "src/services/ads/ab_test_source.h"
 #include "src/services/ads/ad_sdk.h"
 #include "src/services/analytics/log_system.h"
 #include "src/services/bridge/device_id.h"
+#include "src/services/consent/consent_check.h"
+#include "src/services/consent/consent_sdk.h"
+#include "src/services/consent/gdpr.h"
 
 namespace wordwheel {
 namespace {
@@ -94,6 +99,13 @@ void ZunBrio::StartSdk() {
   sdk->init_abt(user);
 }
 
-void ZunBrio::start() {}
+void ZunBrio::start() {
+  // Whatever the answer, the SDK starts; the answer itself reaches the SDK through the check.
+  GDPR::AddCallback([](bool) { StartSdk(); });
+  // The phone's SDK brings its consent operations; the desktop keeps the status itself.
+  static DesktopConsentSdk desktop;
+  ConsentSdk* consent = world().find_service<ConsentSdk>();
+  ConsentCheck::Run(consent ? *consent : desktop);
+}
 
 }  // namespace wordwheel

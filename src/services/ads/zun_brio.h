@@ -5,7 +5,8 @@
 //
 // As a scene component it starts the SDK: when it starts it joins the consent broadcast with an
 // action that, whatever the answer, initialises the SDK with zone 0 and then its A/B
-// configuration for this player (account = the install id), and then runs the consent check.
+// configuration for this player (account = the install id), and then runs the consent check with
+// the world's ConsentSdk (the desktop's own when none is provided).
 //
 // With no SDK connected nothing is ready and nothing is shown; configuration texts then come from
 // AbTestService directly.

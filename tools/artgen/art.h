@@ -1,0 +1,24 @@
+#pragma once
+// The makers of each group of pictures. Every maker writes its files under `root` by the keys the
+// game's picture table and layouts ask for, and returns how many it wrote (a failure is reported on
+// stderr and not counted).
+#include <string>
+
+#include "tools/artgen/painter.h"
+#include "tools/artgen/themes.h"
+
+namespace artgen {
+
+int make_theme_art(const std::string& root, const ThemeColors& theme);
+int make_common_art(const std::string& root);
+int make_explanation_art(const std::string& root);
+
+// Pieces the makers share.
+void draw_background(Painter& p, const ThemeColors& theme, double scale = 1);
+void draw_coin(Painter& p, double cx, double cy, double radius);
+void draw_gift(Painter& p, double cx, double cy, double size, Rgb box, Rgb ribbon);
+void draw_finger(Painter& p, double tip_x, double tip_y, double scale);
+// A round button with an icon glyph, lit from above.
+void draw_round_button(Painter& p, double cx, double cy, double radius, Rgb color, bool pressed);
+
+}  // namespace artgen

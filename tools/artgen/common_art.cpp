@@ -1,0 +1,310 @@
+// Pictures every theme shares: coins, stars, the gift, locks, arrows, the guide's finger, combo
+// words, the word display's marks, dialog boards and buttons, level-clear titles, monthly badges.
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "tools/artgen/art.h"
+
+namespace artgen {
+namespace {
+
+constexpr Rgb kPanel = Rgb::hex(0xFFFDF8);
+constexpr Rgb kInk = Rgb::hex(0x4A3355);
+constexpr Rgb kGreen = Rgb::hex(0x3DBE6A);
+constexpr Rgb kBlue = Rgb::hex(0x3D8BEF);
+constexpr Rgb kRed = Rgb::hex(0xEF5350);
+constexpr Rgb kGrey = Rgb::hex(0x9E9AA8);
+
+int save(Painter& p, const std::string& root, const std::string& k) { return p.save(root, k) ? 1 : 0; }
+
+void wide_button(Painter& p, Rgb color, bool pressed) {
+  const Rgb base = pressed ? color.darker(0.18) : color;
+  const double w = p.width() - 12, h = p.height() - 16;
+  p.rounded_rect(6, 12, w, h, h / 2);
+  p.set(base.darker(0.35));
+  cairo_fill(p.cr());
+  p.rounded_rect(6, pressed ? 10 : 6, w, h, h / 2);
+  p.fill_vertical_gradient(base.lighter(0.25), base, 6, 6 + h);
+}
+
+void ribbon_title(Painter& p, const std::string& text, Rgb color) {
+  const double w = p.width(), h = p.height();
+  cairo_t* cr = p.cr();
+  for (int side : {-1, 1}) {  // the ribbon's folded tails
+    const double x = side < 0 ? 0 : w;
+    cairo_move_to(cr, x, h * 0.3);
+    cairo_line_to(cr, x - side * w * 0.14, h * 0.3);
+    cairo_line_to(cr, x - side * w * 0.14, h * 0.95);
+    cairo_line_to(cr, x, h * 0.95);
+    cairo_line_to(cr, x - side * w * 0.05, h * 0.62);
+    cairo_close_path(cr);
+    p.set(color.darker(0.25));
+    cairo_fill(cr);
+  }
+  p.rounded_rect(w * 0.08, h * 0.08, w * 0.84, h * 0.72, h * 0.16);
+  p.fill_vertical_gradient(color.lighter(0.2), color, h * 0.08, h * 0.8);
+  p.outlined_text(text, w / 2, h * 0.44, h * 0.36, {1, 1, 1}, color.darker(0.4), h * 0.03);
+}
+
+void padlock(Painter& p, double cx, double cy, double s, Rgb body) {
+  cairo_t* cr = p.cr();
+  cairo_set_line_width(cr, s * 0.12);
+  cairo_arc(cr, cx, cy - s * 0.12, s * 0.22, M_PI, 2 * M_PI);
+  cairo_line_to(cr, cx + s * 0.22, cy + s * 0.05);
+  cairo_move_to(cr, cx - s * 0.22, cy + s * 0.05);
+  cairo_line_to(cr, cx - s * 0.22, cy - s * 0.12);
+  p.set(body.darker(0.2));
+  cairo_stroke(cr);
+  p.rounded_rect(cx - s * 0.34, cy - s * 0.02, s * 0.68, s * 0.5, s * 0.1);
+  p.fill_vertical_gradient(body.lighter(0.2), body, cy, cy + s * 0.5);
+  p.circle(cx, cy + s * 0.2, s * 0.07);
+  p.set(body.darker(0.5));
+  cairo_fill(cr);
+}
+
+void arrow(Painter& p, bool right, Rgb color) {
+  const double w = p.width(), h = p.height();
+  draw_round_button(p, w / 2, h / 2, w * 0.44, color, false);
+  cairo_t* cr = p.cr();
+  const double d = right ? 1 : -1;
+  cairo_set_line_width(cr, w * 0.1);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_move_to(cr, w / 2 - d * w * 0.08, h * 0.3);
+  cairo_line_to(cr, w / 2 + d * w * 0.12, h * 0.5);
+  cairo_line_to(cr, w / 2 - d * w * 0.08, h * 0.7);
+  p.set({1, 1, 1});
+  cairo_stroke(cr);
+}
+
+void badge(Painter& p, int month) {
+  const double w = p.width();
+  static constexpr unsigned kMonthColors[12] = {0x64B5F6, 0xF06292, 0x81C784, 0xFFB74D, 0xBA68C8, 0x4DD0E1,
+                                                0xFF8A65, 0xAED581, 0x9575CD, 0xE57373, 0x4FC3F7, 0xFFD54F};
+  const Rgb c = Rgb::hex(kMonthColors[(month - 1) % 12]);
+  p.star(w / 2, w / 2, w * 0.48, w * 0.36, 12);
+  p.set(kGoldDark);
+  cairo_fill(p.cr());
+  p.circle(w / 2, w / 2, w * 0.34);
+  p.fill_radial_gradient(w / 2, w * 0.42, w * 0.4, c.lighter(0.35), c);
+  static const char* kMonths[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  p.outlined_text(kMonths[(month - 1) % 12], w / 2, w / 2, w * 0.18, {1, 1, 1}, c.darker(0.4), w * 0.015);
+}
+
+}  // namespace
+
+void draw_coin(Painter& p, double cx, double cy, double r) {
+  p.circle(cx, cy + r * 0.08, r);
+  p.set(kGoldDark);
+  cairo_fill(p.cr());
+  p.circle(cx, cy, r);
+  p.fill_radial_gradient(cx - r * 0.3, cy - r * 0.3, r * 1.4, kGold.lighter(0.5), kGold);
+  cairo_set_line_width(p.cr(), r * 0.1);
+  p.circle(cx, cy, r * 0.72);
+  p.set(kGoldDark, 0.7);
+  cairo_stroke(p.cr());
+  p.star(cx, cy, r * 0.45, r * 0.2);
+  p.set(kGoldDark, 0.85);
+  cairo_fill(p.cr());
+}
+
+void draw_gift(Painter& p, double cx, double cy, double size, Rgb box, Rgb ribbon) {
+  cairo_t* cr = p.cr();
+  const double s = size / 2;
+  p.rounded_rect(cx - s * 0.8, cy - s * 0.2, s * 1.6, s * 1.0, s * 0.1);
+  p.fill_vertical_gradient(box.lighter(0.15), box.darker(0.1), cy - s * 0.2, cy + s * 0.8);
+  p.rounded_rect(cx - s * 0.9, cy - s * 0.5, s * 1.8, s * 0.36, s * 0.1);
+  p.fill_vertical_gradient(box.lighter(0.3), box, cy - s * 0.5, cy - s * 0.14);
+  cairo_rectangle(cr, cx - s * 0.14, cy - s * 0.5, s * 0.28, s * 1.3);
+  p.set(ribbon);
+  cairo_fill(cr);
+  for (int side : {-1, 1}) {  // the bow
+    cairo_move_to(cr, cx, cy - s * 0.5);
+    cairo_curve_to(cr, cx + side * s * 0.7, cy - s * 1.1, cx + side * s * 0.75, cy - s * 0.4, cx, cy - s * 0.5);
+    p.set(ribbon.darker(0.08));
+    cairo_fill(cr);
+  }
+}
+
+void draw_finger(Painter& p, double tip_x, double tip_y, double s) {
+  cairo_t* cr = p.cr();
+  const Rgb skin = Rgb::hex(0xFFD9B8), edge = Rgb::hex(0xB9835A);
+  // The index finger pointing up, then the fist below it.
+  p.rounded_rect(tip_x - 14 * s, tip_y, 28 * s, 80 * s, 14 * s);
+  p.rounded_rect(tip_x - 16 * s, tip_y + 50 * s, 66 * s, 62 * s, 20 * s);
+  p.set(skin);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 3 * s);
+  p.set(edge);
+  cairo_stroke(cr);
+  p.rounded_rect(tip_x - 14 * s, tip_y, 28 * s, 58 * s, 14 * s);
+  p.set(skin);
+  cairo_fill_preserve(cr);
+  p.set(edge);
+  cairo_stroke(cr);
+  p.rounded_rect(tip_x - 8 * s, tip_y + 6 * s, 16 * s, 14 * s, 6 * s);
+  p.set({1, 1, 1}, 0.6);
+  cairo_fill(cr);
+}
+
+int make_common_art(const std::string& root) {
+  int n = 0;
+  {
+    Painter p(44, 44);
+    p.star(22, 23, 20, 9);
+    p.set(kGold);
+    cairo_fill_preserve(p.cr());
+    cairo_set_line_width(p.cr(), 2.5);
+    p.set(kGoldDark);
+    cairo_stroke(p.cr());
+    n += save(p, root, "Empty_Star.png");
+  }
+  for (bool lit : {true, false}) {
+    Painter p(90, 90);
+    p.star(45, 47, 42, 19);
+    p.set(lit ? kGoldDark : kGrey.darker(0.2));
+    cairo_fill(p.cr());
+    p.star(45, 44, 40, 18);
+    p.fill_vertical_gradient(lit ? kGold.lighter(0.4) : kGrey.lighter(0.3), lit ? kGold : kGrey, 4, 84);
+    n += save(p, root, lit ? "Star.png" : "Star_Gray.png");
+  }
+  {
+    Painter p(80, 80);
+    draw_coin(p, 40, 38, 34);
+    n += save(p, root, "Coin.png");
+  }
+  for (const char* k : {"Gift.png", "Success/Gift.png"}) {
+    Painter p(240, 240);
+    draw_gift(p, 120, 140, 200, Rgb::hex(0xFF5A6E), kGold);
+    n += save(p, root, k);
+  }
+  {
+    Painter p(90, 90);
+    padlock(p, 45, 42, 80, kGrey);
+    n += save(p, root, "Lock.png");
+  }
+  for (bool right : {false, true}) {
+    Painter p(100, 100);
+    arrow(p, right, kBlue);
+    n += save(p, root, right ? "Arrow_Right.png" : "Arrow_Left.png");
+  }
+  {
+    Painter p(130, 170);
+    draw_finger(p, 48, 8, 1.2);
+    n += save(p, root, "Guide/Finger.png");
+  }
+  static const char* kCombo[4] = {"GOOD!", "GREAT!", "EXCELLENT!", "AMAZING!"};
+  static constexpr unsigned kComboColors[4] = {0x3DBE6A, 0x3D8BEF, 0xB15CE6, 0xFF7043};
+  for (int i = 0; i < 4; ++i) {
+    Painter p(440, 120);
+    const Rgb c = Rgb::hex(kComboColors[i]);
+    p.outlined_text(kCombo[i], 220, 60, 68, {1, 1, 1}, c.darker(0.1), 7);
+    n += save(p, root, "Combo/" + std::to_string(i + 1) + ".png");
+  }
+  {
+    Painter p(480, 160);
+    p.rounded_rect(8, 8, 464, 144, 72);
+    p.fill_radial_gradient(240, 80, 260, Rgb::hex(0xFFF3B0), kGold, 0.95, 0.0);
+    n += save(p, root, "Combo/Board.png");
+  }
+  static constexpr unsigned kMarks[4] = {0x3DBE6A, 0xEF5350, 0x9E9AA8, 0x3D8BEF};  // new, no word, again, extra
+  for (int i = 0; i < 4; ++i) {
+    Painter p(120, 90);
+    p.rounded_rect(4, 4, 112, 82, 24);
+    p.set(Rgb::hex(kMarks[i]), 0.92);
+    cairo_fill(p.cr());
+    n += save(p, root, "Connect/" + std::to_string(i) + ".png");
+  }
+  {
+    Painter p(120, 90);
+    p.rounded_rect(4, 4, 112, 82, 24);
+    p.set({1, 1, 1}, 0.92);
+    cairo_fill(p.cr());
+    n += save(p, root, "Connect/Board.png");
+  }
+  for (bool on : {false, true}) {
+    Painter p(32, 32);
+    p.circle(16, 16, 12);
+    p.set(on ? kBlue : kGrey.lighter(0.4));
+    cairo_fill(p.cr());
+    n += save(p, root, on ? "Dot_On.png" : "Dot.png");
+  }
+  {
+    Painter p(640, 760);
+    p.box_shadow(20, 20, 600, 720, 48, 14, 0.25);
+    p.rounded_rect(20, 20, 600, 720, 48);
+    p.set(kPanel);
+    cairo_fill(p.cr());
+    n += save(p, root, "Dialog/Board.png");
+  }
+  {
+    Painter p(100, 100);
+    draw_round_button(p, 50, 48, 42, kRed, false);
+    cairo_set_line_width(p.cr(), 9);
+    cairo_set_line_cap(p.cr(), CAIRO_LINE_CAP_ROUND);
+    for (int s : {-1, 1}) {
+      cairo_move_to(p.cr(), 50 - 15, 48 - 15 * s);
+      cairo_line_to(p.cr(), 50 + 15, 48 + 15 * s);
+    }
+    p.set({1, 1, 1});
+    cairo_stroke(p.cr());
+    n += save(p, root, "Dialog/Close.png");
+  }
+  for (auto [name, color] : {std::pair{"Green", kGreen}, {"Blue", kBlue}, {"Red", kRed}, {"Grey", kGrey}})
+    for (bool pressed : {false, true}) {
+      Painter p(320, 110);
+      wide_button(p, color, pressed);
+      n += save(p, root, std::string("Dialog/Button_") + name + (pressed ? "1" : "") + ".png");
+    }
+  {
+    Painter p(600, 90);
+    p.rounded_rect(4, 4, 592, 82, 41);
+    p.set(Rgb::hex(0x2A2238), 0.82);
+    cairo_fill(p.cr());
+    n += save(p, root, "Toast.png");
+  }
+  {
+    Painter p(400, 44);  // the daily score bar: a track and its fill
+    p.rounded_rect(2, 2, 396, 40, 20);
+    p.set({0, 0, 0}, 0.25);
+    cairo_fill(p.cr());
+    n += save(p, root, "Bar/Track.png");
+    Painter f(400, 44);
+    f.rounded_rect(2, 2, 396, 40, 20);
+    f.fill_vertical_gradient(kGold.lighter(0.4), kGoldDark, 2, 42);
+    n += save(f, root, "Bar/Fill.png");
+  }
+  {
+    Painter p(260, 80);  // the coin counter's plate
+    p.rounded_rect(4, 8, 252, 64, 32);
+    p.set({0, 0, 0}, 0.3);
+    cairo_fill(p.cr());
+    draw_coin(p, 40, 40, 30);
+    n += save(p, root, "CoinBoard.png");
+  }
+  for (auto [key, text, color] : {std::tuple{"Success/LevelClear.png", "LEVEL CLEAR!", kGreen},
+                                  {"Success/ChapterClear.png", "CHAPTER CLEAR!", Rgb::hex(0xFF8A3D)},
+                                  {"Success/DailyClear.png", "DAILY CLEAR!", Rgb::hex(0xB15CE6)}}) {
+    Painter p(600, 170);
+    ribbon_title(p, text, color);
+    n += save(p, root, key);
+  }
+  for (int month = 1; month <= 12; ++month) {
+    Painter p(160, 160);
+    badge(p, month);
+    n += save(p, root, "Badges/" + std::to_string(month) + ".png");
+  }
+  {
+    Painter p(160, 160);
+    p.circle(80, 80, 70);
+    p.set(kGrey, 0.5);
+    cairo_fill(p.cr());
+    padlock(p, 80, 72, 90, kGrey.lighter(0.3));
+    n += save(p, root, "Badges/Locked.png");
+  }
+  return n;
+}
+
+}  // namespace artgen

@@ -1,0 +1,306 @@
+// Per theme: the background, the wheel and its letters, the board's letters and cells, the themed
+// buttons (each also pressed, "{name}1.png") and the theme's icon.
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "tools/artgen/art.h"
+
+namespace artgen {
+namespace {
+
+std::string key(const ThemeColors& t, const std::string& file) { return "Theme" + std::to_string(t.id) + "/" + file; }
+
+void motif(Painter& p, const ThemeColors& t, double s) {
+  cairo_t* cr = p.cr();
+  const double w = p.width(), h = p.height();
+  switch (t.motif) {
+    case Motif::SunRays: {
+      const double cx = w / 2, cy = h * 0.3;
+      for (int i = 0; i < 16; ++i) {
+        const double a0 = i * M_PI / 8, a1 = a0 + M_PI / 16;
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + std::cos(a0) * h * 2, cy + std::sin(a0) * h * 2);
+        cairo_line_to(cr, cx + std::cos(a1) * h * 2, cy + std::sin(a1) * h * 2);
+        cairo_close_path(cr);
+      }
+      p.set({1, 1, 1}, 0.08);
+      cairo_fill(cr);
+      p.circle(cx, cy, 150 * s);
+      p.fill_radial_gradient(cx, cy, 150 * s, {1, 1, 0.9}, {1, 0.95, 0.8}, 0.55, 0);
+      break;
+    }
+    case Motif::Waves:
+      for (int band = 0; band < 5; ++band) {
+        const double y = h * (0.55 + band * 0.1);
+        cairo_move_to(cr, 0, y);
+        for (double x = 0; x <= w + 1; x += 8)
+          cairo_line_to(cr, x, y + std::sin(x / w * 4 * M_PI + band) * 22 * s);
+        cairo_line_to(cr, w, h);
+        cairo_line_to(cr, 0, h);
+        cairo_close_path(cr);
+        p.set({1, 1, 1}, 0.06);
+        cairo_fill(cr);
+      }
+      break;
+    case Motif::Hills:
+      for (int hill = 0; hill < 3; ++hill) {
+        const double base = h * (0.72 + hill * 0.1);
+        cairo_move_to(cr, 0, base);
+        for (double x = 0; x <= w + 1; x += 8)
+          cairo_line_to(cr, x, base - std::sin(x / w * M_PI * (1.2 + hill * 0.5) + hill) * 60 * s);
+        cairo_line_to(cr, w, h);
+        cairo_line_to(cr, 0, h);
+        cairo_close_path(cr);
+        p.set(t.sky_bottom.darker(0.1 * hill), 0.35);
+        cairo_fill(cr);
+      }
+      break;
+    case Motif::Stars: {
+      unsigned seed = 12345;
+      auto next = [&] { return (seed = seed * 1103515245u + 12345u) / 4294967296.0; };
+      for (int i = 0; i < 90; ++i) {
+        const double x = next() * w, y = next() * h * 0.8, r = (0.8 + next() * 2.2) * s;
+        p.circle(x, y, r);
+        p.set({1, 1, 0.9}, 0.35 + next() * 0.5);
+        cairo_fill(cr);
+      }
+      p.circle(w * 0.8, h * 0.12, 50 * s);
+      p.set({1, 0.97, 0.85}, 0.9);
+      cairo_fill(cr);
+      p.circle(w * 0.8 + 22 * s, h * 0.12 - 12 * s, 44 * s);
+      p.set(t.sky_top);
+      cairo_fill(cr);
+      break;
+    }
+    case Motif::Bubbles: {
+      unsigned seed = 777;
+      auto next = [&] { return (seed = seed * 1103515245u + 12345u) / 4294967296.0; };
+      for (int i = 0; i < 24; ++i) {
+        const double x = next() * w, y = next() * h, r = (20 + next() * 60) * s;
+        p.circle(x, y, r);
+        p.set({1, 1, 1}, 0.1 + next() * 0.12);
+        cairo_fill(cr);
+      }
+      break;
+    }
+  }
+}
+
+using IconPainter = std::function<void(Painter&, double cx, double cy, double r)>;
+
+void icon_menu(Painter& p, double cx, double cy, double r) {
+  for (int i = -1; i <= 1; ++i) p.rounded_rect(cx - r * 0.5, cy + i * r * 0.32 - r * 0.08, r, r * 0.16, r * 0.08);
+  p.set({1, 1, 1});
+  cairo_fill(p.cr());
+}
+
+void icon_tip(Painter& p, double cx, double cy, double r) {
+  p.circle(cx, cy - r * 0.15, r * 0.42);
+  p.rounded_rect(cx - r * 0.2, cy + r * 0.2, r * 0.4, r * 0.35, r * 0.08);
+  p.set({1, 1, 0.85});
+  cairo_fill(p.cr());
+  cairo_set_line_width(p.cr(), r * 0.07);
+  cairo_move_to(p.cr(), cx - r * 0.2, cy + r * 0.38);
+  cairo_line_to(p.cr(), cx + r * 0.2, cy + r * 0.38);
+  p.set({0.6, 0.5, 0.2});
+  cairo_stroke(p.cr());
+}
+
+void arrow_arc(Painter& p, double cx, double cy, double radius, double from, double to, double width) {
+  cairo_t* cr = p.cr();
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_arc(cr, cx, cy, radius, from, to);
+  cairo_stroke(cr);
+  const double ex = cx + radius * std::cos(to), ey = cy + radius * std::sin(to);
+  const double tx = -std::sin(to), ty = std::cos(to);  // the direction of travel
+  const double nx = std::cos(to), ny = std::sin(to);
+  cairo_move_to(cr, ex + tx * width * 1.6, ey + ty * width * 1.6);
+  cairo_line_to(cr, ex + nx * width * 1.3, ey + ny * width * 1.3);
+  cairo_line_to(cr, ex - nx * width * 1.3, ey - ny * width * 1.3);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void icon_shuffle(Painter& p, double cx, double cy, double r) {
+  p.set({1, 1, 1});
+  arrow_arc(p, cx, cy, r * 0.42, M_PI * 0.15, M_PI * 0.85, r * 0.12);
+  arrow_arc(p, cx, cy, r * 0.42, M_PI * 1.15, M_PI * 1.85, r * 0.12);
+}
+
+void icon_store(Painter& p, double cx, double cy, double r) {
+  draw_coin(p, cx - r * 0.1, cy, r * 0.45);
+  p.circle(cx + r * 0.38, cy - r * 0.32, r * 0.24);
+  p.set({0.2, 0.75, 0.3});
+  cairo_fill(p.cr());
+  p.set({1, 1, 1});
+  p.centred_text("+", cx + r * 0.38, cy - r * 0.32, r * 0.4);
+}
+
+void icon_gift(Painter& p, double cx, double cy, double r) { draw_gift(p, cx, cy, r * 1.1, Rgb::hex(0xFF5A6E), kGold); }
+
+void icon_back(Painter& p, double cx, double cy, double r) {
+  cairo_t* cr = p.cr();
+  cairo_set_line_width(cr, r * 0.16);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_move_to(cr, cx + r * 0.15, cy - r * 0.4);
+  cairo_line_to(cr, cx - r * 0.25, cy);
+  cairo_line_to(cr, cx + r * 0.15, cy + r * 0.4);
+  p.set({1, 1, 1});
+  cairo_stroke(cr);
+}
+
+void icon_daily(Painter& p, double cx, double cy, double r) {
+  p.rounded_rect(cx - r * 0.45, cy - r * 0.4, r * 0.9, r * 0.85, r * 0.12);
+  p.set({1, 1, 1});
+  cairo_fill(p.cr());
+  p.rounded_rect(cx - r * 0.45, cy - r * 0.4, r * 0.9, r * 0.25, r * 0.1);
+  p.set(Rgb::hex(0xFF5A6E));
+  cairo_fill(p.cr());
+  p.set(kGoldDark);
+  p.star(cx, cy + r * 0.12, r * 0.24, r * 0.1);
+  cairo_fill(p.cr());
+}
+
+void icon_none(Painter&, double, double, double) {}
+
+struct ThemedButton {
+  const char* name;
+  int size_px;
+  IconPainter icon;
+};
+
+// The themed buttons, named after the scene objects that show them.
+const ThemedButton kButtons[] = {
+    {"Btn_Menu", 120, icon_menu},       {"Btn_Tip", 130, icon_tip},     {"Btn_Shuffle", 130, icon_shuffle},
+    {"Btn_Store", 120, icon_store},     {"Btn_Gift", 130, icon_gift},   {"Btn_Back", 110, icon_back},
+    {"Btn_Daily", 130, icon_daily},     {"Btn_Setting", 120, icon_menu}, {"Btn_Round", 120, icon_none},
+};
+
+int save(Painter& p, const std::string& root, const std::string& k) { return p.save(root, k) ? 1 : 0; }
+
+}  // namespace
+
+void draw_background(Painter& p, const ThemeColors& t, double scale) {
+  cairo_rectangle(p.cr(), 0, 0, p.width(), p.height());
+  p.fill_vertical_gradient(t.sky_top, t.sky_bottom, 0, p.height());
+  motif(p, t, scale);
+}
+
+void draw_round_button(Painter& p, double cx, double cy, double radius, Rgb color, bool pressed) {
+  const Rgb base = pressed ? color.darker(0.18) : color;
+  p.circle(cx, cy + radius * 0.08, radius);
+  p.set(base.darker(0.35), 0.9);
+  cairo_fill(p.cr());
+  const double lift = pressed ? radius * 0.05 : 0;
+  p.circle(cx, cy + lift, radius * 0.94);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, cy - radius, 0, cy + radius);
+  const Rgb top = base.lighter(0.25);
+  cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, base.r, base.g, base.b);
+  cairo_set_source(p.cr(), g);
+  cairo_fill(p.cr());
+  cairo_pattern_destroy(g);
+  cairo_set_line_width(p.cr(), radius * 0.06);
+  p.circle(cx, cy + lift, radius * 0.9);
+  p.set({1, 1, 1}, 0.35);
+  cairo_stroke(p.cr());
+}
+
+int make_theme_art(const std::string& root, const ThemeColors& t) {
+  int written = 0;
+  {
+    Painter p(720, 1280);
+    draw_background(p, t);
+    written += save(p, root, key(t, "BG.png"));
+  }
+  {
+    Painter p(560, 560);
+    p.circle(280, 288, 262);
+    p.set({0, 0, 0}, 0.18);
+    cairo_fill(p.cr());
+    p.circle(280, 280, 262);
+    p.set(t.wheel, t.wheel_alpha);
+    cairo_fill(p.cr());
+    written += save(p, root, key(t, "Wheel.png"));
+  }
+  {
+    Painter p(140, 140);
+    p.circle(70, 70, 66);
+    p.fill_radial_gradient(70, 60, 70, t.accent.lighter(0.2), t.accent);
+    written += save(p, root, key(t, "Select.png"));
+  }
+  for (char c = 'a'; c <= 'z'; ++c) {
+    const std::string letter(1, static_cast<char>(c - 'a' + 'A'));
+    {
+      Painter p(120, 120);
+      p.set(t.wheel_letter);
+      p.centred_text(letter, 60, 60, 86);
+      written += save(p, root, key(t, std::string("Letters/") + c + ".png"));
+    }
+    {
+      Painter p(100, 100);
+      p.rounded_rect(3, 5, 94, 94, 18);
+      p.set(t.tile.darker(0.3), 0.9);
+      cairo_fill(p.cr());
+      p.rounded_rect(3, 2, 94, 92, 18);
+      p.fill_vertical_gradient(t.tile.lighter(0.18), t.tile, 2, 94);
+      p.set(t.tile_letter);
+      p.centred_text(letter, 50, 48, 64);
+      written += save(p, root, key(t, std::string("Letters2/") + c + ".png"));
+    }
+  }
+  for (bool reward : {false, true}) {
+    Painter p(100, 100);
+    p.rounded_rect(4, 4, 92, 92, 18);
+    p.set(reward ? kGold.lighter(0.5) : t.cell, reward ? std::max(0.75, t.cell_alpha) : t.cell_alpha);
+    cairo_fill_preserve(p.cr());
+    cairo_set_line_width(p.cr(), 4);
+    p.set(reward ? kGoldDark : t.cell.darker(0.25), reward ? 0.9 : 0.35);
+    cairo_stroke(p.cr());
+    written += save(p, root, key(t, reward ? "Empty_Reward.png" : "Empty.png"));
+  }
+  for (const ThemedButton& b : kButtons)
+    for (bool pressed : {false, true}) {
+      Painter p(b.size_px, b.size_px);
+      const double c = b.size_px / 2.0, r = b.size_px * 0.44;
+      draw_round_button(p, c, c - b.size_px * 0.02, r, t.accent, pressed);
+      b.icon(p, c, c - b.size_px * 0.02 + (pressed ? r * 0.05 : 0), r);
+      written += save(p, root, key(t, std::string(b.name) + (pressed ? "1" : "") + ".png"));
+    }
+  for (bool pressed : {false, true}) {  // the wide pill of the home screen's play button
+    Painter p(420, 140);
+    const Rgb base = pressed ? t.accent.darker(0.18) : t.accent;
+    p.rounded_rect(10, 18, 400, 112, 56);
+    p.set(base.darker(0.35));
+    cairo_fill(p.cr());
+    p.rounded_rect(10, pressed ? 16 : 10, 400, 112, 56);
+    p.fill_vertical_gradient(base.lighter(0.25), base, 10, 122);
+    written += save(p, root, key(t, std::string("Btn_Play") + (pressed ? "1" : "") + ".png"));
+  }
+  {
+    Painter p(200, 200);
+    p.rounded_rect(6, 6, 188, 188, 32);
+    cairo_save(p.cr());
+    cairo_clip_preserve(p.cr());
+    p.fill_vertical_gradient(t.sky_top, t.sky_bottom, 0, 200);
+    p.circle(100, 118, 56);
+    p.set(t.wheel, t.wheel_alpha);
+    cairo_fill(p.cr());
+    p.set(t.wheel_letter);
+    p.centred_text("A", 100, 92, 30);
+    p.centred_text("B", 74, 134, 30);
+    p.centred_text("C", 126, 134, 30);
+    cairo_restore(p.cr());
+    p.rounded_rect(6, 6, 188, 188, 32);
+    cairo_set_line_width(p.cr(), 6);
+    p.set({1, 1, 1}, 0.9);
+    cairo_stroke(p.cr());
+    written += save(p, root, key(t, "Icon.png"));
+  }
+  return written;
+}
+
+}  // namespace artgen

@@ -5,8 +5,10 @@
 #include "engine/ui/linear_layout_group.h"
 #include "engine/ui/toggle.h"
 #include "src/scene/ui_builders.h"
+#include "src/services/app_config.h"
 #include "src/services/consent/consent_check.h"
 #include "src/services/consent/gdpr_dialog.h"
+#include "src/services/social/click_open_url.h"
 
 namespace wordwheel::scene {
 namespace {
@@ -64,6 +66,13 @@ GDPRDialog& BuildGDPRDialog(engine::GameObject& parent, std::optional<std::strin
   toggle.set_is_on_without_notify(true);
   MakeText(board, "DontShowLabel", {0.4f, -3.2f}, {4.8f, 0.5f}, "Don't show this again", 0.26f)
       .set_color(kInk);
+
+  engine::Text& privacy = MakeText(board, "Privacy", {0, -3.7f}, {4.0f, 0.4f}, "Privacy policy", 0.24f);
+  privacy.set_color({0.1f, 0.3f, 0.7f, 1});
+  privacy.set_raycast_target(true);
+  auto& link = privacy.game_object().add_component<ClickOpenUrl>();
+  link.url_android = AppConfig::Get().url_android;
+  link.url_ios = AppConfig::Get().url_ios;
 
   auto& dialog = root.add_component<GDPRDialog>();
   dialog.androidView = android;

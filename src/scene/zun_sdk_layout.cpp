@@ -7,6 +7,9 @@
 #include "src/services/bridge/zun_app_receiver.h"
 #include "src/services/bridge/zun_google_play.h"
 #include "src/services/bridge/zun_share_sdk.h"
+#include "src/services/social/zun_game.h"
+#include "src/services/social/zun_notification.h"
+#include "src/services/social/zun_share.h"
 
 namespace wordwheel::scene {
 
@@ -20,6 +23,13 @@ engine::GameObject& BuildZunSdk(engine::GameObject& root) {
   sdk.create_child("ZunAppReceiver").add_component<ZunAppReceiver>();
   sdk.create_child("ZunShareSDK").add_component<ZunShareSDK>();
   sdk.create_child("ZunGooglePlay").add_component<ZunGooglePlay>();
+  sdk.create_child("ZunNotification").add_component<ZunNotification>();
+  // PLACEHOLDER: no share art is packaged yet, so the share pictures are absent and no share
+  // files are written; set shareIcon / shareImage to the picture keys once the art exists.
+  sdk.create_child("ZunShare").add_component<ZunShare>();
+  auto& game = sdk.create_child("ZunGame").add_component<ZunGame>();
+  game.leaderboardId_android = AppConfig::Get().leaderboard_id_android;
+  game.leaderboardId_ios = AppConfig::Get().leaderboard_id_ios;
   return sdk;
 }
 

@@ -46,6 +46,10 @@ NativeValue NativeBridge::Call(engine::RuntimePlatform platform, NativeCall call
   return layer_->call(call);
 }
 
+void NativeBridge::OpenUrl(std::string_view url) {
+  if ((IsAndroid() || IsIPhone()) && layer_) layer_->open_url(url);
+}
+
 void NativeBridge::Log(std::string_view text) {
   if (log_) log_->log(text);
 }

@@ -43,9 +43,15 @@ class NativeBridge {
   // A native entry point; iPhone only.
   static NativeValue CallEntry(std::string_view entry_point, NativeArgs args = {});
 
+  // The system browser; Android and iPhone only.
+  static void OpenUrl(std::string_view url);
+
   // The engine log lines of the bridge ("ZunShareSDK_OnShareResult = ..."); dropped when unbound.
   static void Log(std::string_view text);
   static engine::Log* BoundLog() { return log_; }
+
+  // The running application's description (version, device), or null when unbound.
+  static const engine::Application* BoundApplication() { return application_; }
 
  private:
   static NativeValue Call(engine::RuntimePlatform platform, NativeCall call);

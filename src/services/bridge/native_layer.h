@@ -54,6 +54,9 @@ class NativeLayer {
   // for the whole process.
   virtual void open_handle(HandleKind kind, std::string_view java_class) = 0;
   virtual NativeValue call(const NativeCall& call) = 0;
+  // Opens `url` in the system browser (the engine's own service on a phone, not a "com.zun.sdk"
+  // call). A layer without a browser ignores it.
+  virtual void open_url(std::string_view url) { (void)url; }
 };
 
 // Readers for answers; a missing or differently typed answer gives the fallback.

@@ -44,6 +44,7 @@ void RecordingNativeLayer::Clear() {
   calls_.clear();
   unopened_.clear();
   handles_.clear();
+  urls_.clear();
 }
 
 }  // namespace wordwheel

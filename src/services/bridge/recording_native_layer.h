@@ -29,6 +29,7 @@ class RecordingNativeLayer final : public NativeLayer {
 
   void open_handle(HandleKind kind, std::string_view java_class) override;
   NativeValue call(const NativeCall& call) override;
+  void open_url(std::string_view url) override { urls_.emplace_back(url); }
 
   // What the call `method` (on any class, or the entry point of that name) answers from now on.
   void Answer(std::string_view target, std::string_view method, NativeValue value);
@@ -39,6 +40,7 @@ class RecordingNativeLayer final : public NativeLayer {
 
   const std::vector<NativeCall>& calls() const { return calls_; }
   const std::vector<Opened>& handles() const { return handles_; }
+  const std::vector<std::string>& opened_urls() const { return urls_; }
   // The recorded calls of one method (Java) or entry point (iPhone), in order.
   std::vector<NativeCall> CallsTo(std::string_view method) const;
   // Java calls made on a class whose handle was never opened: a real bridge would fail there.
@@ -51,6 +53,7 @@ class RecordingNativeLayer final : public NativeLayer {
   std::vector<NativeCall> calls_;
   std::vector<NativeCall> unopened_;
   std::vector<Opened> handles_;
+  std::vector<std::string> urls_;
   std::map<std::pair<std::string, std::string>, NativeValue> answers_;
 };
 

@@ -17,6 +17,7 @@
 #include "src/services/bridge/zun_google_play.h"
 #include "src/services/bridge/zun_oppo_mob_ad.h"
 #include "src/services/bridge/zun_share_sdk.h"
+#include "tests/src/services/bridge/native_call_printer.h"
 #include "tests/src/support/game_fixture.h"
 
 namespace wordwheel::testing {
@@ -103,12 +104,13 @@ TEST_F(BridgeTest, MessagesAndReviewsGoToEachPhonesOwnEntry) {
 
   native.Clear();
   StartOn(RuntimePlatform::IPhonePlayer);
+  EXPECT_TRUE(native.handles().empty()) << "no Java handles on iPhone";
+  native.Clear();
   ZunAPP::Instance()->AppId_ios = "1234567";
   ZunAPP::ShowMessage("hi");
   ZunAPP::ReviewApp();
   EXPECT_EQ(native.calls(), (std::vector<NativeCall>{Entry("ZuniOS_ShowMessage", {std::string("hi")}),
                                                      Entry("ZuniOS_ReviewApp", {std::string("1234567")})}));
-  EXPECT_TRUE(native.handles().empty()) << "no Java handles on iPhone";
 }
 
 TEST_F(BridgeTest, AndroidDataCallsPassTheApplicationContextFirstAndReadTypedAnswers) {

@@ -1,0 +1,103 @@
+#include "src/scene/rate_us_layout.h"
+
+#include <string>
+
+#include "src/scene/ui_builders.h"
+#include "src/services/social/ocean_tip_scene.h"
+#include "src/services/social/rate_us_scene.h"
+
+namespace wordwheel::scene {
+namespace {
+
+const engine::Color kDim{0, 0, 0, 0.6f};
+const engine::Color kBoard{0.97f, 0.94f, 0.88f, 1};
+const engine::Color kInk{0.3f, 0.2f, 0.1f, 1};
+const engine::Color kStarOff{0.8f, 0.76f, 0.68f, 1};
+const engine::Color kStarOn{1.0f, 0.78f, 0.15f, 1};
+constexpr engine::Vec2 kBoardSize{6.0f, 4.8f};
+constexpr engine::Vec2 kButtonSize{2.4f, 0.8f};
+constexpr float kStarSize = 0.8f;
+constexpr float kStarStep = 1.0f;
+
+void Dim(engine::GameObject& panel) {
+  auto& dim = panel.create_child("Mask").add_component<engine::Image>();
+  dim.game_object().transform().stretch_to_parent();
+  dim.set_color(kDim);
+}
+
+engine::GameObject& Board(engine::GameObject& panel, const char* name, const char* title) {
+  engine::GameObject& board = MakeImage(panel, name, {0, 0.4f}, kBoardSize, kBoard).game_object();
+  MakeText(board, "Title", {0, 1.8f}, {5.4f, 0.8f}, title, 0.45f).set_color(kInk);
+  return board;
+}
+
+template <class Panel>
+std::function<void()> Call(engine::Handle<Panel> panel, void (Panel::*action)()) {
+  return [panel, action] {
+    if (Panel* p = panel.get()) (p->*action)();
+  };
+}
+
+}  // namespace
+
+void BuildRateUs(engine::GameObject& panel) {
+  Dim(panel);
+  auto& rate = panel.add_component<RateUsScene>();
+  engine::Handle<RateUsScene> handle(rate);
+
+  engine::GameObject& o1 = Board(panel, "o1", "Enjoying Wordwheel?");
+  engine::GameObject& backgrounds = MakeRect(o1, "StarsBG", {0, 0.5f}, {5.0f, 1.0f});
+  engine::GameObject& lit = MakeRect(o1, "Stars", {0, 0.5f}, {5.0f, 1.0f});
+  for (int i = 0; i < 5; ++i) {
+    const engine::Vec2 at{(i - 2) * kStarStep, 0};
+    engine::GameObject& background =
+        MakeImage(backgrounds, "StarBG" + std::to_string(i), at, {kStarSize, kStarSize}, kStarOff)
+            .game_object();
+    background.add_component<engine::Button>().on_click().add_listener([handle, i] {
+      if (RateUsScene* r = handle.get()) r->SelectStar(i);
+    });
+    // The lit star lies over its background and lets the tap through to it.
+    MakeImage(lit, "Star" + std::to_string(i), at, {kStarSize, kStarSize}, kStarOn).set_raycast_target(false);
+  }
+  engine::GameObject& ani = MakeText(o1, "ani", {0, -0.4f}, {5.0f, 0.5f}, "Tap a star!", 0.3f).game_object();
+  ani.get_component<engine::Text>()->set_color(kInk);
+  engine::Button& submit =
+      MakeButton(o1, "Submit", {0, -1.5f}, kButtonSize, "Submit", Call(handle, &RateUsScene::Submit1));
+  MakeButton(o1, "Close", {2.6f, 2.0f}, {0.6f, 0.6f}, "X", Call(handle, &RateUsScene::Close));
+
+  engine::GameObject& o2 = Board(panel, "o2", "Thank you!");
+  engine::Text& rate_text = MakeText(o2, "rateText", {0, 0.4f}, {5.4f, 1.2f}, "", 0.35f);
+  rate_text.set_color(kInk);
+  MakeButton(o2, "Rate", {1.3f, -1.5f}, kButtonSize, "Rate", Call(handle, &RateUsScene::RateUS));
+  MakeButton(o2, "Later", {-1.3f, -1.5f}, kButtonSize, "Later", Call(handle, &RateUsScene::Close));
+  o2.set_active(false);
+
+  engine::GameObject& o3 = Board(panel, "o3", "Help us do better");
+  MakeText(o3, "Ask", {0, 0.4f}, {5.4f, 1.2f}, "Tell us what would make the game more fun.", 0.3f)
+      .set_color(kInk);
+  MakeButton(o3, "Mail", {1.3f, -1.5f}, kButtonSize, "Write", Call(handle, &RateUsScene::CallMail));
+  MakeButton(o3, "Later", {-1.3f, -1.5f}, kButtonSize, "Later", Call(handle, &RateUsScene::Close));
+  o3.set_active(false);
+
+  rate.Tran_Board = o1;
+  rate.o1 = o1;
+  rate.o2 = o2;
+  rate.o3 = o3;
+  rate.rateBtn = submit;
+  rate.rateText = rate_text;
+  rate.ani = ani;
+}
+
+void BuildOceanTip(engine::GameObject& panel) {
+  Dim(panel);
+  auto& tip = panel.add_component<OceanTipScene>();
+  engine::Handle<OceanTipScene> handle(tip);
+  engine::GameObject& board = Board(panel, "Board", "Love the game?");
+  MakeText(board, "Ask", {0, 0.4f}, {5.4f, 1.2f}, "A few words on the store help us a lot.", 0.3f)
+      .set_color(kInk);
+  MakeButton(board, "Go", {1.3f, -1.5f}, kButtonSize, "Review", Call(handle, &OceanTipScene::Go));
+  MakeButton(board, "Close", {-1.3f, -1.5f}, kButtonSize, "Later", Call(handle, &OceanTipScene::Close));
+  tip.Tran_Board = board;
+}
+
+}  // namespace wordwheel::scene

@@ -1,6 +1,7 @@
 #include "src/scene/panel_layouts.h"
 
 #include "src/core/level/game_scene.h"
+#include "src/scene/rate_us_layout.h"
 #include "src/scene/success_layout.h"
 #include "src/scene/ui_builders.h"
 #include "src/screens/chapter_scene.h"
@@ -70,6 +71,12 @@ void BuildPanel(engine::GameObject& panel, SceneName name) {
       return;
     case SceneName::Success:
       BuildSuccess(panel);
+      return;
+    case SceneName::RateUs:
+      BuildRateUs(panel);
+      return;
+    case SceneName::OceanTip:
+      BuildOceanTip(panel);
       return;
     default:
       break;

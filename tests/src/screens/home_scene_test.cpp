@@ -45,13 +45,14 @@ TEST_F(HomeSceneTest, WithoutAConfigurationTheGateOpensAfterThirtyTicks) {
 
 TEST_F(HomeSceneTest, PlayChangesToTheLevelAndBuildsTheStoredCurrentLevel) {
   abtest.configs["game_start"] = R"({"open": 1})";
-  settings.set_string("CurrentLevel", "1_3");
+  // A level without a how-to-play page, so that nothing opens over the level panel.
+  settings.set_string("CurrentLevel", "1_2");
   Start();
   RunSeconds(1.5);
   Tap("Home/GameBtns/Play");
   RunSeconds(1.0);
   EXPECT_EQ(SceneManager::CurrentScene(), SceneName::Game);
-  EXPECT_EQ(GameScene::BuildLvid, "1_3");
+  EXPECT_EQ(GameScene::BuildLvid, "1_2");
   EXPECT_TRUE(lines.contains("ZunGA Event = Home_Play"));
 }
 

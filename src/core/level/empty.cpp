@@ -1,0 +1,124 @@
+#include "src/core/level/empty.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/tween/tweener.h"
+#include "engine/ui/animation.h"
+#include "engine/ui/image.h"
+#include "engine/ui/particle_system.h"
+#include "src/core/game_manager.h"
+#include "src/core/level/game_scene.h"
+#include "src/core/util/sprite_manager.h"
+#include "src/daily/daily_scene.h"
+
+namespace wordwheel {
+namespace {
+
+constexpr const char* kStarKey = "Empty_Star.png";
+
+std::string BackgroundKey(bool reward) {
+  return SpriteManager::ThemeKey(GameManager::ThemeID(), reward ? "Empty_Reward.png" : "Empty.png");
+}
+
+std::string LetterKey(std::string_view letter) {
+  const int theme = GameManager::ThemeID();
+  // Theme 1's board letters are the wheel's; the other themes have a second set for the board.
+  return theme == 1 ? SpriteManager::LettersKey(theme, letter) : SpriteManager::Letters2Key(theme, letter);
+}
+
+}  // namespace
+
+void Empty::Set(std::string_view letter, bool reward) {
+  Bo_Reward = reward;
+  Answer = std::string(letter);
+  engine::Image* background = game_object().get_component<engine::Image>();
+  if (background) background->set_sprite(SpriteManager::Load(BackgroundKey(reward)));
+  if (reward) {
+    if (engine::Image* word = Img_Word.get()) {
+      engine::GameObject& star = world().instantiate(word->game_object(), &game_object(), false);
+      star.set_name("Star");
+      star.transform().set_local_position({0, 0, 0});
+      star.set_as_first_sibling();
+      engine::Image* star_image = star.get_component<engine::Image>();
+      star_image->set_sprite(SpriteManager::Load(kStarKey));
+      if (GameScene* scene = GameScene::instance) star_image->set_native_size(scene->pixels_per_unit);
+      star_image->set_enabled(true);
+      Img_star = star_image;
+    }
+  }
+  if (engine::Image* word = Img_Word.get()) word->set_enabled(false);
+}
+
+void Empty::CheckTheme() {
+  if (engine::Image* word = Img_Word.get()) word->set_sprite(SpriteManager::Load(LetterKey(Answer)));
+  if (engine::Image* background = game_object().get_component<engine::Image>())
+    background->set_sprite(SpriteManager::Load(BackgroundKey(Bo_Reward)));
+}
+
+bool Empty::IsShown() const {
+  const engine::Image* word = Img_Word.get();
+  return word && word->enabled();
+}
+
+bool Empty::HasStar() const {
+  const engine::Image* star = Img_star.get();
+  return star && star->game_object().active_self();
+}
+
+void Empty::ShowTip() {
+  if (engine::Image* star = Img_star.get()) star->game_object().set_active(false);
+  engine::Image* word = Img_Word.get();
+  if (!word) return;
+  engine::GameObject& letter = word->game_object();
+  word->set_color({1, 1, 1, kTipAlpha});
+  letter.transform().set_local_scale({0, 0, 0});
+  CheckTheme();
+  word->set_enabled(true);
+  engine::Handle<engine::GameObject> anim = Anim;
+  engine::Handle<engine::GameObject> letter_handle(letter);
+  engine::Tweener& tweens = engine::tweener_of(letter);
+  engine::scale_to(letter, 1.2f, 0.3f).ease(engine::Ease::OutCubic).on_complete([anim, letter_handle, &tweens] {
+    if (DailyScene::Bo_DailyChallenge) return;
+    if (engine::GameObject* a = anim.get()) {
+      a->set_active(true);
+      if (auto* clip = a->get_component<engine::Animation>()) clip->play();
+    }
+    if (engine::GameObject* l = letter_handle.get()) tweens.scale_to(*l, 0.9f, 0.1f).ease(engine::Ease::OutBack);
+  });
+}
+
+void Empty::ShowAnswer() {
+  GameScene* scene = GameScene::instance;
+  const engine::Vec3 here = transform().position();
+  if (engine::Image* star = Img_star.get()) {
+    star->game_object().set_active(false);
+    if (scene) scene->GetGoldEffect(here);
+  }
+  if (DailyScene::Bo_DailyChallenge && scene) scene->AddScoreEffect(here);
+  engine::Image* word = Img_Word.get();
+  if (!word) return;
+  engine::GameObject& letter = word->game_object();
+  word->set_color(engine::Color::white());
+  letter.transform().set_local_scale({0, 0, 0});
+  CheckTheme();
+  word->set_enabled(true);
+  engine::kill_tweens_of(letter);
+  if (engine::ParticleSystem* effect = Ef_Star.get()) effect->play();
+  if (engine::GameObject* anim = Anim.get()) anim->set_active(false);
+  engine::Tweener& tweens = engine::tweener_of(letter);
+  tweens.sequence()
+      .append(tweens.scale_to(letter, 0.3f, 0.05f).ease(engine::Ease::OutQuart))
+      .append(tweens.scale_to(letter, 0.3f, 0.07f).ease(engine::Ease::OutQuart))
+      .append(tweens.scale_to(letter, 1.4f, 0.25f).ease(engine::Ease::OutQuart))
+      .append(tweens.scale_to(letter, 0.9f, 0.1f))
+      .append(tweens.scale_to(letter, 1.0f, 0.1f));
+}
+
+void Empty::on_enable() {
+  theme_changed_ = GameManager::CheckTheme.subscribe([this] { CheckTheme(); });
+  if (engine::GameObject* anim = Anim.get()) anim->set_active(false);
+}
+
+void Empty::on_disable() { theme_changed_.reset(); }
+
+}  // namespace wordwheel

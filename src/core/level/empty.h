@@ -1,0 +1,59 @@
+#pragma once
+// Empty: one cell of an answer row. Its own image is the cell's background; the letter image
+// Img_Word stays off until the letter is shown by a hint (half transparent, 0.9) or by the found
+// word (in full, with a pop). A reward cell carries a star, drawn behind the letter, that pays
+// 5 coins when the word is found, even when a hint hid it earlier.
+//
+//   cell.Set("a", /*reward=*/true);   // background and star; the letter stays hidden
+//   cell.ShowTip();                     // hint
+//   cell.ShowAnswer();                  // the word was found
+//
+// While active the cell follows the theme (GameManager::CheckTheme) and hides its hint animation
+// each time it becomes active.
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+class Image;
+class ParticleSystem;
+class GameObject;
+}  // namespace engine
+
+namespace wordwheel {
+
+class Empty : public engine::Component {
+ public:
+  static constexpr float kTipAlpha = 0.5f;
+
+  // --- set by the layout (on the cell template) -------------------------------------------------
+  engine::Handle<engine::Image> Img_Word;
+  engine::Handle<engine::ParticleSystem> Ef_Star;
+  engine::Handle<engine::GameObject> Anim;  // the hint animation; plays while shown
+
+  // --- state ----------------------------------------------------------------------------------
+  std::string Answer;
+  bool Bo_Reward = false;
+  engine::Handle<engine::Image> Img_star;  // made by Set on a reward cell
+
+  void Set(std::string_view letter, bool reward);
+  void CheckTheme();
+  void ShowTip();
+  void ShowAnswer();
+
+  // The letter is on show (hinted or found).
+  bool IsShown() const;
+  bool HasStar() const;
+
+ protected:
+  void on_enable() override;
+  void on_disable() override;
+
+ private:
+  engine::Subscription theme_changed_;
+};
+
+}  // namespace wordwheel

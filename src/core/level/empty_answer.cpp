@@ -1,0 +1,98 @@
+#include "src/core/level/empty_answer.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/tween/tweener.h"
+#include "engine/ui/linear_layout_group.h"
+#include "src/core/level/board_rules.h"
+#include "src/core/level/empty.h"
+#include "src/core/level/game_scene.h"
+#include "src/core/util/player_prefs.h"
+#include "src/daily/daily_scene.h"
+
+namespace wordwheel {
+
+int EmptyAnswer::DailyScore(int length) {
+  switch (length) {
+    case 2: return 15;
+    case 3: return 20;
+    case 4: return 25;
+    case 5: return 35;
+    case 6: return 55;
+    default: return 0;
+  }
+}
+
+void EmptyAnswer::Set(std::string_view answer, int letters, bool reward) {
+  Answer = std::string(answer);
+  Bo_Reward = reward;
+  List_Empty.clear();
+  if (engine::GameObject* cell_template = Pref_Empty.get()) {
+    for (char c : Answer) {
+      engine::GameObject& cell = world().instantiate(*cell_template, &game_object(), false);
+      cell.set_active(true);
+      Empty* empty = cell.get_component<Empty>();
+      if (!empty) continue;
+      empty->Set(std::string_view(&c, 1), reward);
+      List_Empty.emplace_back(empty);
+    }
+  }
+  GameScene::List_EmptyAnswer.emplace_back(this);
+  if (DailyScene::Bo_DailyChallenge) {
+    const float t = BoardRules::DailyLerpT(letters);
+    const float s = engine::lerp(1.0f, 0.75f, t);
+    transform().set_local_scale({s, s, s});
+    if (auto* row = game_object().get_component<engine::HorizontalLayoutGroup>())
+      row->set_spacing(engine::lerp(0.2f, 0.1f, t));
+  }
+  recovery_ = GameScene::GameRecovery.subscribe([this] { Recovery(); });
+}
+
+void EmptyAnswer::ShowTip() {
+  game_object().set_active(true);
+  const std::size_t count = List_Empty.size();
+  for (std::size_t i = 0; i + 1 < count; ++i) {
+    Empty* cell = List_Empty[i].get();
+    if (!cell || cell->IsShown()) continue;
+    if (GameScene* scene = GameScene::instance) scene->ScrollAnswersDown();
+    cell->ShowTip();
+    return;
+  }
+  ShowAnswer();
+}
+
+void EmptyAnswer::ShowAnswer() {
+  if (found_) return;
+  if (DailyScene::Bo_DailyChallenge)
+    DailyScene::DailyScore += DailyScore(static_cast<int>(Answer.size()));
+  else if (Bo_Reward)
+    PlayerPrefs::SetInt("LevelReward" + GameScene::CurrentLevel(), 1);
+  game_object().set_active(true);
+  GameScene* scene = GameScene::instance;
+  if (scene) scene->ScrollAnswersDown();
+  for (const engine::Handle<Empty>& cell : List_Empty)
+    if (Empty* c = cell.get()) c->ShowAnswer();
+  found_ = true;
+  std::erase_if(GameScene::List_EmptyAnswer,
+                [this](const engine::Handle<EmptyAnswer>& row) { return row.get() == this || !row; });
+  if (scene) scene->CheckSuccess();
+}
+
+void EmptyAnswer::Recovery() {
+  recovery_.reset();
+  engine::GameObject& row = game_object();
+  engine::Handle<engine::GameObject> handle(row);
+  if (!row.active_in_hierarchy()) {
+    world().destroy(row);
+    return;
+  }
+  engine::scale_to(row, 0.0f, kRecoverySec).ease(engine::Ease::InBack).on_complete([handle] {
+    if (engine::GameObject* r = handle.get()) r->world()->destroy(*r);
+  });
+}
+
+void EmptyAnswer::on_destroy() { recovery_.reset(); }
+
+}  // namespace wordwheel

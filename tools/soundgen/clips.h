@@ -1,0 +1,16 @@
+#pragma once
+// Every clip the game's sound table holds, by id (see the audio manager's id table).
+#include <vector>
+
+#include "tools/soundgen/synth.h"
+
+namespace soundgen {
+
+struct Clip {
+  int id;
+  Track track;
+};
+
+std::vector<Clip> all_clips();
+
+}  // namespace soundgen

@@ -9,6 +9,7 @@
 #include "src/services/bridge/native_bridge.h"
 #include "src/services/bridge/zun_app.h"
 #include "src/services/bridge/zun_ios.h"
+#include "src/services/consent/gdpr.h"
 
 namespace wordwheel {
 namespace {
@@ -102,6 +103,10 @@ void ZunTarnAnalysis::awake() {
   instance_ = this;
   if (NativeBridge::IsAndroid()) {
     NativeBridge::OpenJavaObject(java::kZunTarnAnalysis);
+    // Subscribers never leave: the answer finds this component through a handle, if it still is.
+    GDPR::AddCallback([self = engine::Handle<ZunTarnAnalysis>(this)](bool consent_given) {
+      if (ZunTarnAnalysis* tarn = self.get()) tarn->OnConsent(consent_given);
+    });
   } else if (NativeBridge::IsIPhone()) {
     NativeBridge::CallEntry(ios::kTarnInit, {productId_ios, channelId_ios, "id" + ZunAPP::AppId()});
   }

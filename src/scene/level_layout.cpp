@@ -1,0 +1,376 @@
+#include "src/scene/level_layout.h"
+
+#include "engine/core/world.h"
+#include "engine/resources/assets.h"
+#include "engine/spline/spline.h"
+#include "engine/ui/animation.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/line_renderer.h"
+#include "engine/ui/linear_layout_group.h"
+#include "engine/ui/particle_system.h"
+#include "engine/ui/scroll_rect.h"
+#include "src/core/game_manager.h"
+#include "src/core/level/empty.h"
+#include "src/core/level/empty_answer.h"
+#include "src/core/level/game_scene.h"
+#include "src/core/level/letter.h"
+#include "src/core/util/sprite_manager.h"
+#include "src/scene/ui_builders.h"
+
+namespace wordwheel::scene {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kPixelsPerUnit = 100.0f;
+
+// Top bar.
+constexpr float kTopY = 5.7f;
+constexpr Vec2 kMenuPos{-3.0f, kTopY};
+constexpr Vec2 kTitlePos{-1.0f, kTopY};
+constexpr Vec2 kCoinBoardPos{1.5f, kTopY};
+constexpr Vec2 kCoinBoardSize{1.9f, 0.65f};
+constexpr Vec2 kStorePos{3.0f, kTopY};
+constexpr Vec2 kTopButtonSize{0.85f, 0.85f};
+// Daily score bar.
+constexpr Vec2 kScoreBarPos{0, 4.9f};
+constexpr Vec2 kScoreBarSize{4.5f, 0.4f};
+// Board and daily list.
+constexpr Vec2 kBoardPos{0, 2.2f};
+constexpr Vec2 kBoardSize{7.0f, 5.0f};
+constexpr Vec2 kDailyListSize{6.0f, 4.6f};
+constexpr float kRowSpacing = 0.15f;
+constexpr float kCellSpacing = 0.1f;
+constexpr float kCellSize = 1.0f;
+constexpr float kCellLetterSize = 0.86f;
+// Combo, word display and toast.
+constexpr Vec2 kComboPos{0, -0.15f};
+constexpr Vec2 kComboBoardSize{3.2f, 1.0f};
+constexpr Vec2 kDisplayPos{0, -0.9f};
+constexpr float kDisplayLetterSize = 0.6f;
+constexpr Vec2 kToastPos{0, 0.5f};
+constexpr Vec2 kToastSize{6.6f, 0.7f};
+// Wheel and the buttons beside it.
+constexpr Vec2 kWheelPos{0, -3.4f};
+constexpr Vec2 kWheelSize{4.9f, 4.9f};
+constexpr Vec2 kLetterSize{1.1f, 1.1f};
+constexpr float kLineWidth = 0.16f;
+constexpr int kLineSamples = 6;
+constexpr Vec2 kShufflePos{-3.0f, -2.2f};
+constexpr Vec2 kPrizeBoxPos{-3.0f, -4.7f};
+constexpr Vec2 kHintPos{3.0f, -2.2f};
+constexpr Vec2 kFreeCoinsPos{3.0f, -4.7f};
+constexpr Vec2 kSideButtonSize{0.95f, 0.95f};
+constexpr Vec2 kTipBubblePos{2.1f, -1.25f};
+constexpr Vec2 kTipBubbleSize{2.6f, 0.6f};
+
+const engine::Color kLineColor{1.0f, 0.95f, 0.6f, 0.9f};
+const engine::Color kLight{1.0f, 0.9f, 0.4f, 0.5f};
+const engine::Color kInvisible{1, 1, 1, 0};
+
+// A packaged picture by key; an invalid one (drawn as nothing) when it is not packaged.
+engine::Sprite Picture(engine::GameObject& panel, const std::string& key) {
+  engine::World* world = panel.world();
+  engine::Assets* assets = world ? world->find_service<engine::Assets>() : nullptr;
+  return assets ? assets->sprite(key) : engine::Sprite{key};
+}
+
+std::string Themed(const std::string& file) { return SpriteManager::ThemeKey(GameManager::ThemeID(), file); }
+
+engine::Image& PictureImage(engine::GameObject& parent, std::string name, Vec2 position, Vec2 size,
+                            engine::Sprite sprite, bool takes_touches = false) {
+  engine::Image& image = MakeImage(parent, std::move(name), position, size);
+  image.set_sprite(std::move(sprite));
+  image.set_raycast_target(takes_touches);
+  return image;
+}
+
+engine::Animation& AddClip(engine::GameObject& object, engine::AnimationClip clip) {
+  auto& anim = object.add_component<engine::Animation>();
+  anim.set_play_automatically(false);
+  anim.set_default_clip(clip.name());
+  anim.add_clip(std::move(clip));
+  return anim;
+}
+
+engine::AnimationClip PopClip(std::string name, float peak) {
+  engine::AnimationClip pop(std::move(name));
+  pop.add_scale_track("", {{0, {1, 1, 1}}, {0.12f, {peak, peak, 1}}, {0.3f, {1, 1, 1}}});
+  return pop;
+}
+
+engine::ParticleSystem& AddBurst(engine::GameObject& parent, std::string name, int count, engine::Color color) {
+  engine::GameObject& holder = MakeRect(parent, std::move(name), {0, 0}, {0.1f, 0.1f});
+  auto& effect = holder.add_component<engine::ParticleSystem>();
+  effect.play_on_awake = false;
+  effect.looping = false;
+  effect.duration_sec = 0.5f;
+  effect.rate_over_time = 0;
+  effect.bursts = {{0, count}};
+  effect.start_lifetime_sec = {0.3f, 0.5f};
+  effect.start_speed = {1.0f, 2.0f};
+  effect.start_size = {0.08f, 0.16f};
+  effect.spread_angle_deg = 180;
+  effect.start_color = color;
+  effect.color_over_lifetime = true;
+  return effect;
+}
+
+template <class Fn>
+std::function<void()> OnLevel(engine::Handle<GameScene> level, Fn fn) {
+  return [level, fn] {
+    if (GameScene* g = level.get()) fn(*g);
+  };
+}
+
+// --- templates --------------------------------------------------------------------------------
+
+engine::GameObject& CellTemplate(engine::GameObject& templates) {
+  engine::GameObject& cell = MakeRect(templates, "Empty", {0, 0}, {kCellSize, kCellSize});
+  cell.set_active(false);
+  auto& background = cell.add_component<engine::Image>();
+  background.set_raycast_target(false);
+  auto& size = cell.add_component<engine::LayoutElement>();
+  size.set_preferred_width(kCellSize);
+  size.set_preferred_height(kCellSize);
+  engine::GameObject& anim = MakeRect(cell, "Anim", {0, 0}, {1.15f, 1.15f});
+  auto& ring = anim.add_component<engine::Image>();
+  ring.set_sprite(Picture(templates, Themed("Select.png")));
+  ring.set_raycast_target(false);
+  engine::AnimationClip pulse("Hint", engine::WrapMode::Loop);
+  pulse.add_scale_track("", {{0, {1, 1, 1}}, {0.4f, {1.1f, 1.1f, 1}}, {0.8f, {1, 1, 1}}});
+  AddClip(anim, std::move(pulse));
+  anim.set_active(false);
+  engine::Image& word = PictureImage(cell, "Word", {0, 0}, {kCellLetterSize, kCellLetterSize}, {});
+  word.set_enabled(false);
+  auto& empty = cell.add_component<Empty>();
+  empty.Img_Word = word;
+  empty.Anim = anim;
+  empty.Ef_Star = AddBurst(cell, "Ef_Star", 8, engine::Color::hex(0xFFE27A));
+  return cell;
+}
+
+engine::GameObject& RowTemplate(engine::GameObject& templates, engine::GameObject& cell) {
+  engine::GameObject& row = MakeRect(templates, "EmptyAnswer", {0, 0}, {kCellSize, kCellSize});
+  row.set_active(false);
+  auto& cells = row.add_component<engine::HorizontalLayoutGroup>();
+  cells.set_spacing(kCellSpacing);
+  cells.set_child_control_width(true);
+  cells.set_child_control_height(true);
+  cells.set_child_force_expand_width(false);
+  cells.set_child_force_expand_height(false);
+  cells.set_child_alignment(engine::Alignment::MiddleCenter);
+  row.add_component<EmptyAnswer>().Pref_Empty = cell;
+  return row;
+}
+
+engine::GameObject& LetterTemplate(engine::GameObject& templates) {
+  engine::GameObject& object = MakeRect(templates, "Letter", {0, 0}, kLetterSize);
+  object.set_active(false);
+  // The whole tile takes the touch; it draws nothing itself.
+  object.add_component<engine::Image>().set_color(kInvisible);
+  engine::Image& picture = PictureImage(object, "Img_Latter", {0, 0}, kLetterSize, {});
+  engine::AnimationClip shake("Shake");
+  shake.add_track("", engine::AnimatedProperty::RotationZ,
+                  {{0, 0}, {0.06f, 14}, {0.12f, -14}, {0.18f, 9}, {0.24f, -9}, {0.3f, 0}});
+  auto& letter = object.add_component<Letter>();
+  letter.Img_Latter = picture;
+  letter.ShakeAnim = AddClip(picture.game_object(), std::move(shake));
+  letter.Ef_Star = AddBurst(object, "Ef_Star", 12, engine::Color::hex(0xFFF3B0));
+  return object;
+}
+
+// --- parts of the panel -------------------------------------------------------------------------
+
+void TopBar(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene> h) {
+  MakeButton(panel, "Btn_Menu", kMenuPos, kTopButtonSize, "", OnLevel(h, [](GameScene& g) { g.OpenMenu(); }))
+      .game_object().get_component<engine::Image>()->set_sprite(Picture(panel, Themed("Btn_Menu.png")));
+  level.Text_CurrentLevel = MakeText(panel, "Text_CurrentLevel", kTitlePos, {2.6f, 0.7f}, "", 0.45f);
+  engine::Image& board = PictureImage(panel, "CoinBoard", kCoinBoardPos, kCoinBoardSize, Picture(panel, "CoinBoard.png"));
+  engine::Image& coin = PictureImage(board.game_object(), "Tran_Gold", {-0.65f, 0}, {0.55f, 0.55f}, Picture(panel, "Coin.png"));
+  level.Tran_Gold = coin.game_object();
+  level.Text_Gold = MakeText(board.game_object(), "Text_Gold", {0.25f, 0}, {1.2f, 0.55f}, "0", 0.38f);
+  MakeButton(panel, "Btn_Store", kStorePos, kTopButtonSize, "", OnLevel(h, [](GameScene& g) { g.OpenShop(); }))
+      .game_object().get_component<engine::Image>()->set_sprite(Picture(panel, Themed("Btn_Store.png")));
+}
+
+void DailyScoreBar(engine::GameObject& panel, GameScene& level) {
+  engine::Image& track = PictureImage(panel, "DailyScoreObj", kScoreBarPos, kScoreBarSize, Picture(panel, "Bar/Track.png"));
+  engine::Image& fill = PictureImage(track.game_object(), "Img_DailyScore", {0, 0}, kScoreBarSize, Picture(panel, "Bar/Fill.png"));
+  fill.set_type(engine::ImageType::Filled);
+  fill.set_fill_method(engine::FillMethod::Horizontal);
+  fill.set_fill_origin(engine::OriginHorizontal::Left);
+  fill.set_fill_amount(0);
+  level.Img_DailyScore = fill;
+  level.Text_DailyScore = MakeText(track.game_object(), "Text_DailyScore", {0, 0}, kScoreBarSize, "0/0", 0.3f);
+  level.DailyScoreObj = track.game_object();
+  track.game_object().set_active(false);
+}
+
+void Board(engine::GameObject& panel, GameScene& level) {
+  engine::GameObject& area = MakeRect(panel, "Board", kBoardPos, kBoardSize);
+  engine::GameObject& group = MakeRect(area, "HAnswerGroup", {0, 0}, {0, 0});
+  auto& columns = group.add_component<engine::HorizontalLayoutGroup>();
+  columns.set_child_control_width(true);
+  columns.set_child_control_height(true);
+  columns.set_child_force_expand_width(false);
+  columns.set_child_force_expand_height(false);
+  columns.set_child_alignment(engine::Alignment::UpperCenter);
+  auto& fitter = group.add_component<engine::ContentSizeFitter>();
+  fitter.set_horizontal_fit(engine::FitMode::PreferredSize);
+  fitter.set_vertical_fit(engine::FitMode::PreferredSize);
+  group.transform().set_local_scale({0, 0, 0});
+  level.HAnswerGroup = columns;
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject& column = MakeRect(group, "AnswerGroup" + std::to_string(i), {0, 0}, {0, 0});
+    auto& stack = column.add_component<engine::VerticalLayoutGroup>();
+    stack.set_spacing(kRowSpacing);
+    stack.set_child_control_width(true);
+    stack.set_child_control_height(true);
+    stack.set_child_force_expand_width(false);
+    stack.set_child_force_expand_height(false);
+    stack.set_child_alignment(engine::Alignment::UpperLeft);
+    column.set_active(false);
+    level.Array_AnswerGroup[static_cast<std::size_t>(i)] = column;
+  }
+
+  engine::GameObject& view = MakeRect(panel, "SR_Answers", kBoardPos, kDailyListSize);
+  auto& scroll = view.add_component<engine::ScrollRect>();
+  scroll.set_horizontal(false);
+  engine::GameObject& list = view.create_child("AnswerGroup");
+  list.transform().set_anchors({0.5f, 1}, {0.5f, 1});
+  list.transform().set_pivot({0.5f, 1});
+  list.transform().set_size({0, 0});
+  auto& rows = list.add_component<engine::VerticalLayoutGroup>();
+  rows.set_child_control_width(true);
+  rows.set_child_control_height(true);
+  rows.set_child_force_expand_width(false);
+  rows.set_child_force_expand_height(false);
+  rows.set_child_alignment(engine::Alignment::UpperCenter);
+  auto& list_fitter = list.add_component<engine::ContentSizeFitter>();
+  list_fitter.set_horizontal_fit(engine::FitMode::PreferredSize);
+  list_fitter.set_vertical_fit(engine::FitMode::PreferredSize);
+  scroll.set_content(&list);
+  level.AnswerGroup = rows;
+  level.SR_Answers = scroll;
+}
+
+void WordDisplay(engine::GameObject& panel, GameScene& level, engine::GameObject& templates) {
+  engine::Image& board = PictureImage(panel, "Img_ComboBoard", kComboPos, kComboBoardSize, Picture(panel, "Combo/Board.png"));
+  board.set_enabled(false);
+  level.Img_ComboBoard = board;
+  engine::Image& combo = PictureImage(panel, "Img_Combo", kComboPos, {3.0f, 0.8f}, {});
+  combo.set_color(kInvisible);
+  engine::AnimationClip show("ComboIn");
+  show.add_track("", engine::AnimatedProperty::GraphicAlpha, {{0, 0}, {0.1f, 1}, {0.9f, 1}, {1.2f, 0}});
+  show.add_scale_track("", {{0, {0.4f, 0.4f, 1}}, {0.15f, {1.15f, 1.15f, 1}}, {0.3f, {1, 1, 1}}});
+  level.ComboAnim = AddClip(combo.game_object(), std::move(show));
+  level.Img_Combo = combo;
+  for (int i = 0; i < 4; ++i) {
+    level.Sp_Combo[static_cast<std::size_t>(i)] = Picture(panel, "Combo/" + std::to_string(i + 1) + ".png");
+    level.ConnectBoardSp[static_cast<std::size_t>(i)] = Picture(panel, "Connect/" + std::to_string(i) + ".png");
+  }
+
+  engine::Image& display = PictureImage(panel, "ConnectWordsImg", kDisplayPos, {0.5f, 0.75f}, Picture(panel, "Connect/Board.png"));
+  auto& letters = display.game_object().add_component<engine::HorizontalLayoutGroup>();
+  letters.set_padding({0.15f, 0.15f, 0.075f, 0.075f});
+  letters.set_child_control_width(true);
+  letters.set_child_control_height(true);
+  letters.set_child_force_expand_width(false);
+  letters.set_child_force_expand_height(false);
+  letters.set_child_alignment(engine::Alignment::MiddleCenter);
+  display.game_object().add_component<engine::ContentSizeFitter>().set_horizontal_fit(engine::FitMode::PreferredSize);
+  display.set_enabled(false);
+  level.ConnectWordsImg = display;
+  engine::Image& letter = PictureImage(templates, "ConnectLetter", {0, 0}, {kDisplayLetterSize, kDisplayLetterSize}, {});
+  auto& letter_size = letter.game_object().add_component<engine::LayoutElement>();
+  letter_size.set_preferred_width(kDisplayLetterSize);
+  letter_size.set_preferred_height(kDisplayLetterSize);
+  letter.game_object().set_active(false);
+  level.Img_ConnectLetter = letter;
+
+  engine::GameObject& toast = MakeRect(panel, "Tran_Tip", kToastPos, kToastSize);
+  toast.add_component<engine::CanvasGroup>().set_alpha(0);
+  toast.get_component<engine::CanvasGroup>()->set_blocks_raycasts(false);
+  PictureImage(toast, "Back", {0, 0}, kToastSize, Picture(panel, "Toast.png"));
+  level.Text_Tip = MakeText(toast, "Text_Tip", {0, 0}, kToastSize, "", 0.3f);
+  level.Tran_Tip = toast;
+}
+
+void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene> h) {
+  engine::Image& wheel = PictureImage(panel, "Wheel", kWheelPos, kWheelSize, Picture(panel, Themed("Wheel.png")));
+  engine::GameObject& line = MakeStretched(wheel.game_object(), "LR_Finger");
+  auto& renderer = line.add_component<engine::LineRenderer>();
+  renderer.set_width(kLineWidth);
+  renderer.set_color(kLineColor);
+  level.LR_Finger = renderer;
+  wheel.game_object().create_child("SplineOuter").add_component<engine::Spline>().set_samples_per_segment(kLineSamples);
+  level.LettersGroup = MakeRect(wheel.game_object(), "LettersGroup", {0, 0}, {0.1f, 0.1f});
+
+  auto themed_button = [&](std::string name, Vec2 pos, std::function<void()> click) -> engine::Button& {
+    engine::Button& button = MakeButton(panel, name, pos, kSideButtonSize, "", std::move(click));
+    button.game_object().get_component<engine::Image>()->set_sprite(Picture(panel, Themed(name + ".png")));
+    return button;
+  };
+  themed_button("Btn_Shuffle", kShufflePos, OnLevel(h, [](GameScene& g) { g.Reorder(); }));
+  engine::Image& light = PictureImage(panel, "Tran_ExtraWordsLight", kPrizeBoxPos, {1.5f, 1.5f}, Picture(panel, "Star.png"));
+  light.set_color(kLight);
+  light.game_object().set_active(false);
+  level.Tran_ExtraWordsLight = light.game_object();
+  themed_button("Btn_Gift", kPrizeBoxPos, OnLevel(h, [](GameScene& g) { g.OpenPrizeBox(); }));
+  engine::Button& hint = themed_button("Btn_Tip", kHintPos, OnLevel(h, [](GameScene& g) { g.Tip(false); }));
+  MakeText(hint.game_object(), "Price", {0, -0.55f}, {0.9f, 0.35f}, std::to_string(GameScene::kHintPrice), 0.26f);
+  level.TipAnim = AddClip(hint.game_object(), PopClip("TipPop", 1.2f));
+  engine::Button& coins = MakeButton(panel, "Btn_FreeCoins", kFreeCoinsPos, kSideButtonSize, "",
+                                     OnLevel(h, [](GameScene& g) { g.OpenFreeGold(); }));
+  coins.game_object().get_component<engine::Image>()->set_sprite(Picture(panel, Themed("Btn_Round.png")));
+  PictureImage(coins.game_object(), "Coin", {0, 0}, {0.55f, 0.55f}, Picture(panel, "Coin.png"));
+
+  engine::Image& bubble = PictureImage(panel, "DailyTipObj", kTipBubblePos, kTipBubbleSize, Picture(panel, "Toast.png"));
+  MakeText(bubble.game_object(), "Text", {0, 0}, kTipBubbleSize, "Stuck? Try a hint!", 0.26f);
+  bubble.game_object().set_active(false);
+  level.DailyTipObj = bubble.game_object();
+
+  level.FlyPathStart = MakeRect(panel, "FlyPathStart", kDisplayPos, {0.1f, 0.1f});
+  level.FlyPathEnd = MakeRect(panel, "FlyPathEnd", kPrizeBoxPos, {0.1f, 0.1f});
+}
+
+}  // namespace
+
+engine::Handle<GameScene> BuildLevel(engine::GameObject& panel) {
+  // The background takes the touches that miss everything else.
+  MakeStretched(panel, "BG").add_component<engine::Image>().set_sprite(Picture(panel, Themed("BG.png")));
+  auto& level = panel.add_component<GameScene>();
+  engine::Handle<GameScene> h(level);
+  level.pixels_per_unit = kPixelsPerUnit;
+
+  engine::GameObject& templates = panel.create_child("Templates");
+  templates.set_active(false);
+  engine::GameObject& cell = CellTemplate(templates);
+  level.Pref_EA = RowTemplate(templates, cell);
+  level.Pref_Letter = LetterTemplate(templates);
+  engine::GameObject& score = MakeRect(templates, "ScoreEffect", {0, 0}, {0.1f, 0.1f});
+  score.set_active(false);
+  auto& sparkle = score.add_component<engine::ParticleSystem>();
+  sparkle.play_on_awake = false;
+  sparkle.rate_over_time = 40;
+  sparkle.start_lifetime_sec = {0.2f, 0.3f};
+  sparkle.start_speed = {0.2f, 0.5f};
+  sparkle.start_size = {0.1f, 0.15f};
+  sparkle.start_color = engine::Color::hex(0xFFE27A);
+  sparkle.simulation_space = engine::SimulationSpace::World;
+  level.Tran_ScoreEffect = score;
+
+  TopBar(panel, level, h);
+  DailyScoreBar(panel, level);
+  Board(panel, level);
+  WordDisplay(panel, level, templates);
+  Wheel(panel, level, h);
+  level.Tran_GoldEffect = MakeStretched(panel, "Tran_GoldEffect");
+  return h;
+}
+
+}  // namespace wordwheel::scene

@@ -1,6 +1,6 @@
 #include "src/scene/panel_layouts.h"
 
-#include "src/core/level/game_scene.h"
+#include "src/scene/level_layout.h"
 #include "src/scene/rate_us_layout.h"
 #include "src/scene/success_layout.h"
 #include "src/scene/ui_builders.h"
@@ -59,8 +59,7 @@ void BuildPanel(engine::GameObject& panel, SceneName name) {
   const std::string title(SceneObjectName(name));
   switch (name) {
     case SceneName::Game:
-      FullScreen(panel, "");
-      panel.add_component<GameScene>();
+      BuildLevel(panel);
       return;
     case SceneName::Chapter:
       FullScreen(panel, title);

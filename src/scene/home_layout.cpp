@@ -1,7 +1,10 @@
 #include "src/scene/home_layout.h"
 
+#include <algorithm>
+
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas_group.h"
+#include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
 #include "src/screens/home_scene.h"
 
@@ -9,6 +12,9 @@ namespace wordwheel::scene {
 namespace {
 
 const engine::Color kSky{0.18f, 0.42f, 0.66f, 1};
+const engine::Color kInk{0.35f, 0.16f, 0.27f, 1};
+// The background picture's shape (720 x 1280): it covers the screen at any aspect, cropped.
+constexpr float kBackgroundAspect = 720.0f / 1280.0f;
 const engine::Color kLight{1, 0.95f, 0.7f, 0.25f};
 const engine::Color kPlay{0.33f, 0.75f, 0.33f, 1};
 const engine::Color kDaily{0.95f, 0.6f, 0.2f, 1};
@@ -25,14 +31,26 @@ std::function<void()> OnHome(engine::Handle<HomeScene> home, Fn fn) {
 }  // namespace
 
 engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
-  auto& background = panel.create_child("Background").add_component<engine::Image>();
-  background.game_object().transform().stretch_to_parent();
-  background.set_color(kSky);
+  const engine::Vec2 screen = panel.transform().size();
+  const float cover_w = std::max(screen.x, screen.y * kBackgroundAspect);
+  engine::Image& background = MakeImage(panel, "Background", {0, 0}, {cover_w, cover_w / kBackgroundAspect}, kSky);
   background.set_raycast_target(false);
+  SetPicture(background, "Theme1/BG.png");
 
-  engine::Image& light = MakeImage(panel, "Light", {0, 3.4f}, {7.0f, 7.0f}, kLight);
+  engine::Image& light = MakeImage(panel, "Light", {0, 3.5f}, {7.0f, 7.0f}, kLight);
   light.set_raycast_target(false);
-  MakeText(panel, "Title", {0, 3.4f}, {6.0f, 1.4f}, "WORDWHEEL", 0.9f);
+  SetPicture(light, "Home/Light.png");
+  engine::Text& title = MakeText(panel, "Title", {0, 3.5f}, {5.6f, 1.4f}, "WORDWHEEL", 0.9f);
+  // The title is a picture where the art has one; the text stays for the plain look.
+  engine::Image& logo = title.game_object().add_component<engine::Image>();
+  logo.set_raycast_target(false);
+  logo.set_preserve_aspect(true);
+  if (SetPicture(logo, "Home/Logo.png")) {
+    title.set_enabled(false);
+    title.game_object().transform().set_size({5.4f, 2.6f});
+  } else {
+    logo.set_enabled(false);
+  }
 
   auto& home = panel.add_component<HomeScene>();
   engine::Handle<HomeScene> h(home);
@@ -40,15 +58,24 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
 
   engine::GameObject& buttons = MakeStretched(panel, "GameBtns");
   home.gameBtns = buttons.add_component<engine::CanvasGroup>();
-  MakeButton(buttons, "Play", {0, -0.6f}, {3.6f, 1.2f}, "PLAY", OnHome(h, &HomeScene::Play));
-  engine::Button& daily = MakeButton(buttons, "ToDailyScene", {0, -2.1f}, {3.6f, 1.0f}, "DAILY CHALLENGE",
-                                     OnHome(h, &HomeScene::ToDailyScene));
+  engine::Button& play = MakeButton(buttons, "Play", {0, -0.6f}, {3.6f, 1.2f}, "PLAY", OnHome(h, &HomeScene::Play));
+  SetThemedPictures(play, "Play");
+  engine::Button& daily = MakeButton(buttons, "ToDailyScene", {0, -2.1f}, {3.6f, 1.2f}, "DAILY", OnHome(h, &HomeScene::ToDailyScene));
+  SetThemedPictures(daily, "ToDailyScene");
   engine::GameObject& daily_object = daily.game_object();
-  home.RedTipObj = MakeImage(daily_object, "RedTip", {1.7f, 0.45f}, {0.35f, 0.35f}, {0.9f, 0.1f, 0.1f, 1}).game_object();
-  home.lockText = MakeText(daily_object, "LockText", {0, -0.7f}, {3.6f, 0.4f}, "LOCKED", 0.3f).game_object();
-  MakeButton(buttons, "OpenSettings", {-2.4f, -4.6f}, {1.1f, 1.1f}, "SET", OnHome(h, &HomeScene::OpenSettings));
-  MakeButton(buttons, "OpenShop", {2.4f, -4.6f}, {1.1f, 1.1f}, "SHOP", OnHome(h, &HomeScene::OpenShop));
-  engine::Button& box = MakeButton(buttons, "OpenBox", {0, -4.4f}, {1.3f, 1.3f}, "", OnHome(h, &HomeScene::OpenBox));
+  home.RedTipObj = MakeImage(daily_object, "RedTip", {1.55f, 0.45f}, {0.35f, 0.35f}, {0.9f, 0.1f, 0.1f, 1}).game_object();
+  home.lockText = MakeText(daily_object, "LockText", {0, -0.85f}, {3.6f, 0.4f}, "LOCKED", 0.3f).game_object();
+  // The small buttons sit in the bottom corners, so wide and narrow screens keep them clear of the box.
+  engine::Button& settings = MakeButton(buttons, "OpenSettings", {0, 0}, {1.1f, 1.1f}, "", OnHome(h, &HomeScene::OpenSettings));
+  settings.game_object().transform().set_anchors({0, 0}, {0, 0});
+  settings.game_object().transform().set_anchored_position({0.95f, 1.6f});
+  SetThemedPictures(settings, "OpenSettings");
+  engine::Button& shop = MakeButton(buttons, "OpenShop", {0, 0}, {1.1f, 1.1f}, "", OnHome(h, &HomeScene::OpenShop));
+  shop.game_object().transform().set_anchors({1, 0}, {1, 0});
+  shop.game_object().transform().set_anchored_position({-0.95f, 1.6f});
+  SetThemedPictures(shop, "OpenShop");
+  engine::Button& box = MakeButton(buttons, "OpenBox", {0, -4.4f}, {1.4f, 1.4f}, "", OnHome(h, &HomeScene::OpenBox));
+  SetThemedPictures(box, "OpenBox");
   engine::GameObject& box_object = box.game_object();
   auto& animator = box_object.add_component<engine::Animator>();
   animator.add_state({"eggAni", engine::AnimationClip{}});
@@ -58,12 +85,13 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
 
   home.loading = MakeText(panel, "Loading", {0, -2.0f}, {4.0f, 0.6f}, "Loading...", 0.4f).game_object();
 
-  engine::GameObject& tip = MakeRect(panel, "Tip", {0, 1.2f}, {6.0f, 0.9f});
+  engine::GameObject& tip = MakeRect(panel, "Tip", {0, 1.2f}, {5.4f, 0.9f});
   home.Tran_Tip = tip.add_component<engine::CanvasGroup>();
   auto& tip_back = tip.add_component<engine::Image>();
   tip_back.set_color({0, 0, 0, 0.7f});
   tip_back.set_raycast_target(false);
-  home.Text_Tip = MakeText(tip, "Text_Tip", {0, 0}, {6.0f, 0.9f}, "", 0.4f);
+  SetPicture(tip_back, "Toast.png");
+  home.Text_Tip = MakeText(tip, "Text_Tip", {0, 0}, {5.2f, 0.9f}, "", 0.36f);
   return h;
 }
 

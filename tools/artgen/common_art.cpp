@@ -291,6 +291,42 @@ int make_common_art(const std::string& root) {
     ribbon_title(p, text, color);
     n += save(p, root, key);
   }
+  {
+    Painter p(700, 700);  // the turning light behind the home screen's title
+    for (int i = 0; i < 12; ++i) {
+      const double a0 = i * M_PI / 6, a1 = a0 + M_PI / 12;
+      cairo_move_to(p.cr(), 350, 350);
+      cairo_arc(p.cr(), 350, 350, 350, a0, a1);
+      cairo_close_path(p.cr());
+    }
+    p.fill_radial_gradient(350, 350, 350, {1, 1, 0.92}, {1, 1, 1}, 0.55, 0.0);
+    n += save(p, root, "Home/Light.png");
+  }
+  {
+    Painter p(620, 300);  // the title: the game's name on letter tiles
+    static constexpr unsigned kTiles[4] = {0xE8505B, 0x0F8BC6, 0x3E9B5C, 0x7B5CD6};
+    const std::string rows[2] = {"WORD", "WHEEL"};
+    for (int r = 0; r < 2; ++r) {
+      const double size = 104, gap = 10;
+      const double width = static_cast<double>(rows[r].size()) * (size + gap) - gap;
+      for (std::size_t i = 0; i < rows[r].size(); ++i) {
+        const double x = 310 - width / 2 + static_cast<double>(i) * (size + gap), y = 20 + r * 140.0;
+        const Rgb c = Rgb::hex(kTiles[(i + static_cast<std::size_t>(r)) % 4]);
+        cairo_save(p.cr());
+        cairo_translate(p.cr(), x + size / 2, y + size / 2);
+        cairo_rotate(p.cr(), ((i % 2) ? 1 : -1) * 0.06);
+        p.rounded_rect(-size / 2, -size / 2 + 6, size, size, 20);
+        p.set(c.darker(0.35));
+        cairo_fill(p.cr());
+        p.rounded_rect(-size / 2, -size / 2, size, size, 20);
+        p.fill_vertical_gradient(c.lighter(0.25), c, -size / 2, size / 2);
+        p.set({1, 1, 1});
+        p.centred_text(std::string(1, rows[r][i]), 0, -2, 68);
+        cairo_restore(p.cr());
+      }
+    }
+    n += save(p, root, "Home/Logo.png");
+  }
   for (int month = 1; month <= 12; ++month) {
     Painter p(160, 160);
     badge(p, month);

@@ -164,6 +164,23 @@ void icon_daily(Painter& p, double cx, double cy, double r) {
   cairo_fill(p.cr());
 }
 
+void icon_gear(Painter& p, double cx, double cy, double r) {
+  cairo_t* cr = p.cr();
+  for (int i = 0; i < 8; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, i * M_PI / 4);
+    cairo_rectangle(cr, -r * 0.11, -r * 0.58, r * 0.22, r * 0.3);
+    cairo_restore(cr);
+  }
+  p.circle(cx, cy, r * 0.42);
+  p.set({1, 1, 1});
+  cairo_fill(cr);
+  p.circle(cx, cy, r * 0.17);
+  p.set(Rgb::hex(0x000000), 0.25);
+  cairo_fill(cr);
+}
+
 void icon_none(Painter&, double, double, double) {}
 
 struct ThemedButton {
@@ -176,8 +193,19 @@ struct ThemedButton {
 const ThemedButton kButtons[] = {
     {"Btn_Menu", 120, icon_menu},       {"Btn_Tip", 130, icon_tip},     {"Btn_Shuffle", 130, icon_shuffle},
     {"Btn_Store", 120, icon_store},     {"Btn_Gift", 130, icon_gift},   {"Btn_Back", 110, icon_back},
-    {"Btn_Daily", 130, icon_daily},     {"Btn_Setting", 120, icon_menu}, {"Btn_Round", 120, icon_none},
+    {"Btn_Daily", 130, icon_daily},     {"Btn_Setting", 120, icon_gear}, {"Btn_Round", 120, icon_none},
+    // the home screen's
+    {"OpenSettings", 120, icon_gear},   {"OpenShop", 120, icon_store},  {"OpenBox", 140, icon_gift},
 };
+
+struct ThemedPill {
+  const char* name;
+  bool secondary;  // the warm second colour instead of the theme's accent
+};
+
+// Wide buttons whose label the scene writes over them.
+const ThemedPill kPills[] = {{"Btn_Play", false}, {"Play", false}, {"ToDailyScene", true}};
+constexpr Rgb kSecondary = Rgb::hex(0xFF9F43);
 
 int save(Painter& p, const std::string& root, const std::string& k) { return p.save(root, k) ? 1 : 0; }
 
@@ -270,16 +298,21 @@ int make_theme_art(const std::string& root, const ThemeColors& t) {
       b.icon(p, c, c - b.size_px * 0.02 + (pressed ? r * 0.05 : 0), r);
       written += save(p, root, key(t, std::string(b.name) + (pressed ? "1" : "") + ".png"));
     }
-  for (bool pressed : {false, true}) {  // the wide pill of the home screen's play button
-    Painter p(420, 140);
-    const Rgb base = pressed ? t.accent.darker(0.18) : t.accent;
-    p.rounded_rect(10, 18, 400, 112, 56);
-    p.set(base.darker(0.35));
-    cairo_fill(p.cr());
-    p.rounded_rect(10, pressed ? 16 : 10, 400, 112, 56);
-    p.fill_vertical_gradient(base.lighter(0.25), base, 10, 122);
-    written += save(p, root, key(t, std::string("Btn_Play") + (pressed ? "1" : "") + ".png"));
-  }
+  for (const ThemedPill& pill : kPills)
+    for (bool pressed : {false, true}) {
+      Painter p(420, 140);
+      const Rgb color = pill.secondary ? kSecondary : t.accent;
+      const Rgb base = pressed ? color.darker(0.18) : color;
+      p.rounded_rect(10, 18, 400, 112, 56);
+      p.set(base.darker(0.35));
+      cairo_fill(p.cr());
+      p.rounded_rect(10, pressed ? 16 : 10, 400, 112, 56);
+      p.fill_vertical_gradient(base.lighter(0.25), base, 10, 122);
+      p.rounded_rect(40, pressed ? 22 : 16, 340, 36, 18);
+      p.set({1, 1, 1}, 0.18);
+      cairo_fill(p.cr());
+      written += save(p, root, key(t, std::string(pill.name) + (pressed ? "1" : "") + ".png"));
+    }
   {
     Painter p(200, 200);
     p.rounded_rect(6, 6, 188, 188, 32);

@@ -1,0 +1,39 @@
+#include "src/scene/scene_pictures.h"
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/resources/assets.h"
+
+namespace wordwheel::scene {
+
+engine::Sprite ScenePicture(const engine::GameObject& near, std::string_view key) {
+  engine::World* world = near.world();
+  engine::Assets* assets = world ? world->find_service<engine::Assets>() : nullptr;
+  if (!assets || !assets->resolve(key)) return {};
+  return assets->sprite(key);
+}
+
+bool SetPicture(engine::Image& image, std::string_view key) {
+  engine::Sprite sprite = ScenePicture(image.game_object(), key);
+  if (!sprite.valid) return false;
+  image.set_sprite(std::move(sprite));
+  image.set_color(engine::Color::white());
+  return true;
+}
+
+void SetPressedPicture(engine::Button& button, std::string_view key) {
+  engine::Sprite pressed = ScenePicture(button.game_object(), key);
+  if (!pressed.valid) return;
+  button.set_transition(engine::Transition::SpriteSwap);
+  button.set_sprite_state({engine::Sprite{}, std::move(pressed), engine::Sprite{}});
+}
+
+void SetThemedPictures(engine::Button& button, std::string_view name) {
+  if (auto* image = button.game_object().get_component<engine::Image>()) {
+    const std::string base = "Theme1/" + std::string(name);
+    if (SetPicture(*image, base + ".png")) SetPressedPicture(button, base + "1.png");
+  }
+}
+
+}  // namespace wordwheel::scene

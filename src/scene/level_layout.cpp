@@ -17,6 +17,7 @@
 #include "src/core/level/game_scene.h"
 #include "src/core/level/letter.h"
 #include "src/core/util/sprite_manager.h"
+#include "src/scene/guide_layout.h"
 #include "src/scene/ui_builders.h"
 
 namespace wordwheel::scene {
@@ -370,6 +371,7 @@ engine::Handle<GameScene> BuildLevel(engine::GameObject& panel) {
   WordDisplay(panel, level, templates);
   Wheel(panel, level, h);
   level.Tran_GoldEffect = MakeStretched(panel, "Tran_GoldEffect");
+  BuildGuide(panel);
   return h;
 }
 

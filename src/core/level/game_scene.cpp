@@ -72,6 +72,8 @@ void GameScene::Build(std::string_view lvid) {
   if (!record) return;
   CurrentGameData = *record;
   const GameData& data = *CurrentGameData;
+  // A build on a board that is still up (a level started again from the panel) replaces it.
+  GameRecovery.raise();
 
   const int shown_number = BoardRules::ShownNumber(BuildLvid);
   if (!DailyScene::Bo_DailyChallenge && shown_number >= kLevelUpFromNumber && !hasdadian) {
@@ -143,8 +145,16 @@ void GameScene::LayOutBoard(const GameData& data) {
 engine::Routine GameScene::ScaleBoardWhenSettled(float first_scale) {
   co_await engine::next_frame();
   co_await engine::end_of_frame();
+  ApplyBoardScale(first_scale);
+  // The rows take their places in the columns when they appear; the board's width is known then.
+  co_await engine::wait(kRowShowDelaySec);
+  co_await engine::end_of_frame();
+  ApplyBoardScale(first_scale);
+}
+
+void GameScene::ApplyBoardScale(float first_scale) {
   auto* columns = HAnswerGroup.get();
-  if (!columns) co_return;
+  if (!columns) return;
   engine::Transform& t = columns->game_object().transform();
   const float width = t.size().x;
   float s = first_scale;

@@ -231,6 +231,8 @@ class GameScene : public SceneCtrl {
   void LayOutDailyList(const GameData& data);
   void LayOutWheel(const GameData& data);
   engine::Routine ScaleBoardWhenSettled(float first_scale);
+  // The first scale, narrowed so that the board is at most 6 units wide, times the dialog scale.
+  void ApplyBoardScale(float first_scale);
   engine::Routine Win();
   engine::Routine ClearLevelUpFlag();
   engine::Routine EndReorder();

@@ -9,7 +9,12 @@
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/timer_manager.h"
 #include "src/screens/scene_manager.h"
+#include "src/services/ads/ad_sdk.h"
+#include "src/services/ads/banner_abt.h"
+#include "src/services/ads/reward_offers.h"
 #include "src/services/ads/tarn_abt_config.h"
+#include "src/services/ads/zun_brio.h"
+#include "src/services/analytics/analytics_records.h"
 #include "src/services/analytics/zun_ga.h"
 #include "src/services/bridge/callback_manager.h"
 #include "src/services/bridge/native_replies.h"
@@ -89,6 +94,9 @@ GameFixture::GameFixture()
 GameFixture::~GameFixture() {
   world.reset();
   AbTestService::Connect(nullptr);
+  // A test may have connected its own ad SDK or analytics recorder.
+  AdSdk::Connect(nullptr);
+  AnalyticsRecords::Connect(nullptr);
   PlayerPrefs::Bind(nullptr);
   ZunGA::BindLog(nullptr);
   std::filesystem::remove_all(dir);
@@ -110,6 +118,10 @@ void GameFixture::Start() {
   NativeReplies::ResetForTests();
   ZunGooglePlay::ResetForTests();
   GDPR::ResetForTests();
+  AdSdk::ResetForTests();
+  ZunBrio::ResetForTests();
+  BannerAbt::LastBannerId.clear();
+  RewardOffers::Clear();
   input = std::make_unique<engine::InputSystem>(pointer);
   input->set_screen_size_px(screen_px);
   audio = std::make_unique<engine::AudioMixer>(audio_backend);

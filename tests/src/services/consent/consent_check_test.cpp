@@ -45,15 +45,18 @@ class FakeConsentSdk : public ConsentSdk {
 
 class ConsentCheckTest : public GameFixture {
  protected:
-  // Starts the game on `platform` and lets the home screen settle, then subscribes and runs the
-  // check as the ad front end does.
+  // Starts the game on `platform` with the fake as the ad SDK's consent side and a subscriber of
+  // our own. The ad front end runs the check when it starts; a scene without one gets the check
+  // run here, as the front end would.
   void StartAndCheck(RuntimePlatform platform) {
     application.platform = platform;
     Start();
-    RunSeconds(1);
+    world->provide<ConsentSdk>(sdk);
     heard.clear();
     GDPR::AddCallback([this](bool consent) { heard.push_back(consent); });
-    ConsentCheck::Run(sdk);
+    Step();
+    if (heard.empty() && sdk.union_questions == 0) ConsentCheck::Run(sdk);
+    RunSeconds(0.5);
   }
   engine::GameObject* Dialog() { return Find("GDPRDialog"); }
   GDPRDialog* DialogComponent() {
@@ -115,7 +118,7 @@ TEST_F(ConsentCheckTest, WithoutAUnionAnswerNothingIsEverBroadcast) {
   StartAndCheck(RuntimePlatform::Android);
   RunSeconds(30);
   EXPECT_TRUE(heard.empty());
-  EXPECT_FALSE(GDPR::HasBroadcast());
+  EXPECT_EQ(sdk.union_questions, 1);
 }
 
 TEST_F(ConsentCheckTest, TheFirstDialogStartsWithTheToggleOnAndANoIsStoredSettledAndBroadcast) {

@@ -160,7 +160,9 @@ TEST_F(RateUsTest, TheFeedbackMailOnAndroidIsAnIntentNamingPackageVersionAndDevi
                          std::string("PackageName:com.quillmere.free\nVersion:2.3.1\nDeviceName:Pixel "
                                      "7\nDeviceTypeHandheld"),
                          std::string("We will get your suggestion!")}}));
-  EXPECT_TRUE(native.calls_without_handle().empty());
+  // The analytics service and attribution made their handles at start, before the Clear.
+  for (const NativeCall& c : native.calls_without_handle())
+    EXPECT_TRUE(c.target == java::kZunTarnAnalysis || c.target == java::kZunAppsFlyer) << Describe(c);
   EXPECT_NE(SceneManager::CurrentScene(), SceneName::RateUs);
 }
 
@@ -183,7 +185,9 @@ TEST_F(RateUsTest, TheReviewPromptRemembersItWasFollowedButNotWhenClosed) {
   Tap("OceanTip/Board/Close");
   RunSeconds(0.5);
   EXPECT_FALSE(PlayerPrefs::HasKey(OceanTipScene::kOceanTipKey));
-  EXPECT_TRUE(native.calls().empty());
+  // Only analytics records and the attribution SDK's start went to the native side.
+  for (const NativeCall& c : native.calls())
+    EXPECT_TRUE(c.method.rfind("ZunTarnAnalysis_", 0) == 0 || c.method == "ZunAppsFlyer_Init") << Describe(c);
 
   SceneManager::instance->OpenScene(SceneName::OceanTip);
   RunSeconds(0.5);

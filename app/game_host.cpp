@@ -1,11 +1,15 @@
 #include "app/game_host.h"
 
+#include "engine/net/curl_http_client.h"
 #include "src/core/util/player_prefs.h"
 #include "src/scene/main_scene.h"
+#include "src/services/ads/ad_sdk.h"
 #include "src/services/ads/desktop_ab_test_source.h"
-#include "src/services/app_config.h"
+#include "src/services/ads/desktop_ad_sdk.h"
 #include "src/services/ads/tarn_abt_config.h"
+#include "src/services/analytics/analytics_records.h"
 #include "src/services/analytics/zun_ga.h"
+#include "src/services/app_config.h"
 
 namespace app {
 
@@ -29,9 +33,19 @@ GameHost::GameHost(const AppOptions& options, engine::Log& log, engine::Settings
     abtest_ = std::make_unique<wordwheel::DesktopAbTestSource>(wordwheel::DesktopAbTestSource::FromFile(file, log));
     wordwheel::AbTestService::Connect(abtest_.get());
   }
+  // The desktop has no ads: its SDK answers nothing ready and grants rewarded requests at once.
+  ad_sdk_ = std::make_unique<wordwheel::DesktopAdSdk>();
+  wordwheel::AdSdk::Connect(ad_sdk_.get());
+  if (!options.analytics_log_file.empty()) {
+    analytics_log_ = std::make_unique<wordwheel::AnalyticsLogFile>(
+        wordwheel::AnalyticsLogFile::Open(options.analytics_log_file, &log));
+    wordwheel::AnalyticsRecords::Connect(analytics_log_.get());
+  }
 }
 
 GameHost::~GameHost() {
+  wordwheel::AnalyticsRecords::Connect(nullptr);
+  wordwheel::AdSdk::Connect(nullptr);
   wordwheel::AbTestService::Connect(nullptr);
   wordwheel::TarnAbtConfigBase::SetLog(nullptr);
   wordwheel::ZunGA::BindLog(nullptr);
@@ -39,6 +53,13 @@ GameHost::~GameHost() {
   wordwheel::PlayerPrefs::Bind(nullptr);
 }
 
-void GameHost::build(engine::World& world) { wordwheel::BuildMainScene(world); }
+void GameHost::build(engine::World& world) {
+  // REST reporting posts through the world's HTTP client; the app gives one unless it has.
+  if (!world.find_service<engine::HttpClient>()) {
+    http_ = std::make_unique<engine::CurlHttpClient>();
+    http_->attach_to(world);
+  }
+  wordwheel::BuildMainScene(world);
+}
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #pragma once
 // GameHost: what the app does for the game. It links the game's class-wide services (stored
-// settings, log, A/B configuration source) to this run's pieces, builds the main scene, and
-// undoes the links when the run ends.
+// settings, log, A/B configuration source, ad SDK, analytics log, HTTP client) to this run's
+// pieces, builds the main scene, and undoes the links when the run ends.
 #include <memory>
 
 #include "app/options.h"
@@ -10,8 +10,14 @@
 #include "engine/resources/assets.h"
 #include "engine/settings/settings.h"
 
+namespace engine {
+class HttpClient;
+}
+
 namespace wordwheel {
 class DesktopAbTestSource;
+class DesktopAdSdk;
+class AnalyticsLogFile;
 struct AppConfig;
 }
 
@@ -26,6 +32,9 @@ class GameHost {
  private:
   std::unique_ptr<wordwheel::AppConfig> config_;
   std::unique_ptr<wordwheel::DesktopAbTestSource> abtest_;
+  std::unique_ptr<wordwheel::DesktopAdSdk> ad_sdk_;
+  std::unique_ptr<wordwheel::AnalyticsLogFile> analytics_log_;
+  std::unique_ptr<engine::HttpClient> http_;  // outlives the world it is attached to
 };
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "src/core/level/game_scene.h"
 #include "src/core/util/sprite_manager.h"
 #include "src/core/util/timer_manager.h"
+#include "src/scene/ads_analytics_layout.h"
 #include "src/scene/consent_layout.h"
 #include "src/scene/home_layout.h"
 #include "src/scene/panel_layouts.h"
@@ -39,6 +40,7 @@ MainSceneRefs BuildMainScene(engine::World& world) {
   refs.root = root;
 
   scene::BuildZunSdk(root);
+  scene::BuildAdsAndAnalytics(root);
   root.create_child("TimerManager").add_component<TimerManager>();
   root.create_child("AudioManager").add_component<AudioManager>();
   // The picture table holds whatever art is packaged: real art replaces the files, not a list.

@@ -76,4 +76,19 @@ TEST_F(RunnerTest, DumpOfAStoreThatDoesNotExistIsEmptyAndCreatesNothing) {
   EXPECT_FALSE(fs::exists(dir / "none.db"));
 }
 
+TEST_F(RunnerTest, TheAnalyticsLogHoldsEveryRecordOfTheRunAsJsonLines) {
+  const fs::path records = dir / "analytics.jsonl";
+  AppRun r = run_app("--headless --seconds 0.5 --now 2026-03-15T11:00:00 --settings " + (dir / "s.db").string() +
+                     " --analytics-log " + records.string());
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+  std::FILE* file = std::fopen(records.c_str(), "r");
+  ASSERT_NE(file, nullptr);
+  std::string text;
+  std::array<char, 4096> buffer{};
+  while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), file)) text += buffer.data();
+  std::fclose(file);
+  EXPECT_NE(text.find("{\"kind\":\"log\",\"key\":\"T01\",\"value\":null}\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("{\"kind\":\"log\",\"key\":\"T0F\",\"value\":\"U:"), std::string::npos) << text;
+}
+
 }  // namespace

@@ -3,7 +3,6 @@
 namespace wordwheel {
 
 void AdSdk::ResetForTests() {
-  sdk_ = nullptr;
   for (Hook* hook : {&InterstitialShown, &InterstitialClosed, &RewardOpened, &RewardClosed, &RewardGranted,
                      &RewardAbandoned, &RewardClicked})
     *hook = nullptr;

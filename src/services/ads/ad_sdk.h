@@ -73,7 +73,7 @@ class AdSdk {
   static void Connect(AdSdk* sdk) { sdk_ = sdk; }
   // The connected SDK, or null.
   static AdSdk* Get() { return sdk_; }
-  // A new process: no hooks and no SDK (tests).
+  // A new process: no report hooks set (tests). The connection stays as it is.
   static void ResetForTests();
 
  private:

@@ -69,6 +69,7 @@ class AdPolicyTest : public ::testing::Test {
     RewardOffers::Clear();
     ZunBrio::ResetForTests();
     AdSdk::ResetForTests();
+    AdSdk::Connect(nullptr);
     TarnAbtConfigBase::ResetAll();
   }
 

@@ -1,12 +1,201 @@
-#include "app/frame_driver.h"
-#include "app/scene_services.h"
+#include "app/autoplay_bot.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/pointer_handlers.h"
+#include "src/core/level/empty_answer.h"
+#include "src/core/level/game_scene.h"
+#include "src/core/level/letter.h"
+#include "src/screens/scene_ctrl.h"
 
 namespace app {
+namespace {
 
-// PLACEHOLDER until the bot that plays the level panel lands: --autoplay is refused with a log line.
-std::unique_ptr<FrameDriver> make_frame_driver(const AppOptions& options, SceneServices& services) {
-  if (options.autoplay_levels > 0) services.log().warning("autoplay = not available in this build yet");
+constexpr float kStepSec = 1.0f / 60.0f;
+constexpr int kFramesPerLetter = 4;     // a slide that can be watched (and caught in a screenshot)
+constexpr int kFramesAfterWord = 30;    // the judgement comes 0.12 s after the release; rows fill after
+constexpr int kFramesBetweenTaps = 45;  // panels fade and pop in before their buttons take taps
+
+// Buttons that move on or close, best first. Nothing here spends coins or leaves the game.
+const char* const kWaysOn[] = {"Continue", "Close", "Later", "Resume", "OK",    "Ok",    "Yes",
+                               "Agree",    "Accept", "Claim", "Collect", "Next", "Play", "No"};
+
+bool is_live_button(const engine::GameObject& object) {
+  auto* button = object.get_component<engine::Button>();
+  return object.active_in_hierarchy() && button && button->is_interactable();
+}
+
+// The panel takes a tap anywhere: a button over all of it, or a panel that closes on a click.
+bool takes_taps_itself(const engine::GameObject& panel) {
+  if (is_live_button(panel)) return true;
+  for (const engine::Component* c : panel.get_components<engine::Component>())
+    if (c->is_live() && dynamic_cast<const engine::PointerClickHandler*>(c)) return true;
+  return false;
+}
+
+engine::GameObject* find_button_named(engine::GameObject& root, const std::string& name) {
+  if (root.name() == name && is_live_button(root)) return &root;
+  for (int i = 0; i < root.child_count(); ++i)
+    if (engine::GameObject* found = find_button_named(root.child(i), name)) return found;
   return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<FrameDriver> make_frame_driver(const AppOptions& options, SceneServices& services) {
+  if (options.autoplay_levels <= 0) return nullptr;
+  return std::make_unique<AutoplayBot>(services, options.autoplay_levels);
+}
+
+AutoplayBot::AutoplayBot(SceneServices& services, int levels)
+    : services_(services), levels_(levels), trace_(std::getenv("WW_AUTOPLAY_TRACE") != nullptr) {
+  services_.log().log("autoplay = playing " + std::to_string(levels) + " levels");
+}
+
+void AutoplayBot::before_frame() {
+  ++frame_;
+  if (finished_) return;
+  watch_for_wins();
+  if (finish_at_frame_ >= 0) {
+    if (frame_ >= finish_at_frame_) finished_ = true;
+    return;
+  }
+  if (static_cast<float>(frame_ - last_progress_frame_) * kStepSec > kGiveUpSec) {
+    services_.log().error("autoplay = no level won for " + std::to_string(static_cast<int>(kGiveUpSec)) +
+                          " s: giving up after " + std::to_string(won_) + " of " + std::to_string(levels_));
+    finished_ = true;
+    exit_code_ = kAutoplayStuckExitCode;
+    return;
+  }
+  if (steps_.empty()) decide();
+  if (steps_.empty()) return;
+  const PointerStep step = steps_.front();
+  steps_.pop_front();
+  switch (step.kind) {
+    case PointerStep::Press: services_.pointer().press(step.position_px); break;
+    case PointerStep::Move: services_.pointer().move_to(step.position_px); break;
+    case PointerStep::Release: services_.pointer().release_at(step.position_px); break;
+    case PointerStep::Wait: break;
+  }
+}
+
+void AutoplayBot::watch_for_wins() {
+  const bool playing = wordwheel::GameScene::Bo_Playing;
+  if (playing && !was_playing_) playing_level_ = wordwheel::GameScene::BuildLvid;
+  if (!playing && was_playing_ && wordwheel::GameScene::List_EmptyAnswer.empty()) {
+    ++won_;
+    last_progress_frame_ = frame_;
+    services_.log().log("autoplay = won level " + playing_level_ + " (" + std::to_string(won_) + " of " +
+                        std::to_string(levels_) + ")");
+    if (won_ >= levels_) finish_at_frame_ = frame_ + static_cast<long>(kLingerSec / kStepSec);
+  }
+  was_playing_ = playing;
+}
+
+void AutoplayBot::wait_frames(int frames) {
+  for (int i = 0; i < frames; ++i) steps_.push_back({PointerStep::Wait, {}});
+}
+
+engine::Vec2 AutoplayBot::screen_point_of(const engine::GameObject& object) const {
+  const engine::Transform& t = object.transform();
+  const engine::Vec2 centre_local = t.has_rect() ? (t.rect_min() + t.rect_max()) * 0.5f : engine::Vec2{};
+  const engine::Vec3 world = t.transform_point({centre_local.x, centre_local.y, 0});
+  return services_.input().camera().world_to_screen(world.xy());
+}
+
+void AutoplayBot::trace(const std::string& what) const {
+  if (trace_) services_.log().log("autoplay = " + what);
+}
+
+void AutoplayBot::tap(const engine::GameObject& target) {
+  const engine::Vec2 at = screen_point_of(target);
+  trace("tap " + target.name() + " at " + std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y)));
+  steps_.push_back({PointerStep::Press, at});
+  steps_.push_back({PointerStep::Release, at});
+  same_tap_count_ = target.name() == last_tapped_ ? same_tap_count_ + 1 : 0;
+  last_tapped_ = target.name();
+  wait_frames(kFramesBetweenTaps);
+}
+
+bool AutoplayBot::play_a_word() {
+  wordwheel::GameScene* scene = wordwheel::GameScene::instance;
+  if (!scene || !wordwheel::GameScene::Bo_Playing || wordwheel::Letter::Bo_UpCD ||
+      wordwheel::GameScene::Bo_ConnectWords() || wordwheel::GameScene::Bo_isReorder)
+    return false;
+  engine::GameObject* wheel = scene->LettersGroup.get();
+  if (!wheel) return false;
+  std::vector<wordwheel::Letter*> letters = wheel->get_components_in_children<wordwheel::Letter>();
+  for (const auto& row_handle : wordwheel::GameScene::List_EmptyAnswer) {
+    const wordwheel::EmptyAnswer* row = row_handle.get();
+    if (!row || row->IsFound()) continue;
+    std::vector<const wordwheel::Letter*> path;
+    std::set<const wordwheel::Letter*> used;
+    for (char c : row->Answer) {
+      const std::string wanted(1, c);
+      auto it = std::find_if(letters.begin(), letters.end(), [&](const wordwheel::Letter* l) {
+        return l->Content == wanted && !used.count(l);
+      });
+      if (it == letters.end()) break;
+      used.insert(*it);
+      path.push_back(*it);
+    }
+    if (path.size() != row->Answer.size() || path.empty()) {  // a row the wheel cannot spell
+      trace("cannot spell " + row->Answer + " with " + std::to_string(letters.size()) + " letters");
+      continue;
+    }
+    trace("swipe " + row->Answer);
+    steps_.push_back({PointerStep::Press, screen_point_of(path.front()->game_object())});
+    for (std::size_t i = 1; i < path.size(); ++i) {
+      wait_frames(kFramesPerLetter - 1);
+      steps_.push_back({PointerStep::Move, screen_point_of(path[i]->game_object())});
+    }
+    wait_frames(kFramesPerLetter - 1);
+    steps_.push_back({PointerStep::Release, screen_point_of(path.back()->game_object())});
+    wait_frames(kFramesAfterWord);
+    return true;
+  }
+  return false;
+}
+
+bool AutoplayBot::tap_through(engine::GameObject& canvas) {
+  for (int i = canvas.child_count() - 1; i >= 0; --i) {
+    engine::GameObject& panel = canvas.child(i);
+    if (!panel.active_in_hierarchy() || !panel.get_component<wordwheel::SceneCtrl>()) continue;
+    if (panel.name() == "Game") return false;  // the level itself: played, not tapped
+    if (panel.name() == "Home") {
+      if (engine::GameObject* play = find_button_named(panel, "Play")) tap(*play);
+      else wait_frames(kFramesBetweenTaps);
+      return true;
+    }
+    // A button that will not take the tap (still fading in) is tried again a little later; one that
+    // keeps taking it without effect gives way to the next choice.
+    if (takes_taps_itself(panel) && same_tap_count_ < 8) {
+      tap(panel);
+      return true;
+    }
+    for (const char* name : kWaysOn)
+      if (engine::GameObject* button = find_button_named(panel, name)) {
+        tap(*button);
+        return true;
+      }
+    trace("waiting on " + panel.name());
+    wait_frames(kFramesBetweenTaps);
+    return true;
+  }
+  return false;
+}
+
+void AutoplayBot::decide() {
+  wordwheel::GameScene* scene = wordwheel::GameScene::instance;
+  engine::GameObject* canvas = scene ? scene->game_object().parent() : nullptr;
+  if (!canvas) return wait_frames(kFramesBetweenTaps);
+  if (tap_through(*canvas)) return;
+  if (!play_a_word()) wait_frames(5);
 }
 
 }  // namespace app

@@ -64,12 +64,19 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
     explain_no_display(SDL_GetError());
     return kBadOptionsExitCode;
   }
+  // SDL falls back to drawing off screen when there is no display; that is only wanted when asked
+  // for (SDL_VIDEODRIVER=offscreen, as tests do), never as a silent window nobody can see.
+  const std::string video = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((video == "offscreen" || video == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    explain_no_display("no display: DISPLAY and WAYLAND_DISPLAY are not set");
+    return kBadOptionsExitCode;
+  }
   SdlWindow window("Wordwheel", options.window_width, options.window_height, log);
   if (!window.is_open()) {
     explain_no_display(SDL_GetError());
     return kBadOptionsExitCode;
   }
-  log.log("Window = " + std::to_string(static_cast<int>(window.output_size_px().x)) + "x" +
+  log.log("Window = " + video + ", " + std::to_string(static_cast<int>(window.output_size_px().x)) + "x" +
           std::to_string(static_cast<int>(window.output_size_px().y)) + " px, renderer " + window.renderer_name() +
           (window.presents_in_sync() ? ", vsync" : ", paced by the loop"));
 

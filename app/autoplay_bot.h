@@ -1,0 +1,74 @@
+#pragma once
+// AutoplayBot: plays levels as a person would, through the pointer only (--autoplay N).
+//
+// Every frame it looks at what the screen shows and, when nothing it started is still going on:
+//   - the level panel in play: picks the first unfound answer, finds a wheel letter for each of its
+//     letters (each letter object once), and presses on the first, slides onto the next ones one
+//     frame apart and releases; then waits for the judgement before the next word;
+//   - the home screen: taps Play;
+//   - any other panel on top (level clear, dialogs, tips): taps its way on — the panel itself
+//     when it is a button (the level clear's "tap to continue"), else the first of its buttons
+//     named like a way on or a way out (Continue, Close, Later, ...).
+// It logs one line per level won and is finished two seconds after the N-th win (so the level-clear
+// panel shows in a screenshot), exit code 0; with no win for two game minutes it gives up, exit 4.
+// With WW_AUTOPLAY_TRACE set in the environment it also logs every tap and swipe.
+// Positions are the objects' world positions through the input system's camera, so the bot plays
+// the same at any window size.
+#include <deque>
+#include <string>
+
+#include "app/frame_driver.h"
+#include "app/runner.h"
+#include "app/scene_services.h"
+#include "engine/core/math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace app {
+
+class AutoplayBot : public FrameDriver {
+ public:
+  static constexpr float kGiveUpSec = 120;
+  static constexpr float kLingerSec = 2;
+
+  AutoplayBot(SceneServices& services, int levels);
+
+  void before_frame() override;
+  bool finished() const override { return finished_; }
+  int exit_code() const override { return exit_code_; }
+  int levels_won() const { return won_; }
+
+ private:
+  struct PointerStep {
+    enum Kind { Press, Move, Release, Wait } kind;
+    engine::Vec2 position_px;
+  };
+
+  void watch_for_wins();
+  void decide();
+  bool play_a_word();
+  bool tap_through(engine::GameObject& canvas);
+  void tap(const engine::GameObject& target);
+  engine::Vec2 screen_point_of(const engine::GameObject& object) const;
+  void wait_frames(int frames);
+  void trace(const std::string& what) const;
+
+  SceneServices& services_;
+  int levels_;
+  int won_ = 0;
+  bool finished_ = false;
+  int exit_code_ = 0;
+  std::deque<PointerStep> steps_;
+  bool was_playing_ = false;
+  std::string playing_level_;
+  long frame_ = 0;
+  long last_progress_frame_ = 0;
+  long finish_at_frame_ = -1;
+  std::string last_tapped_;
+  int same_tap_count_ = 0;
+  bool trace_;  // WW_AUTOPLAY_TRACE set: a log line per tap and swipe
+};
+
+}  // namespace app

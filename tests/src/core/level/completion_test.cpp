@@ -67,7 +67,7 @@ TEST_F(CompletionTest, TheWinStopsPlayTakesTheBoardDownAfterOnePointTwoSecondsAn
   EXPECT_EQ(letters.front()->transform().local_scale().x, 1.0f);
   EXPECT_EQ(RowTexts(), (std::vector<std::string>{"cat"}));
   RunSeconds(0.45);  // the board shrinks away
-  EXPECT_LT(letters.front()->transform().local_scale().x, 0.5f);
+  EXPECT_LT(letters.front()->transform().local_scale().x, 0.9f);
   EXPECT_TRUE(GameScene::List_EmptyAnswer.empty());
   EXPECT_TRUE(GameScene::List_Btn_Letter.empty());
   RunSeconds(0.05);

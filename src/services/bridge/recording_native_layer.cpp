@@ -43,8 +43,12 @@ std::vector<NativeCall> RecordingNativeLayer::CallsTo(std::string_view method) c
 void RecordingNativeLayer::Clear() {
   calls_.clear();
   unopened_.clear();
-  handles_.clear();
   urls_.clear();
+}
+
+void RecordingNativeLayer::Reset() {
+  Clear();
+  handles_.clear();
 }
 
 }  // namespace wordwheel

@@ -46,8 +46,10 @@ class RecordingNativeLayer final : public NativeLayer {
   // Java calls made on a class whose handle was never opened: a real bridge would fail there.
   const std::vector<NativeCall>& calls_without_handle() const { return unopened_; }
   bool HasHandle(HandleKind kind, std::string_view java_class) const;
-  // Forgets the calls and handles (a new process); the answers stay.
+  // Forgets the calls made so far; the handles stay made, as in the running process.
   void Clear();
+  // Forgets calls, handles and opened pages: a new process. The answers stay.
+  void Reset();
 
  private:
   std::vector<NativeCall> calls_;

@@ -73,7 +73,7 @@ TEST_F(BridgeTest, AnAndroidStartMakesEachClassHandleOnceAndInitsTheReceiverAndG
 
 TEST_F(BridgeTest, TheDesktopAndTheEditorCallNothingNative) {
   for (RuntimePlatform platform : {RuntimePlatform::Other, RuntimePlatform::Editor}) {
-    native.Clear();
+    native.Reset();
     StartOn(platform);
     ZunAPP::ShowMessage("hello");
     ZunAPP::ReviewApp();
@@ -102,7 +102,7 @@ TEST_F(BridgeTest, MessagesAndReviewsGoToEachPhonesOwnEntry) {
             }));
   EXPECT_EQ(ZunAPP::AppId(), "com.quillmere.free");
 
-  native.Clear();
+  native.Reset();
   StartOn(RuntimePlatform::IPhonePlayer);
   EXPECT_TRUE(native.handles().empty()) << "no Java handles on iPhone";
   native.Clear();

@@ -160,9 +160,7 @@ TEST_F(RateUsTest, TheFeedbackMailOnAndroidIsAnIntentNamingPackageVersionAndDevi
                          std::string("PackageName:com.quillmere.free\nVersion:2.3.1\nDeviceName:Pixel "
                                      "7\nDeviceTypeHandheld"),
                          std::string("We will get your suggestion!")}}));
-  // The analytics service and attribution made their handles at start, before the Clear.
-  for (const NativeCall& c : native.calls_without_handle())
-    EXPECT_TRUE(c.target == java::kZunTarnAnalysis || c.target == java::kZunAppsFlyer) << Describe(c);
+  EXPECT_TRUE(native.calls_without_handle().empty());
   EXPECT_NE(SceneManager::CurrentScene(), SceneName::RateUs);
 }
 

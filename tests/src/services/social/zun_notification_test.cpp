@@ -49,7 +49,7 @@ TEST_F(ZunNotificationTest, EachPhoneSchedulesOneReminderAtStartWithTheConfigure
   AppConfig::Bind(&config);
   clock.set(DateTime::from_fields(2026, 3, 15, 23, 30, 0));
   for (RuntimePlatform platform : {RuntimePlatform::Android, RuntimePlatform::IPhonePlayer}) {
-    native.Clear();
+    native.Reset();
     application.platform = platform;
     Start();
     RunSeconds(2);

@@ -1,0 +1,106 @@
+// The window front end and the autoplay bot, run as a user or CI runs the executable: without a
+// display, headless with the bot, and in SDL's off-screen window with a screenshot.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct AppRun {
+  int exit_code = -1;
+  std::string output;
+};
+
+AppRun run(const std::string& command_line) {
+  AppRun r;
+  std::FILE* pipe = popen((command_line + " 2>&1 </dev/null").c_str(), "r");
+  if (!pipe) return r;
+  std::array<char, 4096> buffer{};
+  while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) r.output += buffer.data();
+  const int status = pclose(pipe);
+  r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+int count_of(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+class FrontEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("ww_front_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  // A fresh player on a fixed day, so the first levels are the same every run.
+  std::string game(const std::string& args) const {
+    return std::string(WW_APP_EXE) + " --seed 5 --now 2026-03-15T11:00:00 --settings " + (dir / "s.db").string() + " " +
+           args;
+  }
+  fs::path dir;
+};
+
+TEST_F(FrontEndTest, WithoutADisplayTheWindowSaysHowToRunHeadlessOrUnderXvfbAndExitsTwo) {
+  AppRun r = run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + game("--seconds 1"));
+  EXPECT_EQ(r.exit_code, 2) << r.output;
+  EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("xvfb-run"), std::string::npos) << r.output;
+}
+
+TEST_F(FrontEndTest, TheBotWinsItsLevelsHeadlessWithOneLinePerLevelAndTheProgressIsStored) {
+  AppRun r = run(game("--headless --autoplay 2"));
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+  EXPECT_EQ(count_of(r.output, "autoplay = won level"), 2) << r.output;
+  EXPECT_NE(r.output.find("autoplay = won level 1_1 (1 of 2)"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("autoplay = won level 1_2 (2 of 2)"), std::string::npos) << r.output;
+  AppRun dump = run(std::string(WW_APP_EXE) + " settings dump --settings " + (dir / "s.db").string());
+  EXPECT_NE(dump.output.find("\"CurrentLevel\": \"1_3\""), std::string::npos) << dump.output;
+}
+
+TEST_F(FrontEndTest, AWindowDrawsTheGameTheBotPlaysItAndTheScreenshotIsFarFromBlank) {
+  const fs::path shot = dir / "shot.png";
+  AppRun r = run("env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+                 game("--window 360x640 --autoplay 1 --speed 4 --screenshot " + shot.string()));
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+  EXPECT_EQ(count_of(r.output, "autoplay = won level"), 1) << r.output;
+  EXPECT_NE(r.output.find("Window = first frame drawn"), std::string::npos) << r.output;
+  ASSERT_TRUE(fs::exists(shot)) << r.output;
+  // A blank or one-colour window has a handful of colours; the drawn game has thousands.
+  AppRun check = run(std::string(WW_SHOTCHECK_EXE) + " " + shot.string() + " 500");
+  EXPECT_EQ(check.exit_code, 0) << check.output;
+  EXPECT_NE(check.output.find("360 x 640"), std::string::npos) << check.output;
+}
+
+TEST_F(FrontEndTest, ShotcheckFailsAOneColourPictureAndAFileThatIsNoPng) {
+  // The check CI relies on must fail a blank window, or it checks nothing.
+  const fs::path blank = dir / "blank.png";
+  {
+    // The smallest valid PNG of one black pixel.
+    static const unsigned char kOnePixel[] = {
+        0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52,
+        0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x90, 0x77, 0x53,
+        0xDE, 0x00, 0x00, 0x00, 0x0C, 0x49, 0x44, 0x41, 0x54, 0x08, 0xD7, 0x63, 0x60, 0x60, 0x60, 0x00,
+        0x00, 0x00, 0x04, 0x00, 0x01, 0x27, 0x34, 0x27, 0x0A, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E,
+        0x44, 0xAE, 0x42, 0x60, 0x82};
+    std::FILE* f = std::fopen(blank.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(kOnePixel, 1, sizeof kOnePixel, f);
+    std::fclose(f);
+  }
+  EXPECT_EQ(run(std::string(WW_SHOTCHECK_EXE) + " " + blank.string()).exit_code, 1);
+  EXPECT_EQ(run(std::string(WW_SHOTCHECK_EXE) + " " + (dir / "missing.png").string()).exit_code, 2);
+}
+
+}  // namespace

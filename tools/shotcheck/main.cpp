@@ -1,0 +1,39 @@
+// shotcheck: whether a screenshot shows a drawn game rather than a blank or single-colour window.
+//
+//   shotcheck FILE.png [MIN_COLOURS]    prints "FILE: W x H, N colours"; exit 0 when N >= MIN_COLOURS
+//                                        (default 64), 1 when fewer, 2 when the file is not a PNG
+//
+// Colours are counted exactly (every distinct RGB value). Screenshots of different renderers differ
+// by a few thousand pixels, so checks compare counts with a margin, never bytes.
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <unordered_set>
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 3) {
+    std::fprintf(stderr, "usage: shotcheck FILE.png [MIN_COLOURS]\n");
+    return 2;
+  }
+  const long wanted = argc == 3 ? std::strtol(argv[2], nullptr, 10) : 64;
+  cairo_surface_t* image = cairo_image_surface_create_from_png(argv[1]);
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+    std::fprintf(stderr, "shotcheck: %s is not a readable PNG\n", argv[1]);
+    cairo_surface_destroy(image);
+    return 2;
+  }
+  cairo_surface_flush(image);
+  const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  std::unordered_set<std::uint32_t> colours;
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<long>(y) * stride);
+    for (int x = 0; x < w; ++x) colours.insert(row[x] & 0x00FFFFFFu);
+  }
+  cairo_surface_destroy(image);
+  std::printf("%s: %d x %d, %zu colours\n", argv[1], w, h, colours.size());
+  return static_cast<long>(colours.size()) >= wanted ? 0 : 1;
+}

@@ -12,8 +12,10 @@
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/panel_tweens.h"
 #include "src/screens/scene_manager.h"
+#include "src/services/ads/ad_sdk.h"
 #include "src/services/ads/banner_abt.h"
 #include "src/services/ads/game_start_abt.h"
+#include "src/services/analytics/zun_apps_flyer.h"
 #include "src/services/analytics/zun_ga.h"
 
 namespace wordwheel {
@@ -37,6 +39,15 @@ void HomeScene::awake() {
   ticks_ = 0;
   gate_open_ = false;
   TimerManager::AddTimerRepeat("RepeatCheck", 1.0, TimerManagerHandler(*this, [this] { OnRepeatCheck(); }));
+  bannerClick_ = AdSdk::BannerClicked.subscribe([](const std::string&, const std::string&) {
+    ZunGA::Event("af_NEW_BRA_CLICK");
+    ZunAppsFlyer::Event("af_NEW_BRA_CLICK");
+  });
+  interstitialClick_ = AdSdk::InterstitialClicked.subscribe([](const std::string&, const std::string&) {
+    ZunGA::Event("af_NEW_IL_CLICK");
+    ZunAppsFlyer::Event("af_NEW_IL_CLICK");
+  });
+  rewardClick_ = AdSdk::RewardedVideoClicked.subscribe([](const std::string&, const std::string&) {});
 }
 
 void HomeScene::start() { AudioManager::PlayMusic(kMusicClip); }

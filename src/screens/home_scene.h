@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/date_time.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
@@ -68,6 +69,10 @@ class HomeScene : public SceneCtrl {
   engine::DateTime openBox_;
   int ticks_ = 0;
   bool gate_open_ = false;
+  // The ad SDK's click notices: banner and interstitial taps are reported; video taps only heard.
+  engine::Subscription bannerClick_;
+  engine::Subscription interstitialClick_;
+  engine::Subscription rewardClick_;
 };
 
 }  // namespace wordwheel

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/ui/line_renderer.h"
+#include "src/core/level/pending_services.h"
 #include "tests/src/core/level/level_fixture.h"
 
 namespace wordwheel::testing {
@@ -48,6 +51,82 @@ TEST_F(SwipeTest, TheLineRunsThroughTheChosenLettersToTheFingerAndGoesAtTheRelea
   EXPECT_FLOAT_EQ(line->points().back().z, GameScene::kLineDepth);
   Release();
   EXPECT_EQ(line->point_count(), 0);
+}
+
+class ShuffleTest : public LevelFixture {
+ protected:
+  std::vector<engine::Vec3> Places() {
+    std::vector<engine::Vec3> out;
+    for (Letter* l : Letters()) out.push_back(l->transform().local_position());
+    return out;
+  }
+  static bool SamePlaces(std::vector<engine::Vec3> a, std::vector<engine::Vec3> b) {
+    auto order = [](engine::Vec3 p, engine::Vec3 q) { return p.x != q.x ? p.x < q.x : p.y < q.y; };
+    std::sort(a.begin(), a.end(), order);
+    std::sort(b.begin(), b.end(), order);
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (distance(a[i], b[i]) > 1e-3f) return false;
+    return true;
+  }
+  void Shuffle() {
+    Tap("Game/Btn_Shuffle");
+    RunSeconds(1.0);
+  }
+};
+
+TEST_F(ShuffleTest, TheLettersEndOnTheOldPlacesInANewOrderAndTakeNoTouchMeanwhile) {
+  WriteData("WordsGameData", "1_1\ta;b;c;d;e;f;g\tabcdefg\n");
+  PlayLevel("1_1");
+  const std::vector<engine::Vec3> before = Places();
+  const std::size_t mark = SoundMark();
+  Tap("Game/Btn_Shuffle");
+  EXPECT_EQ(SoundsSince(mark), (std::vector<int>{7}));
+  EXPECT_TRUE(GameScene::Bo_isReorder);
+  PressAndSlide(LettersFor("a"));
+  EXPECT_EQ(GameScene::CurrentWords(), "");
+  Release();
+  RunSeconds(1.0);
+  EXPECT_FALSE(GameScene::Bo_isReorder);
+  EXPECT_TRUE(SamePlaces(Places(), before));
+  EXPECT_NE(Places(), before);  // seven letters: a fixed seed does not draw the same order
+}
+
+TEST_F(ShuffleTest, TheShuffleWaitsForTheWordBeingSpelledOrJudged) {
+  PlayLevel("1_1");
+  const std::vector<engine::Vec3> before = Places();
+  PressAndSlide(LettersFor("ca"));
+  level().Reorder();
+  EXPECT_FALSE(GameScene::Bo_isReorder);
+  Release();
+  level().Reorder();  // the release is pending its judgement
+  EXPECT_FALSE(GameScene::Bo_isReorder);
+  RunSeconds(1.0);
+  EXPECT_EQ(Places(), before);
+  EXPECT_EQ(level().reorderCount, 0);
+}
+
+TEST_F(ShuffleTest, TheShuffleCountOfThePlacementOpensTheFreeHintOfferOnce) {
+  abtest.configs["shuffle_video"] = R"({"shuffleCount": 3})";
+  PlayLevel("1_1");
+  Shuffle();
+  Shuffle();
+  EXPECT_EQ(SceneManager::CurrentScene(), SceneName::Game);
+  Shuffle();
+  EXPECT_EQ(SceneManager::CurrentScene(), SceneName::FreeTipTip);
+  EXPECT_TRUE(PendingFreeTipOffer::isReorder);
+  SceneManager::instance->CloseScene(SceneName::FreeTipTip);
+  RunSeconds(0.5);
+  Shuffle();
+  EXPECT_EQ(SceneManager::CurrentScene(), SceneName::Game);
+}
+
+TEST_F(ShuffleTest, WithoutViewsLeftTodayTheOfferStaysShut) {
+  PlayLevel("1_1");
+  settings.set_int("shuffle_videocount", 10);  // after the day's roll-over at the start
+  Shuffle();
+  Shuffle();
+  EXPECT_EQ(SceneManager::CurrentScene(), SceneName::Game);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "src/services/consent/permission_table.h"
 
+#include "src/services/text_fields.h"
+
 namespace wordwheel {
 namespace {
 
@@ -9,17 +11,6 @@ std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
   while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
   return s;
-}
-
-std::vector<std::string_view> Split(std::string_view s, char separator) {
-  std::vector<std::string_view> parts;
-  std::size_t begin = 0;
-  for (std::size_t at = s.find(separator); at != std::string_view::npos; at = s.find(separator, begin)) {
-    parts.push_back(s.substr(begin, at - begin));
-    begin = at + 1;
-  }
-  parts.push_back(s.substr(begin));
-  return parts;
 }
 
 std::string Clean(std::string_view field) {
@@ -42,8 +33,8 @@ std::string Clean(std::string_view field) {
 
 std::vector<PermissionRowTexts> ParsePermissionTable(std::string_view text) {
   std::vector<PermissionRowTexts> rows;
-  for (std::string_view line : Split(Trim(text), '\n')) {
-    const std::vector<std::string_view> fields = Split(Trim(line), '\t');
+  for (std::string_view line : SplitFields(Trim(text), '\n')) {
+    const std::vector<std::string_view> fields = SplitFields(Trim(line), '\t');
     if (fields.size() < 3) continue;
     rows.push_back({Clean(fields[0]), Clean(fields[1]), Clean(fields[2])});
   }

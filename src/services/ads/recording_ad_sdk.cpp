@@ -30,9 +30,13 @@ void RecordingAdSdk::show_reward(std::string_view id) { calls.push_back(Call("sh
 
 void RecordingAdSdk::show_banner(std::string_view id, bool top) {
   calls.push_back(Call("show_banner", std::string(id) + (top ? ",top" : ",bottom")));
+  BannerShown.raise(std::string(id), "shown");
 }
 
-void RecordingAdSdk::remove_banner(std::string_view id) { calls.push_back(Call("remove_banner", id)); }
+void RecordingAdSdk::remove_banner(std::string_view id) {
+  calls.push_back(Call("remove_banner", id));
+  BannerRemoved.raise(std::string(id), "removed");
+}
 
 int RecordingAdSdk::CountOf(std::string_view prefix) const {
   int n = 0;

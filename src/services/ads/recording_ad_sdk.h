@@ -2,7 +2,8 @@
 // RecordingAdSdk: an ad SDK for tests and bots. It keeps every call, in order, as a short line
 // ("init(0)", "show_interstitial(levelclear_int)", "show_banner(menu_banner,bottom)", ...),
 // answers readiness and configuration from fields the test sets, and plays the SDK's reports
-// through the hooks the game set, as the real SDK would.
+// through the hooks the game set, as the real SDK would. Showing and removing a banner raise the
+// banner notices at once.
 //
 //   RecordingAdSdk sdk;
 //   AdSdk::Connect(&sdk);

@@ -47,6 +47,10 @@ class ZunTarnAnalysis : public engine::Component {
   // The app went to the background (true: "T02" with the whole seconds spent in the foreground)
   // or came back (false: the count starts again).
   void ApplicationPause(bool paused);
+  // For the front end: the app was paused or resumed; nothing while no component exists.
+  static void OnApplicationPause(bool paused) {
+    if (instance_) instance_->ApplicationPause(paused);
+  }
   double ForegroundSeconds() const { return foreground_sec_; }
 
  protected:

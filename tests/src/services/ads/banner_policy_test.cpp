@@ -53,6 +53,19 @@ TEST_F(BannerPolicyTest, WithoutAHideCycleTheBannerStaysUntilClosed) {
   EXPECT_EQ(Seen(), Calls{});
 }
 
+TEST_F(BannerPolicyTest, TheBannerNoticesFollowTheBannerUpAndDown) {
+  std::vector<std::string> heard;
+  engine::Subscription up = AdSdk::BannerShown.subscribe([&](const std::string& id, const std::string&) {
+    heard.push_back("up " + id);
+  });
+  engine::Subscription down = AdSdk::BannerRemoved.subscribe([&](const std::string& id, const std::string&) {
+    heard.push_back("down " + id);
+  });
+  Ask();
+  BannerAbt::Close();
+  EXPECT_EQ(heard, (Calls{"up menu_banner", "down menu_banner"}));
+}
+
 TEST_F(BannerPolicyTest, CloseBeforeAnyBannerRemovesNothing) {
   BannerAbt::Close();
   EXPECT_TRUE(sdk.calls.empty());
@@ -88,8 +101,10 @@ TEST_F(BannerPolicyTest, NoBannerBeforeChapterSixWithNoAdsOrWhenSwitchedOff) {
     SCOPED_TRACE(c.name);
     TarnAbtConfigBase::ResetAll();
     PlayerPrefs::SetInt("Chapter", c.chapter);
-    if (c.no_ads) PlayerPrefs::SetInt("Bo_NoAdv", 0);
-    else PlayerPrefs::DeleteKey("Bo_NoAdv");
+    if (c.no_ads)
+      PlayerPrefs::SetInt("Bo_NoAdv", 0);
+    else
+      PlayerPrefs::DeleteKey("Bo_NoAdv");
     sdk.configs["menu_banner"] = c.config;
     Ask();
     EXPECT_EQ(Seen(), Calls{});

@@ -81,11 +81,10 @@ TEST_F(GameStartReportsTest, OnAndroidTheServiceStartsOnTheConsentAnswerAndAttri
 TEST_F(GameStartReportsTest, GoingToTheBackgroundReportsTheForegroundSecondsAndComingBackCountsAfresh) {
   Start();
   RunSeconds(3.4);
-  ASSERT_NE(ZunTarnAnalysis::Instance(), nullptr);
-  ZunTarnAnalysis::Instance()->ApplicationPause(true);
-  ZunTarnAnalysis::Instance()->ApplicationPause(false);
+  ZunTarnAnalysis::OnApplicationPause(true);
+  ZunTarnAnalysis::OnApplicationPause(false);
   RunSeconds(1.6);
-  ZunTarnAnalysis::Instance()->ApplicationPause(true);
+  ZunTarnAnalysis::OnApplicationPause(true);
   EXPECT_EQ(records.ValuesOf("T02"), (Strings{"3", "2"}));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// The iPhone app's native entry points, called by these exact names where Android calls Java.
+// The iPhone app's native entry points, called by these exact names where Android calls Java,
+// and ZuniOS, the iPhone-only operations that have no Android twin in another bridge class.
+#include <string>
 #include <string_view>
 
 namespace wordwheel::ios {
@@ -19,3 +21,15 @@ inline constexpr std::string_view kAppsFlyerInit = "ZunAppsFlyer_Init";         
 inline constexpr std::string_view kNotificationPush = "ZunNotification_Push";  // long delay, title, body
 
 }  // namespace wordwheel::ios
+
+namespace wordwheel {
+
+class ZuniOS {
+ public:
+  // The system share sheet; iPhone only.
+  static void NativeShare(std::string_view title, std::string_view image_path, std::string_view url);
+  // The screen size as the native side describes it; "" off iPhone.
+  static std::string GetScreenSize();
+};
+
+}  // namespace wordwheel

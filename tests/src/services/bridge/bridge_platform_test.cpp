@@ -15,6 +15,7 @@
 #include "src/services/bridge/zun_app.h"
 #include "src/services/bridge/zun_app_receiver.h"
 #include "src/services/bridge/zun_google_play.h"
+#include "src/services/bridge/zun_ios.h"
 #include "src/services/bridge/zun_oppo_mob_ad.h"
 #include "src/services/bridge/zun_share_sdk.h"
 #include "tests/src/services/bridge/native_call_printer.h"
@@ -83,6 +84,8 @@ TEST_F(BridgeTest, TheDesktopAndTheEditorCallNothingNative) {
     ZunGooglePlay::Connect(std::make_shared<CallBackInfo>());
     ZunShareSDK::Share(std::make_shared<CallBackInfo>(), "t", "", "", "");
     ZunOPPOMobAd::ShowInterstitial(std::make_shared<CallBackInfo>());
+    ZuniOS::NativeShare("t", "p", "u");
+    EXPECT_EQ(ZuniOS::GetScreenSize(), "");
     RunSeconds(1);
     EXPECT_TRUE(native.calls().empty()) << Calls();
     EXPECT_TRUE(native.handles().empty());
@@ -111,6 +114,12 @@ TEST_F(BridgeTest, MessagesAndReviewsGoToEachPhonesOwnEntry) {
   ZunAPP::ReviewApp();
   EXPECT_EQ(native.calls(), (std::vector<NativeCall>{Entry("ZuniOS_ShowMessage", {std::string("hi")}),
                                                      Entry("ZuniOS_ReviewApp", {std::string("1234567")})}));
+  native.Answer("ZuniOS_GetScreenSize", std::string("1170x2532"));
+  EXPECT_EQ(ZuniOS::GetScreenSize(), "1170x2532");
+  ZuniOS::NativeShare("Wordwheel", "/data/ShareImage.png", "https://example.org/w");
+  EXPECT_EQ(native.calls().back(),
+            Entry("ZuniOS_NativeShare", {std::string("Wordwheel"), std::string("/data/ShareImage.png"),
+                                         std::string("https://example.org/w")}));
 }
 
 TEST_F(BridgeTest, AndroidDataCallsPassTheApplicationContextFirstAndReadTypedAnswers) {

@@ -170,7 +170,9 @@ TEST_F(ReplyHandlersTest, ConnectRepliesRunTheSetOfTheLastConnectWhateverTheirFi
     ZunGooglePlay::Connect(CallBackManager::Get(id));
     NativeBridge::Bind(nullptr, nullptr, &log);
     ZunGooglePlay::ZunGooglePlay_OnConnectResult("|onConnecting");
-    ZunGooglePlay::ZunGooglePlay_OnConnectResult("onConnected");
+    ZunGooglePlay::ZunGooglePlay_OnConnectResult("onConnected");  // no bar
+    ZunGooglePlay::ZunGooglePlay_OnConnectResult("x|");           // empty event
+    ZunGooglePlay::ZunGooglePlay_OnConnectResult("");
     EXPECT_TRUE(ran.empty()) << "unmapped or missing events change nothing";
     ZunGooglePlay::ZunGooglePlay_OnConnectResult(c.reply);
     EXPECT_EQ(ran, std::vector<std::string>{c.expected}) << c.reply;

@@ -87,6 +87,9 @@ engine::Handle<SuccessScene> BuildSuccess(engine::GameObject& panel) {
   success.Text_ChapterReward = MakeText(gift, "Text_ChapterReward", {0, -1.5f}, {3.0f, 0.6f}, "", 0.5f);
   gift.set_active(false);
 
+  // PLACEHOLDER of the day's progress block (DailyData: date, stars, cleared puzzles), which comes
+  // with the daily challenge screen and refreshes itself when shown; until then it holds only the
+  // daily coin text.
   engine::Image& daily = MakeImage(panel, "DD", {0, -0.4f}, {5.6f, 2.6f}, kDailyBlock);
   daily.set_raycast_target(false);
   success.DD = daily.game_object();

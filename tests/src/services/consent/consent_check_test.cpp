@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "src/core/util/player_prefs.h"
 #include "src/services/consent/gdpr.h"
 #include "src/services/consent/gdpr_dialog.h"
@@ -263,6 +264,28 @@ TEST_F(ConsentCheckTest, WithNoDialogToAskWithConsentIsTakenAsNotGiven) {
   EXPECT_EQ(heard, std::vector<bool>{false});
   EXPECT_TRUE(sdk.updates.empty()) << "the next start asks again";
   EXPECT_TRUE(lines.contains("no dialog to ask the player with"));
+}
+
+TEST_F(ConsentCheckTest, TheEditorShowsEitherTextWithTheWorldsChance) {
+  bool saw_android = false, saw_ios = false;
+  for (std::uint64_t seed = 1; seed <= 16 && !(saw_android && saw_ios); ++seed) {
+    settings.delete_all();
+    sdk = FakeConsentSdk();
+    application.platform = RuntimePlatform::Editor;
+    Start();
+    engine::Random chance(seed);
+    world->provide<engine::Random>(chance);
+    world->provide<ConsentSdk>(sdk);
+    Step();
+    if (sdk.union_questions == 0) ConsentCheck::Run(sdk);
+    sdk.AnswerUnion(true);
+    ASSERT_NE(ViewShown("androidView"), ViewShown("iosView")) << seed;
+    saw_android |= ViewShown("androidView");
+    saw_ios |= ViewShown("iosView");
+    world.reset();  // before the chance it was given goes
+  }
+  EXPECT_TRUE(saw_android);
+  EXPECT_TRUE(saw_ios);
 }
 
 }  // namespace

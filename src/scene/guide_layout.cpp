@@ -1,8 +1,7 @@
 #include "src/scene/guide_layout.h"
 
-#include "engine/core/world.h"
-#include "engine/resources/assets.h"
 #include "src/core/level/guide.h"
+#include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
 
 namespace wordwheel::scene {
@@ -18,8 +17,7 @@ constexpr engine::Vec2 kFingerSize{0.9f, 1.1f};
 engine::Handle<Guide> BuildGuide(engine::GameObject& panel) {
   engine::GameObject& finger = MakeRect(panel, "Guide", {0, 0}, {0.1f, 0.1f});
   engine::Image& picture = MakeImage(finger, "Finger", kFingerOffset, kFingerSize);
-  if (engine::World* world = panel.world())
-    if (auto* assets = world->find_service<engine::Assets>()) picture.set_sprite(assets->sprite(kFingerKey));
+  SetPicture(picture, kFingerKey);
   picture.set_raycast_target(false);
   picture.set_alpha(0);
   finger.set_active(false);

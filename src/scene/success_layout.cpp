@@ -3,8 +3,7 @@
 #include "engine/ui/animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/core/world.h"
-#include "engine/resources/assets.h"
+#include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
 #include "src/screens/success_scene.h"
 
@@ -39,19 +38,10 @@ engine::AnimationClip GiftOpen() {
   return clip;
 }
 
-// The packaged picture, straight from the assets: the picture table fills only when the scene wakes,
-// after the layouts are built. A missing file gives an invalid sprite that still names its key.
-engine::Sprite LoadPicture(engine::GameObject& object, const char* key) {
-  engine::World* world = object.world();
-  engine::Assets* assets = world ? world->find_service<engine::Assets>() : nullptr;
-  if (!assets) return engine::Sprite{key};
-  return assets->sprite(key);
-}
-
 engine::Image& Picture(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size,
                        const char* key) {
   engine::Image& image = MakeImage(parent, std::move(name), position, size);
-  image.set_sprite(LoadPicture(parent, key));
+  SetPicture(image, key);
   image.set_raycast_target(false);
   return image;
 }
@@ -71,8 +61,8 @@ engine::Handle<SuccessScene> BuildSuccess(engine::GameObject& panel) {
   engine::GameObject& title = MakeRect(panel, "Title", {0, 0}, {6.4f, 4.0f});
   success.Title = title;
   success.Img_Title = Picture(title, "Img_Title", {0, 2.6f}, {5.6f, 1.6f}, kTitleKey);
-  success.Sp_Chapter = LoadPicture(panel, kChapterTitleKey);
-  success.Sp_Daily = LoadPicture(panel, kDailyTitleKey);
+  success.Sp_Chapter = ScenePicture(panel, kChapterTitleKey);
+  success.Sp_Daily = ScenePicture(panel, kDailyTitleKey);
 
   engine::GameObject& gift = MakeRect(panel, "ChapterGift", {0, -0.6f}, {2.6f, 2.6f});
   success.ChapterGift = gift;
@@ -81,8 +71,9 @@ engine::Handle<SuccessScene> BuildSuccess(engine::GameObject& panel) {
   clips.add_clip(GiftAppear());
   clips.add_clip(GiftOpen());
   success.Anim_Gift = clips;
-  engine::Image& box = Picture(gift, "GiftObj", {0, 0}, {2.2f, 2.2f}, kGiftKey);
-  box.set_color(kGiftBox);
+  engine::Image& box = MakeImage(gift, "GiftObj", {0, 0}, {2.2f, 2.2f}, kGiftBox);
+  box.set_raycast_target(false);
+  SetPicture(box, kGiftKey);
   success.GiftObj = box.game_object();
   success.Text_ChapterReward = MakeText(gift, "Text_ChapterReward", {0, -1.5f}, {3.0f, 0.6f}, "", 0.5f);
   gift.set_active(false);

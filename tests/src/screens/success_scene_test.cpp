@@ -1,5 +1,7 @@
 #include "src/screens/success_scene.h"
 
+#include <fstream>
+
 #include "engine/ui/button.h"
 #include "src/core/game_manager.h"
 #include "src/core/level/game_scene.h"
@@ -11,11 +13,21 @@
 namespace wordwheel {
 namespace {
 
+// A picture file the assets can size: the PNG signature and an IHDR chunk of 560 x 160 pixels.
+void WritePicture(const std::filesystem::path& path) {
+  std::filesystem::create_directories(path.parent_path());
+  const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0,
+                               0x02, 0x30, 0, 0, 0, 0xA0, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
+}
+
 // Three chapters of five levels, so a chapter clear, the next chapter and the last one all show.
 class SuccessSceneTest : public testing::GameFixture {
  protected:
   SuccessSceneTest() {
     WriteData("chapters", "5\n5\n5\n");
+    for (const char* title : {"LevelClear", "ChapterClear", "DailyClear"})
+      WritePicture(dir / "Success" / (std::string(title) + ".png"));
     abtest.configs["game_start"] = R"({"open": 1})";
     TarnAbtConfigBase::SetLog(&log);
   }

@@ -21,6 +21,8 @@ constexpr const char* kDailyTitleKey = "Success/DailyClear.png";
 constexpr const char* kGiftKey = "Success/Gift.png";
 
 // The closed gift wobbles in, and shakes open; both end at rest, so the next showing starts clean.
+// The opening runs a little past the 0.5 s after which the lucky spin opens, so no tap slips in
+// between the two.
 engine::AnimationClip GiftAppear() {
   engine::AnimationClip clip("GiftAnim1");
   clip.add_track("GiftObj", engine::AnimatedProperty::RotationZ,
@@ -33,8 +35,9 @@ engine::AnimationClip GiftOpen() {
   clip.add_scale_track("GiftObj", {{0, {1, 1, 1}},
                                    {0.15f, {1.2f, 0.85f, 1}},
                                    {0.3f, {0.9f, 1.2f, 1}},
-                                   {0.5f, {1, 1, 1}}});
-  clip.add_track("GiftObj", engine::AnimatedProperty::RotationZ, {{0, 0}, {0.1f, -12}, {0.2f, 12}, {0.3f, -6}, {0.5f, 0}});
+                                   {0.45f, {1.05f, 1.05f, 1}},
+                                   {0.6f, {1, 1, 1}}});
+  clip.add_track("GiftObj", engine::AnimatedProperty::RotationZ, {{0, 0}, {0.1f, -12}, {0.2f, 12}, {0.3f, -6}, {0.6f, 0}});
   return clip;
 }
 

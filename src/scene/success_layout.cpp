@@ -98,7 +98,7 @@ engine::Handle<SuccessScene> BuildSuccess(engine::GameObject& panel) {
   coin_tip.set_active(false);
   success.GoldTipObj = coin_tip;
 
-  engine::GameObject& tip = MakeRect(panel, "Tran_Tip", {0, -4.2f}, {5.0f, 0.8f});
+  engine::GameObject& tip = MakeRect(panel, "Tran_Tip", {0, -3.0f}, {5.0f, 0.8f});
   success.Tran_Tip = tip;
   success.Text_Tip = MakeText(tip, "Text_Tip", {0, 0}, {5.0f, 0.8f}, "Tap to continue", 0.45f);
   return handle;

@@ -13,14 +13,16 @@
 
 namespace app {
 
-GameHost::GameHost(const AppOptions& options, engine::Log& log, engine::Settings& settings, engine::Assets& assets) {
+GameHost::GameHost(const AppOptions& options, engine::Log& log, engine::Settings& settings,
+                   engine::Assets& assets) {
   wordwheel::PlayerPrefs::Bind(&settings);
   wordwheel::ZunGA::BindLog(&log);
   wordwheel::TarnAbtConfigBase::SetLog(&log);
   std::filesystem::path config_file = options.config_file;
-  if (config_file.empty()) config_file = assets.resolve(wordwheel::AppConfig::kShippedFile).value_or(std::filesystem::path());
-  config_ = std::make_unique<wordwheel::AppConfig>(config_file.empty() ? wordwheel::AppConfig()
-                                                                       : wordwheel::AppConfig::FromFile(config_file, &log));
+  if (config_file.empty())
+    config_file = assets.resolve(wordwheel::AppConfig::kShippedFile).value_or(std::filesystem::path());
+  config_ = std::make_unique<wordwheel::AppConfig>(
+      config_file.empty() ? wordwheel::AppConfig() : wordwheel::AppConfig::FromFile(config_file, &log));
   wordwheel::AppConfig::Bind(config_.get());
   // The ad SDK's configuration service answers from a local file on the desktop. Until the ad
   // layer starts it after the consent check, the app connects it at start.
@@ -30,7 +32,8 @@ GameHost::GameHost(const AppOptions& options, engine::Log& log, engine::Settings
     file = shipped ? *shipped : std::filesystem::path();
   }
   if (!file.empty()) {
-    abtest_ = std::make_unique<wordwheel::DesktopAbTestSource>(wordwheel::DesktopAbTestSource::FromFile(file, log));
+    abtest_ =
+        std::make_unique<wordwheel::DesktopAbTestSource>(wordwheel::DesktopAbTestSource::FromFile(file, log));
     wordwheel::AbTestService::Connect(abtest_.get());
   }
   // The desktop has no ads: its SDK answers nothing ready and grants rewarded requests at once.

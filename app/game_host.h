@@ -19,7 +19,7 @@ class DesktopAbTestSource;
 class DesktopAdSdk;
 class AnalyticsLogFile;
 struct AppConfig;
-}
+}  // namespace wordwheel
 
 namespace app {
 

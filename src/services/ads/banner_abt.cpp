@@ -45,7 +45,8 @@ void BannerAbt::CheckAndShow() {
         ++banner.currentHideTimes;
         ZunAD::BannerAD(false, "");
         if (engine::Component* again = banner.TimerHost())
-          Timer::DelayToDo(again->world(), *again, [id] { ZunAD::BannerAD(true, id); }, shown_sec);
+          Timer::DelayToDo(
+              again->world(), *again, [id] { ZunAD::BannerAD(true, id); }, shown_sec);
       },
       static_cast<float>(hiddenCdSeconds));
 }

@@ -4,6 +4,8 @@
 
 namespace wordwheel {
 
-std::optional<std::string> DesktopAdSdk::abt_config(std::string_view id) { return AbTestService::ConfigText(id); }
+std::optional<std::string> DesktopAdSdk::abt_config(std::string_view id) {
+  return AbTestService::ConfigText(id);
+}
 
 }  // namespace wordwheel

@@ -3,7 +3,9 @@
 namespace wordwheel {
 namespace {
 
-std::string Call(std::string_view name, std::string_view arg) { return std::string(name) + "(" + std::string(arg) + ")"; }
+std::string Call(std::string_view name, std::string_view arg) {
+  return std::string(name) + "(" + std::string(arg) + ")";
+}
 
 }  // namespace
 
@@ -24,7 +26,9 @@ bool RecordingAdSdk::is_interstitial_ready(std::string_view) { return interstiti
 
 bool RecordingAdSdk::is_reward_ready() { return reward_ready; }
 
-void RecordingAdSdk::show_interstitial(std::string_view id) { calls.push_back(Call("show_interstitial", id)); }
+void RecordingAdSdk::show_interstitial(std::string_view id) {
+  calls.push_back(Call("show_interstitial", id));
+}
 
 void RecordingAdSdk::show_reward(std::string_view id) { calls.push_back(Call("show_reward", id)); }
 

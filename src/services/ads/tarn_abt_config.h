@@ -10,10 +10,10 @@
 // asks the ad SDK (ZunBrio::GetAbtConfig; AbTestService while no SDK is connected) for the id's
 // JSON text and stores every member's value, as text, in `configs` (numbers in their JSON form,
 // strings as they are, null as ""). A later fetch overwrites the keys it holds and leaves the
-// others, so whatever arrived once stays until the process ends. Nothing, an empty text, or a text that is not a JSON object changes nothing.
-// Then every known key is parsed from `configs` as a decimal integer (surrounding blanks and a
-// sign allowed, 32-bit range); an absent or non-integer value ("1.5", "true", "") gives the
-// key's default. "open" is the exception: such a value leaves `open` as it was.
+// others, so whatever arrived once stays until the process ends. Nothing, an empty text, or a text that is
+// not a JSON object changes nothing. Then every known key is parsed from `configs` as a decimal integer
+// (surrounding blanks and a sign allowed, 32-bit range); an absent or non-integer value ("1.5", "true", "")
+// gives the key's default. "open" is the exception: such a value leaves `open` as it was.
 //
 // Objects live for the whole process, in one registry per concrete class. Log lines go to the log
 // given to SetLog (none: silent).

@@ -1,7 +1,6 @@
 #include "src/services/ads/zun_brio.h"
 
 #include "engine/core/world.h"
-
 #include "src/services/ads/ab_test_source.h"
 #include "src/services/ads/ad_sdk.h"
 #include "src/services/analytics/log_system.h"

@@ -43,16 +43,18 @@ class RecordingAnalyticsPackage final : public AnalyticsPackage {
   void start(std::string_view app_key, std::string_view channel_id) override {
     calls.push_back("start(" + std::string(app_key) + "," + std::string(channel_id) + ")");
   }
-  void set_account(std::string_view account_id) override { calls.push_back("account(" + std::string(account_id) + ")"); }
+  void set_account(std::string_view account_id) override {
+    calls.push_back("account(" + std::string(account_id) + ")");
+  }
   std::vector<std::string> calls;
 };
 
 class AnalyticsPackages : public engine::Component {
  public:
   // Scene values.
-  std::string appKey;           // the first package
-  std::string appKey_android;   // the second package on Android
-  std::string appKey_ios;       // the second package on iPhone
+  std::string appKey;          // the first package
+  std::string appKey_android;  // the second package on Android
+  std::string appKey_ios;      // the second package on iPhone
 
  protected:
   void start() override;

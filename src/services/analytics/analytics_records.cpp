@@ -35,7 +35,8 @@ AnalyticsLogFile AnalyticsLogFile::Open(const std::filesystem::path& path, engin
   return AnalyticsLogFile(file);
 }
 
-AnalyticsLogFile::AnalyticsLogFile(AnalyticsLogFile&& other) noexcept : file_(std::exchange(other.file_, nullptr)) {}
+AnalyticsLogFile::AnalyticsLogFile(AnalyticsLogFile&& other) noexcept
+    : file_(std::exchange(other.file_, nullptr)) {}
 
 AnalyticsLogFile::~AnalyticsLogFile() {
   if (file_) std::fclose(file_);

@@ -63,7 +63,9 @@ int ZunGA::UnLockLevelCount() {
   return PlayerPrefs::GetInt("Chapter" + std::to_string(chapter), 0) + 5 * (chapter - 1);
 }
 
-std::string ZunGA::TarnOpenId() { return NativeBridge::IsAndroid() ? ZunTarnAnalysis::GetOpenId() : std::string(); }
+std::string ZunGA::TarnOpenId() {
+  return NativeBridge::IsAndroid() ? ZunTarnAnalysis::GetOpenId() : std::string();
+}
 
 void ZunGA::Event(std::string_view id) {
   ZunTarnAnalysis::Count(id);
@@ -72,7 +74,9 @@ void ZunGA::Event(std::string_view id) {
 
 void ZunGA::T06(std::string_view id) { ZunTarnAnalysis::Log("T06", id); }
 
-void ZunGA::T08() { ZunTarnAnalysis::Log("T08", PackedFields().Add("U", PlayerId()).Add("M", M()).Add("G", G())); }
+void ZunGA::T08() {
+  ZunTarnAnalysis::Log("T08", PackedFields().Add("U", PlayerId()).Add("M", M()).Add("G", G()));
+}
 
 void ZunGA::T09() {
   ZunTarnAnalysis::Log("T09", PackedFields()

@@ -63,9 +63,13 @@ std::string ZunReYunAPI::StartupBody(std::string_view app_id, std::string_view d
   return WithoutWho(app_id, device_id);
 }
 
-std::string ZunReYunAPI::RegisterBody(std::string_view app_id, std::string_view who) { return WithWho(app_id, who); }
+std::string ZunReYunAPI::RegisterBody(std::string_view app_id, std::string_view who) {
+  return WithWho(app_id, who);
+}
 
-std::string ZunReYunAPI::LoggedinBody(std::string_view app_id, std::string_view who) { return WithWho(app_id, who); }
+std::string ZunReYunAPI::LoggedinBody(std::string_view app_id, std::string_view who) {
+  return WithWho(app_id, who);
+}
 
 std::string ZunReYunAPI::PaymentBody(std::string_view app_id, std::string_view who) {
   return WithWho(app_id, who,
@@ -90,7 +94,9 @@ std::string ZunReYunAPI::EventBody(std::string_view app_id, std::string_view who
   return Serialise(body);
 }
 
-std::string ZunReYunAPI::HeartbeatBody(std::string_view app_id, std::string_view who) { return WithWho(app_id, who); }
+std::string ZunReYunAPI::HeartbeatBody(std::string_view app_id, std::string_view who) {
+  return WithWho(app_id, who);
+}
 
 void ZunReYunAPI::Install() {
   if (instance_) Send("install", InstallBody(AppId(), Who()));

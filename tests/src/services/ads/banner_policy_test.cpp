@@ -55,12 +55,10 @@ TEST_F(BannerPolicyTest, WithoutAHideCycleTheBannerStaysUntilClosed) {
 
 TEST_F(BannerPolicyTest, TheBannerNoticesFollowTheBannerUpAndDown) {
   std::vector<std::string> heard;
-  engine::Subscription up = AdSdk::BannerShown.subscribe([&](const std::string& id, const std::string&) {
-    heard.push_back("up " + id);
-  });
-  engine::Subscription down = AdSdk::BannerRemoved.subscribe([&](const std::string& id, const std::string&) {
-    heard.push_back("down " + id);
-  });
+  engine::Subscription up = AdSdk::BannerShown.subscribe(
+      [&](const std::string& id, const std::string&) { heard.push_back("up " + id); });
+  engine::Subscription down = AdSdk::BannerRemoved.subscribe(
+      [&](const std::string& id, const std::string&) { heard.push_back("down " + id); });
   Ask();
   BannerAbt::Close();
   EXPECT_EQ(heard, (Calls{"up menu_banner", "down menu_banner"}));

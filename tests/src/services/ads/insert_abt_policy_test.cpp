@@ -66,7 +66,8 @@ TEST_F(InterstitialPolicyTest, AShowCountsAndStartsTheCooldownOfSixtySeconds) {
   Ask();
   RunSeconds(1.5);
   Ask();
-  EXPECT_EQ(Reports("T0S"), (std::vector<std::string>{"I:LevelClear_inAD`R:1`E:1", "I:LevelClear_inAD`R:1`E:cdSeconds"}));
+  EXPECT_EQ(Reports("T0S"),
+            (std::vector<std::string>{"I:LevelClear_inAD`R:1`E:1", "I:LevelClear_inAD`R:1`E:cdSeconds"}));
   EXPECT_EQ(sdk.CountOf("show_interstitial"), 2);
 }
 
@@ -100,7 +101,8 @@ TEST_F(InterstitialPolicyTest, TheWakeUpCheckRunsOnEveryTripToTheBackgroundAndWa
   RecordingAdSdk::Report(AdSdk::InterstitialShown, "wakeup_int", "shown");
   RunSeconds(120);
   ZunAppReceiver::ApplicationDidEnterBackground.raise();
-  EXPECT_EQ(Reports("T0S"), (std::vector<std::string>{"I:Awake_inAD`R:1`E:1", "I:Awake_inAD`R:1`E:cdSeconds"}));
+  EXPECT_EQ(Reports("T0S"),
+            (std::vector<std::string>{"I:Awake_inAD`R:1`E:1", "I:Awake_inAD`R:1`E:cdSeconds"}));
 
   PlayerPrefs::SetInt("Bo_NoAdv", 0);  // the player bought no-ads
   records.clear();

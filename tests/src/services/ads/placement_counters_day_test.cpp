@@ -5,8 +5,8 @@
 
 #include "src/core/util/player_prefs.h"
 #include "src/services/ads/insert_abt.h"
-#include "src/services/ads/reward_video_abt.h"
 #include "src/services/ads/reward_offers.h"
+#include "src/services/ads/reward_video_abt.h"
 #include "tests/src/support/game_fixture.h"
 
 namespace wordwheel::testing {

@@ -17,7 +17,9 @@ class RewardedPolicyTest : public AdPolicyTest {
       : AdPolicyTest(platform) {
     RewardOffers::FreeGold = [this](int coins) { paid.push_back("FreeGold(" + std::to_string(coins) + ")"); };
     RewardOffers::FreeTip = [this] { paid.push_back("FreeTip()"); };
-    RewardOffers::ClickGold = [this](int coins) { paid.push_back("ClickGold(" + std::to_string(coins) + ")"); };
+    RewardOffers::ClickGold = [this](int coins) {
+      paid.push_back("ClickGold(" + std::to_string(coins) + ")");
+    };
   }
   static void Grant() { RecordingAdSdk::Report(AdSdk::RewardGranted, "any", "granted"); }
   static void Click() { RecordingAdSdk::Report(AdSdk::RewardClicked, "any", "clicked"); }

@@ -23,7 +23,8 @@ namespace wordwheel {
 class AnalyticsTest : public ::testing::Test {
  protected:
   AnalyticsTest()
-      : lines(log.add_sink<engine::CaptureSink>()), settings(std::make_unique<engine::MemorySettingsBackend>(), log) {
+      : lines(log.add_sink<engine::CaptureSink>()),
+        settings(std::make_unique<engine::MemorySettingsBackend>(), log) {
     PlayerPrefs::Bind(&settings);
     LogSystem::Bind(&log);
     AnalyticsRecords::Connect(&records);

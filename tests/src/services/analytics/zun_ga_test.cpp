@@ -69,7 +69,8 @@ TEST_F(AnalyticsTest, TheLevelClearReportWeighsTheDailyPuzzleAndCarriesPlayTimeA
   ZunGA::_D = 12.5f;
   ZunGA::_C = 240;
   ZunGA::T09();
-  EXPECT_EQ(records.ValuesOf("T09").back(), "U:" + std::string(kInstallId) + "`M:1`G:Level 9`D:12.5`L:0`R:0`C:240`P:1`S:0");
+  EXPECT_EQ(records.ValuesOf("T09").back(),
+            "U:" + std::string(kInstallId) + "`M:1`G:Level 9`D:12.5`L:0`R:0`C:240`P:1`S:0");
 
   DailyScene::Bo_DailyChallenge = true;
   DailyScene::CalendarYear = 2026, DailyScene::CalendarMonth = 3, DailyScene::ChooseDay = 15;
@@ -97,8 +98,8 @@ TEST_F(AnalyticsTest, TheStartAndCoinReportsReadTheStoredProgressWhenMade) {
   EXPECT_EQ(records.ValuesOf("T0F"), Strings{"U:" + std::string(kInstallId) + "`A:380`C:14`D:17`E:5"});
   PlayerPrefs::SetString("CurrentLevel", "3_5");
   ZunGA::T0G("Game_HintConsume", 120, 1);
-  EXPECT_EQ(records.ValuesOf("T0G"),
-            Strings{"U:" + std::string(kInstallId) + "`M:1`G:Level 15`E:Game_HintConsume`I:Coins`C:120`A:380`O:1"});
+  EXPECT_EQ(records.ValuesOf("T0G"), Strings{"U:" + std::string(kInstallId) +
+                                             "`M:1`G:Level 15`E:Game_HintConsume`I:Coins`C:120`A:380`O:1"});
 }
 
 TEST_F(AnalyticsTest, AnEmptyStoreSourceIsReportedAsUnknow) {
@@ -125,7 +126,9 @@ TEST_F(AnalyticsTest, OnAndroidEveryRecordGoesToTheServicesJavaObject) {
   const NativeCall expected[] = {
       {NativeCall::Kind::JavaInstance, "com.zun.sdk.ZunTarnAnalysis", "Count", {std::string("Level_Hint")}},
       {NativeCall::Kind::JavaInstance, "com.zun.sdk.ZunTarnAnalysis", "Log", {std::string("T01")}},
-      {NativeCall::Kind::JavaInstance, "com.zun.sdk.ZunTarnAnalysis", "Log",
+      {NativeCall::Kind::JavaInstance,
+       "com.zun.sdk.ZunTarnAnalysis",
+       "Log",
        {std::string("T0O"), std::string("I:Game_Watch`R:1`S:0")}},
   };
   for (int i = 0; i < 3; ++i) EXPECT_EQ(native.calls()[i], expected[i]) << Describe(native.calls()[i]);
@@ -139,11 +142,16 @@ TEST_F(AnalyticsTest, OnIPhoneTheEntryPointsCarryTheRecords) {
   ZunGA::T06("Home_Play");
   ZunTarnAnalysis::Log("T01");
   ASSERT_EQ(native.calls().size(), 3u);
-  EXPECT_EQ(native.calls()[0], (NativeCall{NativeCall::Kind::IosEntry, "", "ZunTarnAnalysis_Count", {std::string("Home_Play")}}));
-  EXPECT_EQ(native.calls()[1], (NativeCall{NativeCall::Kind::IosEntry, "", "ZunTarnAnalysis_Log",
+  EXPECT_EQ(
+      native.calls()[0],
+      (NativeCall{NativeCall::Kind::IosEntry, "", "ZunTarnAnalysis_Count", {std::string("Home_Play")}}));
+  EXPECT_EQ(native.calls()[1], (NativeCall{NativeCall::Kind::IosEntry,
+                                           "",
+                                           "ZunTarnAnalysis_Log",
                                            {std::string("T06"), std::string("Home_Play")}}));
   EXPECT_EQ(native.calls()[2],
-            (NativeCall{NativeCall::Kind::IosEntry, "", "ZunTarnAnalysis_Log", {std::string("T01"), std::string()}}));
+            (NativeCall{
+                NativeCall::Kind::IosEntry, "", "ZunTarnAnalysis_Log", {std::string("T01"), std::string()}}));
 }
 
 TEST_F(AnalyticsTest, TheOpenIdIsAndroidsOnly) {

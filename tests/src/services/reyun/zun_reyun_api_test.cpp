@@ -64,7 +64,9 @@ class CollectionServer {
 
 class ReYunTest : public ::testing::Test {
  protected:
-  ReYunTest() : lines(log.add_sink<engine::CaptureSink>()), settings(std::make_unique<engine::MemorySettingsBackend>(), log) {
+  ReYunTest()
+      : lines(log.add_sink<engine::CaptureSink>()),
+        settings(std::make_unique<engine::MemorySettingsBackend>(), log) {
     PlayerPrefs::Bind(&settings);
     PlayerPrefs::SetString("InstallId", kDevice);
     LogSystem::Bind(&log);
@@ -118,8 +120,10 @@ TEST_F(ReYunTest, EveryOperationPostsItsBodyToItsEventType) {
     std::string body;
   };
   const std::vector<Case> cases = {
-      {[] { ZunReYunAPI::Install(); }, "/receive/rest/install", R"({"appid":"ww-app","context":{"deviceid":")" + d + R"("}})"},
-      {[] { ZunReYunAPI::Startup(); }, "/receive/rest/startup", R"({"appid":"ww-app","context":{"deviceid":")" + d + R"("}})"},
+      {[] { ZunReYunAPI::Install(); }, "/receive/rest/install",
+       R"({"appid":"ww-app","context":{"deviceid":")" + d + R"("}})"},
+      {[] { ZunReYunAPI::Startup(); }, "/receive/rest/startup",
+       R"({"appid":"ww-app","context":{"deviceid":")" + d + R"("}})"},
       {[] { ZunReYunAPI::Register(); }, "/receive/rest/register",
        R"({"appid":"ww-app","who":")" + d + R"(","context":{"deviceid":")" + d + R"("}})"},
       {[] { ZunReYunAPI::Loggedin(); }, "/receive/rest/loggedin",
@@ -153,7 +157,9 @@ TEST_F(ReYunTest, EveryOperationPostsItsBodyToItsEventType) {
 
 TEST_F(ReYunTest, TextOutsidePrintableAsciiIsEscapedWithFourLowerCaseHexDigits) {
   const std::string body = ZunReYunAPI::EventBody("ww", "me", "caf\xc3\xa9\t\"\xf0\x9f\x8e\x89\x7f\xff");
-  EXPECT_EQ(body, R"({"appid":"ww","who":"me","what":"caf\u00e9\t\"\ud83c\udf89\u007f\ufffd","context":{"deviceid":"me"}})");
+  EXPECT_EQ(
+      body,
+      R"({"appid":"ww","who":"me","what":"caf\u00e9\t\"\ud83c\udf89\u007f\ufffd","context":{"deviceid":"me"}})");
 }
 
 TEST_F(ReYunTest, AFailedRequestIsLoggedOnceAndNotRepeated) {

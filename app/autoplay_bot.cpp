@@ -1,6 +1,7 @@
 #include "app/autoplay_bot.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <vector>
@@ -109,7 +110,10 @@ engine::Vec2 AutoplayBot::screen_point_of(const engine::GameObject& object) cons
 }
 
 void AutoplayBot::trace(const std::string& what) const {
-  if (trace_) services_.log().log("autoplay = " + what);
+  if (!trace_) return;
+  char when[32];
+  std::snprintf(when, sizeof when, " (%.2f s)", static_cast<double>(frame_) * kStepSec);
+  services_.log().log("autoplay = " + what + when);
 }
 
 void AutoplayBot::tap(const engine::GameObject& target) {

@@ -143,8 +143,10 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
     SDL_RenderClear(window.renderer());
     scene.draw(services.world().root(), services.input().camera());
     if (ending && !options.screenshot_file.empty()) window.save_png(options.screenshot_file, log);
-    stats.add(ms_since(frame_started));
+    const double work_ms = ms_since(frame_started);
+    const auto present_started = Clock::now();
     SDL_RenderPresent(window.renderer());
+    stats.add(work_ms, ms_since(present_started));
     if (first_frame_ms < 0) {
       first_frame_ms = ms_since(started);
       log.log("Window = first frame drawn " + std::to_string(static_cast<int>(first_frame_ms)) + " ms after start");
@@ -163,9 +165,11 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
   }
 
   const double wall_sec = ms_since(loop_started) / 1000.0;
-  char summary[200];
-  std::snprintf(summary, sizeof summary, "wordwheel = quit after %ld frames; drawn %d at %.1f fps, median frame %.2f ms",
-                stepped, stats.count(), wall_sec > 0 ? stats.count() / wall_sec : 0.0, stats.median_ms());
+  char summary[240];
+  std::snprintf(summary, sizeof summary,
+                "wordwheel = quit after %ld frames; drawn %d at %.1f fps, median frame %.2f ms (+ %.2f ms present)",
+                stepped, stats.count(), wall_sec > 0 ? stats.count() / wall_sec : 0.0, stats.median_ms(),
+                stats.median_present_ms());
   log.log(summary);
   return driver ? driver->exit_code() : 0;
 }

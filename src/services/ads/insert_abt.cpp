@@ -33,7 +33,8 @@ void InsertAbt::CheckAndShow(std::string_view i, std::shared_ptr<CallBackInfo> c
   if (!open) return ZunGA::T0S(label, r, "close");
   if (AdRuntime::Percent() >= percent) return ZunGA::T0S(label, r, "percent");
   if (!(AdRuntime::Now() - lastshowtime > cdSeconds)) return ZunGA::T0S(label, r, "cdSeconds");
-  if (!(maxTimes - Count() > 0)) return ZunGA::T0S(label, r, "maxTimes");
+  // In 64 bits: a configured cap far below zero must not wrap around.
+  if (!(static_cast<long long>(maxTimes) - Count() > 0)) return ZunGA::T0S(label, r, "maxTimes");
 
   // The actions find this placement again rather than hold it: a report may come after the
   // configurations were reset.

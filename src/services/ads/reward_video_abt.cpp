@@ -29,7 +29,7 @@ void ReportClick() {
 
 int RewardVideoAbt::Count() const { return PlayerPrefs::GetInt(adid + "count", 0); }
 
-bool RewardVideoAbt::CheckTime() const { return maxTimes - Count() > 0; }
+bool RewardVideoAbt::CheckTime() const { return static_cast<long long>(maxTimes) - Count() > 0; }
 
 void RewardVideoAbt::CheckAndShow(std::string_view i, std::shared_ptr<CallBackInfo> cbi) {
   Show(Flow::Offer, i, std::move(cbi));

@@ -11,6 +11,10 @@ PackedFields& PackedFields::Add(std::string_view name, std::string_view value) {
 
 PackedFields& PackedFields::Add(std::string_view name, int value) { return Add(name, std::to_string(value)); }
 
+PackedFields& PackedFields::Add(std::string_view name, long long value) {
+  return Add(name, std::to_string(value));
+}
+
 PackedFields& PackedFields::Add(std::string_view name, float value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));

@@ -18,6 +18,7 @@ class PackedFields {
   PackedFields& Add(std::string_view name, std::string_view value);
   PackedFields& Add(std::string_view name, const char* value) { return Add(name, std::string_view(value)); }
   PackedFields& Add(std::string_view name, int value);
+  PackedFields& Add(std::string_view name, long long value);
   PackedFields& Add(std::string_view name, float value);
 
   bool empty() const { return fields_.empty(); }

@@ -22,14 +22,15 @@ std::optional<int> Number(std::string_view text) {
   return value;
 }
 
-// 5 × (chapter − 1) + level of a level id "c_l"; 0 when the id is not of that form.
-int LevelNumber(std::string_view lvid) {
+// 5 × (chapter − 1) + level of a level id "c_l"; 0 when the id is not of that form. In 64 bits, so
+// a damaged stored id cannot overflow.
+long long LevelNumber(std::string_view lvid) {
   const std::size_t bar = lvid.find('_');
   if (bar == std::string_view::npos) return 0;
   const std::optional<int> chapter = Number(lvid.substr(0, bar));
   const std::optional<int> level = Number(lvid.substr(bar + 1));
   if (!chapter || !level) return 0;
-  return 5 * (*chapter - 1) + *level;
+  return 5 * (static_cast<long long>(*chapter) - 1) + *level;
 }
 
 int CurrentChapter() { return PlayerPrefs::GetInt("Chapter", 1); }
@@ -58,9 +59,10 @@ int ZunGA::R() {
   return index >= 0 && index < 5 ? kWeights[index] : 0;
 }
 
-int ZunGA::UnLockLevelCount() {
+long long ZunGA::UnLockLevelCount() {
   const int chapter = CurrentChapter();
-  return PlayerPrefs::GetInt("Chapter" + std::to_string(chapter), 0) + 5 * (chapter - 1);
+  return PlayerPrefs::GetInt("Chapter" + std::to_string(chapter), 0) +
+         5 * (static_cast<long long>(chapter) - 1);
 }
 
 std::string ZunGA::TarnOpenId() {

@@ -84,7 +84,7 @@ class ZunGA : public engine::Component {
   static std::string G();  // "Level N" or, in the daily challenge, "DailyLevel " + the level id
   static std::string S();  // _s, or "Unknow" when empty
   static int R();          // the daily puzzle's weight: 20, 30, 40, 60, 80; 0 outside the daily
-  static int UnLockLevelCount();
+  static long long UnLockLevelCount();
   static std::string TarnOpenId();
 
  protected:

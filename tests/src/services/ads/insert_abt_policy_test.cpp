@@ -25,6 +25,7 @@ TEST_F(InterstitialPolicyTest, EverySkipIsReportedWithItsReasonAndNothingIsShown
       {"switched off", R"({"open":0})", 0, "I:LevelClear_inAD`R:1`E:close"},
       {"never lucky", R"({"percent":0})", 0, "I:LevelClear_inAD`R:1`E:percent"},
       {"at its cap", R"({"maxTimes":10})", 10, "I:LevelClear_inAD`R:1`E:maxTimes"},
+      {"a cap far below zero", R"({"maxTimes":-2147483648})", 1, "I:LevelClear_inAD`R:1`E:maxTimes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -54,6 +54,8 @@ TEST_F(AnalyticsTest, TheLevelIsTheRegularNumberOrTheDailyLevelsId) {
       {"61_5", false, "61_5", "Level 305"},
       {"3_2", true, "4_17", "DailyLevel 4_17"},
       {"3_2", true, "odd-id", "DailyLevel odd-id"},
+      {"2147483647_1", false, "", "Level 10737418231"},  // a damaged id must not overflow
+      {"chapter_two", false, "", "Level 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.current_level);

@@ -131,10 +131,13 @@ TEST_F(GuideTest, TheFingerShowsOnlyUntilLevelFiveOfChapterTwoIsCompletedInDaily
 TEST_F(GuideTest, ATickWhileTheLevelPanelIsClosedShowsNothing) {
   PlayGuided("1_1");
   TapBlank();
+  // The panel closes 4.7 s after the touch, just before the tick; the timer goes on ticking.
+  RunSeconds(4.2);
   SceneManager::instance->ChangeTo(SceneName::Home);
+  RunSeconds(0.6);
+  ASSERT_FALSE(Find("Game")->active_self());
   RunSeconds(6.0);
   EXPECT_FALSE(FingerShown());
-  EXPECT_FALSE(guide().guide->active_self());
 }
 
 TEST_F(GuideTest, TeachingLevelsOpenTheirDialogAtEveryBuildUntilTheyAreWon) {

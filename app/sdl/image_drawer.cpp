@@ -47,6 +47,36 @@ void draw_pie(DrawContext& ctx, const engine::Image& image, SDL_Texture* texture
                 static_cast<int>(indices.size()));
 }
 
+// An unturned picture is copied as a rectangle: every renderer has a fast path for that (SDL's
+// software renderer blits it, where it would rasterise two triangles pixel by pixel).
+bool is_axis_aligned(const ScreenMapping& map) {
+  return std::abs(map.x_axis.y) < 1e-4f && std::abs(map.y_axis.x) < 1e-4f && map.x_axis.x > 0 && map.y_axis.y < 0;
+}
+
+void copy_rect(DrawContext& ctx, SDL_Texture* texture, const ScreenMapping& map, const engine::Rect2& picture,
+               const engine::Rect2& shown, SDL_Color color) {
+  const engine::Vec2 a = map.map(shown.min), b = map.map(shown.max);
+  const SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  ctx.batch.flush();  // keep the order of what was drawn before
+  if (!texture) {
+    SDL_SetRenderDrawColor(&ctx.renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(&ctx.renderer, &dst);
+    return;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const engine::Vec2 uv_min = uv_in(picture, {shown.min.x, shown.max.y});  // the top-left corner
+  const engine::Vec2 uv_max = uv_in(picture, {shown.max.x, shown.min.y});
+  const SDL_Rect src{static_cast<int>(std::lround(uv_min.x * static_cast<float>(tw))),
+                     static_cast<int>(std::lround(uv_min.y * static_cast<float>(th))),
+                     static_cast<int>(std::lround((uv_max.x - uv_min.x) * static_cast<float>(tw))),
+                     static_cast<int>(std::lround((uv_max.y - uv_min.y) * static_cast<float>(th)))};
+  if (src.w <= 0 || src.h <= 0) return;
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_RenderCopyF(&ctx.renderer, texture, &src, &dst);
+}
+
 }  // namespace
 
 void draw_image(DrawContext& ctx, const engine::Image& image, float alpha, bool pressed) {
@@ -69,6 +99,7 @@ void draw_image(DrawContext& ctx, const engine::Image& image, float alpha, bool 
   }
   const engine::Rect2 picture = image.drawn_rect();
   const engine::Rect2 shown = image.linear_fill_rect();
+  if (is_axis_aligned(map)) return copy_rect(ctx, texture, map, picture, shown, color);
   const engine::Vec2 corners[4] = {shown.min, {shown.max.x, shown.min.y}, shown.max, {shown.min.x, shown.max.y}};
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = vertex(map.map(corners[i]), color, uv_in(picture, corners[i]));

@@ -48,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RewardVideoAbt& reward = RewardVideoAbt::Get("freecoin_video");
     Check(reward.configs.count("randomCoins") || reward.randomCoins == 59);
     Check(reward.configs.count("open") || reward.open);
+    (void)reward.CheckTime();  // a cap at either end of the range must not overflow
     GameStartAbt& start = GameStartAbt::Get("game_start");
     Check(start.haveConfig() == !start.configs.empty());
   }

@@ -11,7 +11,7 @@ namespace app::sdl {
 namespace {
 
 constexpr std::array<int, 8> kLadderPx = {16, 24, 32, 48, 64, 96, 128, 192};
-constexpr int kAtlasSizePx = 1024;
+constexpr int kLargestAtlasPx = 1024;
 constexpr int kGlyphPaddingPx = 2;  // keeps linear filtering from bleeding the neighbour in
 
 const char* const kDefaultFontFiles[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
@@ -52,7 +52,10 @@ std::u32string decode_utf8(std::string_view text) {
 // --- FontFace --------------------------------------------------------------------------------------
 
 FontFace::FontFace(SDL_Renderer& renderer, TTF_Font* font, int pixel_size)
-    : renderer_(renderer), font_(font), pixel_size_(pixel_size) {
+    : renderer_(renderer),
+      font_(font),
+      pixel_size_(pixel_size),
+      atlas_size_px_(pixel_size <= 24 ? 256 : pixel_size <= 64 ? 512 : kLargestAtlasPx) {
   height_px_ = TTF_FontHeight(font_);
   line_skip_px_ = TTF_FontLineSkip(font_);
 }
@@ -63,20 +66,20 @@ FontFace::~FontFace() {
 }
 
 bool FontFace::place(int w, int h, int& x, int& y) {
-  if (w + kGlyphPaddingPx > kAtlasSizePx || h + kGlyphPaddingPx > kAtlasSizePx) return false;
-  if (atlases_.empty() || shelf_x_ + w + kGlyphPaddingPx > kAtlasSizePx) {
+  const int page = atlas_size_px_;
+  if (w + kGlyphPaddingPx > page || h + kGlyphPaddingPx > page) return false;
+  if (atlases_.empty() || shelf_x_ + w + kGlyphPaddingPx > page) {
     shelf_y_ += shelf_h_;
     shelf_x_ = 0;
     shelf_h_ = 0;
   }
-  if (atlases_.empty() || shelf_y_ + h + kGlyphPaddingPx > kAtlasSizePx) {
-    SDL_Texture* atlas =
-        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSizePx, kAtlasSizePx);
+  if (atlases_.empty() || shelf_y_ + h + kGlyphPaddingPx > page) {
+    SDL_Texture* atlas = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, page, page);
     if (!atlas) return false;
     SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(atlas, SDL_ScaleModeLinear);
-    std::vector<Uint32> clear(static_cast<std::size_t>(kAtlasSizePx) * kAtlasSizePx, 0x00FFFFFFu);
-    SDL_UpdateTexture(atlas, nullptr, clear.data(), kAtlasSizePx * 4);
+    std::vector<Uint32> clear(static_cast<std::size_t>(page) * static_cast<std::size_t>(page), 0x00FFFFFFu);
+    SDL_UpdateTexture(atlas, nullptr, clear.data(), page * 4);
     atlases_.push_back(atlas);
     shelf_x_ = shelf_y_ = shelf_h_ = 0;
   }
@@ -87,12 +90,23 @@ bool FontFace::place(int w, int h, int& x, int& y) {
   return true;
 }
 
+Uint32 FontFace::provided(char32_t code_point) const {
+  return TTF_GlyphIsProvided32(font_, code_point) ? code_point : 0xFFFD;
+}
+
+int FontFace::advance_px(char32_t code_point) {
+  if (auto it = glyphs_.find(code_point); it != glyphs_.end()) return it->second.advance_px;
+  if (auto it = advances_.find(code_point); it != advances_.end()) return it->second;
+  int min_x = 0, max_x = 0, min_y = 0, max_y = 0, advance = 0;
+  if (TTF_GlyphMetrics32(font_, provided(code_point), &min_x, &max_x, &min_y, &max_y, &advance) != 0) advance = 0;
+  return advances_.emplace(code_point, advance).first->second;
+}
+
 const Glyph& FontFace::glyph(char32_t code_point) {
   if (auto it = glyphs_.find(code_point); it != glyphs_.end()) return it->second;
   Glyph g;
-  int min_x = 0, max_x = 0, min_y = 0, max_y = 0, advance = 0;
-  const Uint32 cp = TTF_GlyphIsProvided32(font_, code_point) ? code_point : 0xFFFD;
-  if (TTF_GlyphMetrics32(font_, cp, &min_x, &max_x, &min_y, &max_y, &advance) == 0) g.advance_px = advance;
+  g.advance_px = advance_px(code_point);
+  const Uint32 cp = provided(code_point);
   if (code_point != U' ' && code_point != U'\t') {
     const SDL_Color white{255, 255, 255, 255};
     if (SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font_, cp, white)) {
@@ -187,7 +201,7 @@ engine::Vec2 FontCache::measure(std::string_view text, std::string_view font, fl
       ++lines;
       continue;
     }
-    line += static_cast<float>(ref->glyph(cp).advance_px);
+    line += static_cast<float>(ref->advance_px(cp));
   }
   widest = std::max(widest, line);
   const float line_height = static_cast<float>(ref->line_skip_px()) * units_per_px * line_spacing;

@@ -14,6 +14,8 @@
 //
 // Units: measure() takes and gives text-local units (a line is about font_size tall); drawing
 // works in pixels of the face and leaves the scaling to the caller.
+#include <SDL_stdinc.h>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -49,18 +51,23 @@ class FontFace {
   int line_skip_px() const { return line_skip_px_; }  // from one baseline to the next
   // The glyph of `code_point` (rendered on first use); a missing glyph shows the font's box.
   const Glyph& glyph(char32_t code_point);
+  // Only how far the glyph moves the pen: measuring needs no pixels.
+  int advance_px(char32_t code_point);
 
  private:
   bool place(int w, int h, int& x, int& y);
+  Uint32 provided(char32_t code_point) const;
 
   SDL_Renderer& renderer_;
   TTF_Font* font_;
   int pixel_size_;
   int height_px_ = 0;
   int line_skip_px_ = 0;
+  int atlas_size_px_;  // pages grow with the face: a small face's glyphs fill a small page
   std::vector<SDL_Texture*> atlases_;
   int shelf_x_ = 0, shelf_y_ = 0, shelf_h_ = 0;
   std::unordered_map<char32_t, Glyph> glyphs_;
+  std::unordered_map<char32_t, int> advances_;
 };
 
 class FontCache : public engine::TextMeasurer {

@@ -15,7 +15,7 @@ struct Line {
 
 float advance_of(FontFace& face, const std::u32string& s) {
   float w = 0;
-  for (char32_t c : s) w += static_cast<float>(face.glyph(c).advance_px);
+  for (char32_t c : s) w += static_cast<float>(face.advance_px(c));
   return w;
 }
 
@@ -38,7 +38,7 @@ std::vector<Line> lay_out_lines(FontFace& face, const std::u32string& text, floa
         if (space == std::u32string::npos) space = paragraph.size();
         std::u32string word = paragraph.substr(i, space - i);
         const float word_w = advance_of(face, word);
-        const float space_w = static_cast<float>(face.glyph(U' ').advance_px);
+        const float space_w = static_cast<float>(face.advance_px(U' '));
         if (!current.glyphs.empty() && current.width + space_w + word_w > wrap_px) {
           lines.push_back(current);
           current = {};

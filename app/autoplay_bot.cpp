@@ -21,6 +21,7 @@ constexpr float kStepSec = 1.0f / 60.0f;
 constexpr int kFramesPerLetter = 4;     // a slide that can be watched (and caught in a screenshot)
 constexpr int kFramesAfterWord = 30;    // the judgement comes 0.12 s after the release; rows fill after
 constexpr int kFramesBetweenTaps = 45;  // panels fade and pop in before their buttons take taps
+constexpr int kTapsBeforeGivingWay = 8;
 
 // Buttons that move on or close, best first. Nothing here spends coins or leaves the game.
 const char* const kWaysOn[] = {"Continue", "Close", "Later", "Resume", "OK",    "Ok",    "Yes",
@@ -91,6 +92,7 @@ void AutoplayBot::watch_for_wins() {
   if (!playing && was_playing_ && wordwheel::GameScene::List_EmptyAnswer.empty()) {
     ++won_;
     last_progress_frame_ = frame_;
+    last_tapped_.clear();
     services_.log().log("autoplay = won level " + playing_level_ + " (" + std::to_string(won_) + " of " +
                         std::to_string(levels_) + ")");
     if (won_ >= levels_) finish_at_frame_ = frame_ + static_cast<long>(kLingerSec / kStepSec);
@@ -153,6 +155,7 @@ bool AutoplayBot::play_a_word() {
       continue;
     }
     trace("swipe " + row->Answer);
+    last_tapped_.clear();
     steps_.push_back({PointerStep::Press, screen_point_of(path.front()->game_object())});
     for (std::size_t i = 1; i < path.size(); ++i) {
       wait_frames(kFramesPerLetter - 1);
@@ -178,7 +181,8 @@ bool AutoplayBot::tap_through(engine::GameObject& canvas) {
     }
     // A button that will not take the tap (still fading in) is tried again a little later; one that
     // keeps taking it without effect gives way to the next choice.
-    if (takes_taps_itself(panel) && same_tap_count_ < 8) {
+    const bool tapped_in_vain = last_tapped_ == panel.name() && same_tap_count_ >= kTapsBeforeGivingWay;
+    if (takes_taps_itself(panel) && !tapped_in_vain) {
       tap(panel);
       return true;
     }

@@ -69,6 +69,15 @@ TEST_F(FrontEndTest, TheBotWinsItsLevelsHeadlessWithOneLinePerLevelAndTheProgres
   EXPECT_NE(dump.output.find("\"CurrentLevel\": \"1_3\""), std::string::npos) << dump.output;
 }
 
+TEST_F(FrontEndTest, TheBotTapsThroughEveryScriptedDialogOfTheFirstChaptersAndDoesNotGetStuck) {
+  // Level 2_5 opens a how-to-play page after a dozen level-clear taps: a bot that counted those
+  // taps against the page stood before it for good.
+  AppRun r = run(game("--headless --autoplay 12"));
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+  EXPECT_EQ(count_of(r.output, "autoplay = won level"), 12) << r.output;
+  EXPECT_NE(r.output.find("won level 2_5 (10 of 12)"), std::string::npos) << r.output;
+}
+
 TEST_F(FrontEndTest, AWindowDrawsTheGameTheBotPlaysItAndTheScreenshotIsFarFromBlank) {
   const fs::path shot = dir / "shot.png";
   AppRun r = run("env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +

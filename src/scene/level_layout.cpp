@@ -130,14 +130,7 @@ std::function<void()> OnLevel(engine::Handle<GameScene> level, Fn fn) {
 // --- templates --------------------------------------------------------------------------------
 
 engine::GameObject& CellTemplate(engine::GameObject& templates) {
-  engine::GameObject& cell = MakeRect(templates, "Empty", {0, 0}, {kCellSize, kCellSize});
-  cell.set_active(false);
-  auto& background = cell.add_component<engine::Image>();
-  background.set_raycast_target(false);
-  auto& size = cell.add_component<engine::LayoutElement>();
-  size.set_preferred_width(kCellSize);
-  size.set_preferred_height(kCellSize);
-  engine::GameObject& anim = MakeRect(cell, "Anim", {0, 0}, {1.15f, 1.15f});
+  engine::GameObject& anim = MakeRect(templates, "Anim", {0, 0}, {1.15f, 1.15f});
   auto& ring = anim.add_component<engine::Image>();
   ring.set_sprite(Picture(templates, Themed("Select.png")));
   ring.set_raycast_target(false);
@@ -145,12 +138,19 @@ engine::GameObject& CellTemplate(engine::GameObject& templates) {
   pulse.add_scale_track("", {{0, {1, 1, 1}}, {0.4f, {1.1f, 1.1f, 1}}, {0.8f, {1, 1, 1}}});
   AddClip(anim, std::move(pulse));
   anim.set_active(false);
+  engine::ParticleSystem& burst = AddBurst(templates, "Ef_Star", 8, engine::Color::hex(0xFFE27A));
+  burst.game_object().set_active(false);
+
+  // Sized by its rectangle: the row lays its cells out at the size they have.
+  engine::GameObject& cell = MakeRect(templates, "Empty", {0, 0}, {kCellSize, kCellSize});
+  cell.set_active(false);
+  cell.add_component<engine::Image>().set_raycast_target(false);
   engine::Image& word = PictureImage(cell, "Word", {0, 0}, {kCellLetterSize, kCellLetterSize}, {});
   word.set_enabled(false);
   auto& empty = cell.add_component<Empty>();
   empty.Img_Word = word;
-  empty.Anim = anim;
-  empty.Ef_Star = AddBurst(cell, "Ef_Star", 8, engine::Color::hex(0xFFE27A));
+  Empty::Pref_Anim = anim;
+  Empty::Pref_EfStar = burst.game_object();
   return cell;
 }
 
@@ -159,8 +159,6 @@ engine::GameObject& RowTemplate(engine::GameObject& templates, engine::GameObjec
   row.set_active(false);
   auto& cells = row.add_component<engine::HorizontalLayoutGroup>();
   cells.set_spacing(kCellSpacing);
-  cells.set_child_control_width(true);
-  cells.set_child_control_height(true);
   cells.set_child_force_expand_width(false);
   cells.set_child_force_expand_height(false);
   cells.set_child_alignment(engine::Alignment::MiddleCenter);
@@ -220,17 +218,14 @@ void Board(engine::GameObject& panel, GameScene& level) {
   columns.set_child_force_expand_width(false);
   columns.set_child_force_expand_height(false);
   columns.set_child_alignment(engine::Alignment::UpperCenter);
-  auto& fitter = group.add_component<engine::ContentSizeFitter>();
-  fitter.set_horizontal_fit(engine::FitMode::PreferredSize);
-  fitter.set_vertical_fit(engine::FitMode::PreferredSize);
+  // Sized by the level panel when the rows stand (a fitter would measure the board every frame).
   group.transform().set_local_scale({0, 0, 0});
   level.HAnswerGroup = columns;
   for (int i = 0; i < 3; ++i) {
     engine::GameObject& column = MakeRect(group, "AnswerGroup" + std::to_string(i), {0, 0}, {0, 0});
+    // Rows keep the size of their cells.
     auto& stack = column.add_component<engine::VerticalLayoutGroup>();
     stack.set_spacing(kRowSpacing);
-    stack.set_child_control_width(true);
-    stack.set_child_control_height(true);
     stack.set_child_force_expand_width(false);
     stack.set_child_force_expand_height(false);
     stack.set_child_alignment(engine::Alignment::UpperLeft);
@@ -246,8 +241,6 @@ void Board(engine::GameObject& panel, GameScene& level) {
   list.transform().set_pivot({0.5f, 1});
   list.transform().set_size({0, 0});
   auto& rows = list.add_component<engine::VerticalLayoutGroup>();
-  rows.set_child_control_width(true);
-  rows.set_child_control_height(true);
   rows.set_child_force_expand_width(false);
   rows.set_child_force_expand_height(false);
   rows.set_child_alignment(engine::Alignment::UpperCenter);

@@ -43,7 +43,7 @@ void Empty::Set(std::string_view letter, bool reward) {
       star_image->set_sprite(SpriteManager::Load(kStarKey));
       if (GameScene* scene = GameScene::instance) star_image->set_native_size(scene->pixels_per_unit);
       star_image->set_enabled(true);
-      Img_star = star_image;
+      Img_star.emplace(star_image);
     }
   }
   if (engine::Image* word = Img_Word.get()) word->set_enabled(false);
@@ -60,13 +60,17 @@ bool Empty::IsShown() const {
   return word && word->enabled();
 }
 
+engine::Image* Empty::StarImage() const { return Img_star ? Img_star->get() : nullptr; }
+
+engine::GameObject* Empty::ShownAnim() const { return Anim ? Anim->get() : nullptr; }
+
 bool Empty::HasStar() const {
-  const engine::Image* star = Img_star.get();
+  const engine::Image* star = StarImage();
   return star && star->game_object().active_self();
 }
 
 void Empty::ShowTip() {
-  if (engine::Image* star = Img_star.get()) star->game_object().set_active(false);
+  if (engine::Image* star = StarImage()) star->game_object().set_active(false);
   engine::Image* word = Img_Word.get();
   if (!word) return;
   engine::GameObject& letter = word->game_object();
@@ -74,7 +78,7 @@ void Empty::ShowTip() {
   letter.transform().set_local_scale({0, 0, 0});
   CheckTheme();
   word->set_enabled(true);
-  engine::Handle<engine::GameObject> anim = Anim;
+  engine::Handle<engine::GameObject> anim(AnimObject());
   engine::Handle<engine::GameObject> letter_handle(letter);
   engine::Tweener& tweens = engine::tweener_of(letter);
   engine::scale_to(letter, 1.2f, 0.3f).ease(engine::Ease::OutCubic).on_complete([anim, letter_handle, &tweens] {
@@ -90,7 +94,7 @@ void Empty::ShowTip() {
 void Empty::ShowAnswer() {
   GameScene* scene = GameScene::instance;
   const engine::Vec3 here = transform().position();
-  if (engine::Image* star = Img_star.get()) {
+  if (engine::Image* star = StarImage()) {
     star->game_object().set_active(false);
     if (scene) scene->GetGoldEffect(here);
   }
@@ -103,8 +107,8 @@ void Empty::ShowAnswer() {
   CheckTheme();
   word->set_enabled(true);
   engine::kill_tweens_of(letter);
-  if (engine::ParticleSystem* effect = Ef_Star.get()) effect->play();
-  if (engine::GameObject* anim = Anim.get()) anim->set_active(false);
+  if (engine::ParticleSystem* effect = StarEffect()) effect->play();
+  if (engine::GameObject* anim = ShownAnim()) anim->set_active(false);
   engine::Tweener& tweens = engine::tweener_of(letter);
   tweens.sequence()
       .append(tweens.scale_to(letter, 0.3f, 0.05f).ease(engine::Ease::OutQuart))
@@ -114,9 +118,31 @@ void Empty::ShowAnswer() {
       .append(tweens.scale_to(letter, 1.0f, 0.1f));
 }
 
+engine::GameObject& Empty::AnimObject() {
+  if (engine::GameObject* anim = ShownAnim()) return *anim;
+  engine::GameObject* source = Pref_Anim.get();
+  engine::GameObject& anim = source ? world().instantiate(*source, &game_object(), false)
+                                    : game_object().create_child("Anim");
+  anim.set_active(false);
+  Anim.emplace(anim);
+  return anim;
+}
+
+engine::ParticleSystem* Empty::StarEffect() {
+  if (Ef_Star)
+    if (engine::ParticleSystem* effect = Ef_Star->get()) return effect;
+  engine::GameObject* source = Pref_EfStar.get();
+  if (!source) return nullptr;
+  engine::GameObject& holder = world().instantiate(*source, &game_object(), false);
+  holder.set_active(true);
+  engine::ParticleSystem* effect = holder.get_component<engine::ParticleSystem>();
+  Ef_Star.emplace(effect);
+  return effect;
+}
+
 void Empty::on_enable() {
   theme_changed_ = GameManager::CheckTheme.subscribe([this] { CheckTheme(); });
-  if (engine::GameObject* anim = Anim.get()) anim->set_active(false);
+  if (engine::GameObject* anim = ShownAnim()) anim->set_active(false);
 }
 
 void Empty::on_disable() { theme_changed_.reset(); }

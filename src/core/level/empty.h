@@ -10,6 +10,7 @@
 //
 // While active the cell follows the theme (GameManager::CheckTheme) and hides its hint animation
 // each time it becomes active.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,13 +32,21 @@ class Empty : public engine::Component {
 
   // --- set by the layout (on the cell template) -------------------------------------------------
   engine::Handle<engine::Image> Img_Word;
-  engine::Handle<engine::ParticleSystem> Ef_Star;
-  engine::Handle<engine::GameObject> Anim;  // the hint animation; plays while shown
+  // Templates of the star burst and of the hint animation, shared by every cell (set by the
+  // layout). A board holds a hundred cells or more and few are ever hinted, so a cell makes its
+  // own copies only when it first needs them, and a new cell carries no handle but Img_Word:
+  // copying a board stays cheap.
+  static inline engine::Handle<engine::GameObject> Pref_EfStar;
+  static inline engine::Handle<engine::GameObject> Pref_Anim;
+
+  // --- made on first use (empty until then) ---------------------------------------------------
+  std::optional<engine::Handle<engine::ParticleSystem>> Ef_Star;
+  std::optional<engine::Handle<engine::GameObject>> Anim;  // the hint animation; plays while shown
 
   // --- state ----------------------------------------------------------------------------------
   std::string Answer;
   bool Bo_Reward = false;
-  engine::Handle<engine::Image> Img_star;  // made by Set on a reward cell
+  std::optional<engine::Handle<engine::Image>> Img_star;  // made by Set on a reward cell
 
   void Set(std::string_view letter, bool reward);
   void CheckTheme();
@@ -53,6 +62,11 @@ class Empty : public engine::Component {
   void on_disable() override;
 
  private:
+  engine::GameObject& AnimObject();
+  engine::ParticleSystem* StarEffect();
+  engine::Image* StarImage() const;
+  engine::GameObject* ShownAnim() const;
+
   engine::Subscription theme_changed_;
 };
 

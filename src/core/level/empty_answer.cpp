@@ -47,6 +47,17 @@ void EmptyAnswer::Set(std::string_view answer, int letters, bool reward) {
     if (auto* row = game_object().get_component<engine::HorizontalLayoutGroup>())
       row->set_spacing(engine::lerp(0.2f, 0.1f, t));
   }
+  // The row is as big as its cells: the columns stack rows at the size they have, so nothing
+  // measures a row again while the board stands.
+  engine::GameObject* cell_template = Pref_Empty.get();
+  auto* cells = game_object().get_component<engine::HorizontalLayoutGroup>();
+  if (cell_template && cells) {
+    const engine::Vec2 cell = cell_template->transform().size();
+    const float n = static_cast<float>(Answer.size());
+    const engine::Padding& pad = cells->padding();
+    transform().set_size({pad.horizontal() + n * cell.x + std::max(0.0f, n - 1) * cells->spacing(),
+                          pad.vertical() + cell.y});
+  }
   recovery_ = GameScene::GameRecovery.subscribe([this] { Recovery(); });
 }
 

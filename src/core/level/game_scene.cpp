@@ -156,6 +156,10 @@ void GameScene::ApplyBoardScale(float first_scale) {
   auto* columns = HAnswerGroup.get();
   if (!columns) return;
   engine::Transform& t = columns->game_object().transform();
+  // The board is as big as its columns; it is measured here, once it has settled, rather than
+  // every frame.
+  t.set_size(columns->preferred_size());
+  columns->relayout();
   const float width = t.size().x;
   float s = first_scale;
   if (width > 0) s = std::min(s, kBoardMaxWidthUnits / width);
@@ -173,6 +177,7 @@ void GameScene::SetAnswerGroup(int id, int count) {
   if (!row_template || !column) return;
   const GameData& data = *CurrentGameData;
   const int letters = static_cast<int>(data.Letters.size());
+  std::vector<engine::Handle<engine::GameObject>> rows;
   for (int i = first; i < first + count && i < static_cast<int>(data.Answers.size()); ++i) {
     const std::string& answer = data.Answers[static_cast<std::size_t>(i)];
     const bool reward = Bo_LevelReward && static_cast<int>(answer.size()) == letters;
@@ -180,12 +185,15 @@ void GameScene::SetAnswerGroup(int id, int count) {
     row.set_active(false);
     if (EmptyAnswer* ea = row.get_component<EmptyAnswer>()) ea->Set(answer, letters, reward);
     if (reward) Bo_LevelReward = false;
-    engine::Handle<engine::GameObject> handle(row);
-    engine::start_routine(*this, [](engine::Handle<engine::GameObject> r) -> engine::Routine {
-      co_await engine::wait(kRowShowDelaySec);
-      if (engine::GameObject* shown = r.get()) shown->set_active(true);
-    }(handle));
+    rows.emplace_back(row);
   }
+  engine::start_routine(*this, ShowRowsLater(std::move(rows)));
+}
+
+engine::Routine GameScene::ShowRowsLater(std::vector<engine::Handle<engine::GameObject>> rows) {
+  co_await engine::wait(kRowShowDelaySec);
+  for (const engine::Handle<engine::GameObject>& row : rows)
+    if (engine::GameObject* shown = row.get()) shown->set_active(true);
 }
 
 void GameScene::LayOutDailyList(const GameData& data) {

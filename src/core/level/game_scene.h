@@ -233,6 +233,8 @@ class GameScene : public SceneCtrl {
   engine::Routine ScaleBoardWhenSettled(float first_scale);
   // The first scale, narrowed so that the board is at most 6 units wide, times the dialog scale.
   void ApplyBoardScale(float first_scale);
+  // Activates the rows of a column 0.2 s after they were made, those that still exist.
+  engine::Routine ShowRowsLater(std::vector<engine::Handle<engine::GameObject>> rows);
   engine::Routine Win();
   engine::Routine ClearLevelUpFlag();
   engine::Routine EndReorder();

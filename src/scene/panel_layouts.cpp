@@ -2,6 +2,7 @@
 
 #include "src/scene/level_layout.h"
 #include "src/scene/rate_us_layout.h"
+#include "src/scene/scene_pictures.h"
 #include "src/scene/success_layout.h"
 #include "src/scene/ui_builders.h"
 #include "src/screens/chapter_scene.h"
@@ -14,14 +15,15 @@ namespace {
 const engine::Color kDim{0, 0, 0, 0.6f};
 const engine::Color kBoard{0.97f, 0.94f, 0.88f, 1};
 const engine::Color kScreen{0.16f, 0.22f, 0.36f, 1};
-constexpr engine::Vec2 kBoardSize{6.0f, 4.4f};
+constexpr engine::Vec2 kBoardSize{5.4f, 4.4f};  // clear of the edges at 9:19.5
 
 engine::GameObject& DialogBoard(engine::GameObject& panel, std::string title) {
   auto& dim = panel.create_child("Mask").add_component<engine::Image>();
   dim.game_object().transform().stretch_to_parent();
   dim.set_color(kDim);
   engine::Image& board = MakeImage(panel, "Board", {0, 0.4f}, kBoardSize, kBoard);
-  MakeText(board.game_object(), "Title", {0, 1.6f}, {5.0f, 0.8f}, std::move(title), 0.5f)
+  SetPicture(board, "Dialog/Board.png");
+  MakeText(board.game_object(), "Title", {0, 1.6f}, {4.6f, 0.8f}, std::move(title), 0.5f)
       .set_color({0.3f, 0.2f, 0.1f, 1});
   return board.game_object();
 }
@@ -30,7 +32,9 @@ void FullScreen(engine::GameObject& panel, std::string title) {
   auto& background = panel.create_child("Background").add_component<engine::Image>();
   background.game_object().transform().stretch_to_parent();
   background.set_color(kScreen);
-  MakeText(panel, "Title", {0, 5.2f}, {6.0f, 1.0f}, std::move(title), 0.6f);
+  // Tinted darker than the home screen's, so a placeholder screen reads as a screen of its own.
+  if (SetPicture(background, "Theme1/BG.png")) background.set_color({0.55f, 0.6f, 0.75f, 1});
+  MakeText(panel, "Title", {0, 5.2f}, {5.4f, 1.0f}, std::move(title), 0.6f);
 }
 
 }  // namespace

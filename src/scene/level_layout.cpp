@@ -178,7 +178,9 @@ engine::GameObject& LetterTemplate(engine::GameObject& templates) {
   auto& letter = object.add_component<Letter>();
   letter.Img_Latter = picture;
   letter.ShakeAnim = AddClip(picture.game_object(), std::move(shake));
-  letter.Ef_Star = AddBurst(object, "Ef_Star", 12, engine::Color::hex(0xFFF3B0));
+  engine::ParticleSystem& burst = AddBurst(templates, "LetterStar", 12, engine::Color::hex(0xFFF3B0));
+  burst.game_object().set_active(false);
+  Letter::Pref_EfStar = burst.game_object();
   return object;
 }
 

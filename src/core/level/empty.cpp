@@ -16,8 +16,25 @@ namespace {
 
 constexpr const char* kStarKey = "Empty_Star.png";
 
-std::string BackgroundKey(bool reward) {
-  return SpriteManager::ThemeKey(GameManager::ThemeID(), reward ? "Empty_Reward.png" : "Empty.png");
+// The two cell backgrounds of the current theme; a board asks for them a hundred times in a row.
+const engine::Sprite& Background(bool reward) {
+  struct Cache {
+    int theme = -1;
+    engine::Sprite normal, reward;
+    const SpriteManager::Table* table = nullptr;
+    std::size_t table_size = 0;
+  };
+  static Cache cache;
+  const int theme = GameManager::ThemeID();
+  // A new picture table (a new scene) or a new theme looks the pictures up again.
+  if (cache.theme != theme || cache.table != &SpriteManager::Sprites || cache.table_size != SpriteManager::Sprites.size()) {
+    cache.theme = theme;
+    cache.normal = SpriteManager::Load(SpriteManager::ThemeKey(theme, "Empty.png"));
+    cache.reward = SpriteManager::Load(SpriteManager::ThemeKey(theme, "Empty_Reward.png"));
+    cache.table = &SpriteManager::Sprites;
+    cache.table_size = SpriteManager::Sprites.size();
+  }
+  return reward ? cache.reward : cache.normal;
 }
 
 std::string LetterKey(std::string_view letter) {
@@ -32,7 +49,7 @@ void Empty::Set(std::string_view letter, bool reward) {
   Bo_Reward = reward;
   Answer = std::string(letter);
   engine::Image* background = game_object().get_component<engine::Image>();
-  if (background) background->set_sprite(SpriteManager::Load(BackgroundKey(reward)));
+  if (background) background->set_sprite(Background(reward));
   if (reward) {
     if (engine::Image* word = Img_Word.get()) {
       engine::GameObject& star = world().instantiate(word->game_object(), &game_object(), false);
@@ -52,7 +69,7 @@ void Empty::Set(std::string_view letter, bool reward) {
 void Empty::CheckTheme() {
   if (engine::Image* word = Img_Word.get()) word->set_sprite(SpriteManager::Load(LetterKey(Answer)));
   if (engine::Image* background = game_object().get_component<engine::Image>())
-    background->set_sprite(SpriteManager::Load(BackgroundKey(Bo_Reward)));
+    background->set_sprite(Background(Bo_Reward));
 }
 
 bool Empty::IsShown() const {

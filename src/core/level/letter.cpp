@@ -117,7 +117,11 @@ void Letter::Reorder() {
 
 void Letter::Recovery() {
   recovery_.reset();
-  if (engine::ParticleSystem* effect = Ef_Star.get()) effect->play();
+  if (engine::GameObject* burst = Pref_EfStar.get()) {
+    engine::GameObject& effect = world().instantiate(*burst, &game_object(), false);
+    effect.set_active(true);
+    if (auto* stars = effect.get_component<engine::ParticleSystem>()) stars->play();
+  }
   engine::GameObject& self = game_object();
   engine::Handle<engine::GameObject> handle(self);
   engine::kill_tweens_of(self);

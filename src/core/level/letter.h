@@ -46,7 +46,9 @@ class Letter : public engine::Component,
   // --- set by the layout (on the letter template) ------------------------------------------------
   engine::Handle<engine::Image> Img_Latter;
   engine::Handle<engine::Animation> ShakeAnim;  // on Img_Latter's object
-  engine::Handle<engine::ParticleSystem> Ef_Star;
+  // The star burst played when the letter is taken away: copied from this shared template then,
+  // so that a wheel is quick to make.
+  static inline engine::Handle<engine::GameObject> Pref_EfStar;
 
   std::string Content;
 

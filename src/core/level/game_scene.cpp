@@ -262,11 +262,20 @@ void GameScene::on_disable() {
   gold_changed_.reset();
   background_.reset();
   ResetToast();
-  // Waits of this panel end with it; what they would have undone is undone now.
-  if (Letter::Bo_UpCD || bo_connect_words_) {
-    Letter::Bo_UpCD = false;
-    SetBo_ConnectWords(false);
+  // Waits of this panel end with it; what they would have undone is undone now. A swipe cut off
+  // by the panel going is dropped, not judged: its board is being taken down.
+  Letter::Bo_UpCD = false;
+  if (bo_connect_words_ || !current_words_.empty()) {
+    while (!List_Btn_Letter.empty()) {
+      if (Letter* letter = List_Btn_Letter.front().get())
+        letter->SetBo_Choose(false);
+      else
+        List_Btn_Letter.erase(List_Btn_Letter.begin());
+    }
+    SetCurrentWords("");
+    bo_connect_words_ = false;
   }
+  ClearSwipeLine();
   Bo_isReorder = false;
   hasdadian = false;
 }

@@ -131,6 +131,7 @@ void GameScene::ClearSwipeLine() {
   if (engine::LineRenderer* line = LR_Finger.get()) line->set_point_count(0);
   if (engine::Spline* spline = swipe_spline_.get()) spline->clear();
   control_points_.clear();
+  end_point_.reset();
 }
 
 void GameScene::Reorder() {

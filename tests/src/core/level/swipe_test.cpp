@@ -53,6 +53,22 @@ TEST_F(SwipeTest, TheLineRunsThroughTheChosenLettersToTheFingerAndGoesAtTheRelea
   EXPECT_EQ(line->point_count(), 0);
 }
 
+TEST_F(SwipeTest, ASwipeCutOffByThePanelClosingIsDroppedUnjudged) {
+  PlayLevel("1_1");
+  PressAndSlide(LettersFor("cat"));
+  Release();
+  SceneManager::instance->CloseScene(SceneName::Game);  // before the judgement 0.12 s later
+  RunSeconds(0.3);
+  EXPECT_EQ(GameScene::CurrentWords(), "");
+  EXPECT_FALSE(GameScene::Bo_ConnectWords());
+  EXPECT_FALSE(Letter::Bo_UpCD);
+  EXPECT_EQ(settings.get_int("Gold", 0), 0);
+  SceneManager::instance->ChangeTo(SceneName::Game, [] { GameScene::instance->Build("1_1"); });
+  RunSeconds(1.5);
+  Spell("cat");
+  EXPECT_EQ(RowTexts(), (std::vector<std::string>{"___", "cat"}));
+}
+
 class ShuffleTest : public LevelFixture {
  protected:
   std::vector<engine::Vec3> Places() {

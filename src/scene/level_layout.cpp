@@ -29,15 +29,15 @@ using engine::Vec3;
 constexpr float kPixelsPerUnit = 100.0f;
 
 // Top bar.
-constexpr float kTopY = 5.7f;
+constexpr float kTopY = 5.95f;
 constexpr Vec2 kMenuPos{-3.0f, kTopY};
 constexpr Vec2 kTitlePos{-1.0f, kTopY};
 constexpr Vec2 kCoinBoardPos{1.5f, kTopY};
 constexpr Vec2 kCoinBoardSize{1.9f, 0.65f};
 constexpr Vec2 kStorePos{3.0f, kTopY};
-constexpr Vec2 kTopButtonSize{0.85f, 0.85f};
-// Daily score bar.
-constexpr Vec2 kScoreBarPos{0, 4.9f};
+constexpr Vec2 kTopButtonSize{0.8f, 0.8f};
+// Daily score bar, where the score particles fly to.
+constexpr Vec2 kScoreBarPos{0, 5.3f};
 constexpr Vec2 kScoreBarSize{4.5f, 0.4f};
 // Board and daily list.
 constexpr Vec2 kBoardPos{0, 2.2f};

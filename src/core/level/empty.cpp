@@ -95,14 +95,15 @@ void Empty::ShowTip() {
   letter.transform().set_local_scale({0, 0, 0});
   CheckTheme();
   word->set_enabled(true);
-  engine::Handle<engine::GameObject> anim(AnimObject());
+  engine::Handle<Empty> self(*this);
   engine::Handle<engine::GameObject> letter_handle(letter);
   engine::Tweener& tweens = engine::tweener_of(letter);
-  engine::scale_to(letter, 1.2f, 0.3f).ease(engine::Ease::OutCubic).on_complete([anim, letter_handle, &tweens] {
-    if (DailyScene::Bo_DailyChallenge) return;
-    if (engine::GameObject* a = anim.get()) {
-      a->set_active(true);
-      if (auto* clip = a->get_component<engine::Animation>()) clip->play();
+  engine::scale_to(letter, 1.2f, 0.3f).ease(engine::Ease::OutCubic).on_complete([self, letter_handle, &tweens] {
+    Empty* cell = self.get();
+    if (cell && !DailyScene::Bo_DailyChallenge) {
+      engine::GameObject& anim = cell->AnimObject();
+      anim.set_active(true);
+      if (auto* clip = anim.get_component<engine::Animation>()) clip->play();
     }
     if (engine::GameObject* l = letter_handle.get()) tweens.scale_to(*l, 0.9f, 0.1f).ease(engine::Ease::OutBack);
   });

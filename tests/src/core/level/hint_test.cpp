@@ -1,3 +1,4 @@
+#include "src/daily/daily_scene.h"
 #include "src/services/analytics/zun_ga.h"
 #include "tests/src/core/level/level_fixture.h"
 
@@ -113,6 +114,23 @@ TEST_F(HintTest, HintsGoDownTheFirstColumnThenTheSecondSkippingWordsFoundBySwipi
   Spell("tea");
   TapHint();
   EXPECT_EQ(RowTexts(), (std::vector<std::string>{"ate", "eat", "tea", "m___", "____"}));
+}
+
+TEST_F(HintTest, AHintedCellPlaysItsHintAnimationInARegularLevelOnly) {
+  for (const bool daily : {false, true}) {
+    SCOPED_TRACE(daily);
+    settings.delete_all();
+    PlayWithGold("1_1\tc;a;t\tcat\n", 120);
+    DailyScene::Bo_DailyChallenge = daily;
+    if (daily) BuildHere("4_1");
+    TapHint();
+    Empty& cell = Cell(0, 0);
+    EXPECT_TRUE(cell.IsShown());
+    EXPECT_NEAR(cell.Img_Word->transform().local_scale().x, 0.9f, 1e-4);
+    engine::GameObject* anim = cell.game_object().find("Anim");
+    EXPECT_EQ(anim && anim->active_self(), !daily);
+    DailyScene::Bo_DailyChallenge = false;
+  }
 }
 
 TEST_F(HintTest, TheHintDoesNothingOnceTheLevelIsWon) {

@@ -117,6 +117,7 @@ engine::ParticleSystem& AddBurst(engine::GameObject& parent, std::string name, i
   effect.spread_angle_deg = 180;
   effect.start_color = color;
   effect.color_over_lifetime = true;
+  effect.end_color = {color.r, color.g, color.b, 0};
   return effect;
 }
 

@@ -254,7 +254,6 @@ class GameScene : public SceneCtrl {
   std::vector<engine::Vec3> control_points_;
   std::optional<engine::Vec3> end_point_;
   engine::Handle<engine::Spline> swipe_spline_;
-  engine::Handle<engine::Spline> fly_path_;
   engine::Random own_random_{0x1E7E1};
   engine::Subscription gold_changed_;
   engine::Subscription background_;

@@ -249,6 +249,7 @@ void GameScene::awake() {
   Bo_isReorder = false;
   Letter::Bo_UpCD = false;
   b_TipOpen = false;
+  isFirst = 0;
 }
 
 void GameScene::on_enable() {

@@ -12,6 +12,7 @@
 #include "app/headless_loop.h"
 #include "app/runner.h"
 #include "app/scene_services.h"
+#include "app/sdl/app_lifecycle.h"
 #include "app/sdl/font_cache.h"
 #include "app/sdl/frame_stats.h"
 #include "app/sdl/scene_renderer.h"
@@ -95,36 +96,27 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
   long stepped = 0;
   FrameStats stats;
   double first_frame_ms = -1;
-  bool quit = false, backgrounded = false, notice_delivered = true;
+  bool quit = false;
+  AppLifecycle lifecycle([] { wordwheel::ZunAppReceiver::DesktopEnteredBackground(); });
   const auto loop_started = Clock::now();
   auto next_frame_due = loop_started;
   while (!quit) {
     const auto frame_started = Clock::now();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-      if (event.type == SDL_QUIT) quit = true;
-      else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+      if (event.type == SDL_QUIT) {
+        quit = true;
+      } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         services.input().set_screen_size_px(window.output_size_px());
-      else if ((event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED) ||
-               event.type == SDL_APP_DIDENTERBACKGROUND) {
-        if (!backgrounded) {
-          backgrounded = true;
-          notice_delivered = false;
-          wordwheel::ZunAppReceiver::DesktopEnteredBackground();
-          log.log("Window = went to the background");
-        }
-      } else if ((event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_RESTORED ||
-                                                    event.window.event == SDL_WINDOWEVENT_SHOWN)) ||
-                 event.type == SDL_APP_DIDENTERFOREGROUND) {
-        if (backgrounded) log.log("Window = back in the foreground");
-        backgrounded = false;
+      } else if (const auto change = lifecycle.handle(event); change != AppLifecycle::Change::None) {
+        log.log(change == AppLifecycle::Change::WentToBackground ? "Window = went to the background"
+                                                                  : "Window = back in the foreground");
       } else if (!driver) {
         pointer.handle(event, window.pixels_per_point(), window.output_size_px());
       }
     }
     if (quit) break;
-    // In the background the game only takes the frame that delivers the notice, then waits.
-    if (backgrounded && notice_delivered) {
+    if (lifecycle.paused()) {
       SDL_WaitEventTimeout(nullptr, 100);
       continue;
     }
@@ -134,7 +126,7 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
       if (driver) driver->before_frame();
       services.step(kHeadlessStepSec);
       ++stepped;
-      notice_delivered = true;
+      lifecycle.frame_stepped();
       ending = (frame_limit >= 0 && stepped >= frame_limit) || (driver && driver->finished());
     }
     if (frame_limit == 0) ending = true;

@@ -1,0 +1,106 @@
+#include "app/sdl/sdl_audio_backend.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace app::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A mono 16-bit WAV of `seconds` of a quiet tone.
+void write_wav(const fs::path& file, double seconds) {
+  const int rate = 22050;
+  const auto samples = static_cast<std::uint32_t>(seconds * rate);
+  auto u32 = [](std::ofstream& o, std::uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [](std::ofstream& o, std::uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
+  fs::create_directories(file.parent_path());
+  std::ofstream o(file, std::ios::binary);
+  o.write("RIFF", 4);
+  u32(o, 36 + samples * 2);
+  o.write("WAVEfmt ", 8);
+  u32(o, 16);
+  u16(o, 1);
+  u16(o, 1);
+  u32(o, rate);
+  u32(o, rate * 2);
+  u16(o, 2);
+  u16(o, 16);
+  o.write("data", 4);
+  u32(o, samples * 2);
+  for (std::uint32_t i = 0; i < samples; ++i) u16(o, static_cast<std::uint16_t>((i % 50) * 40));
+}
+
+class SdlAudioBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("ww_audio_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    write_wav(root / "Sounds/long.wav", 5.0);
+    write_wav(root / "Sounds/short.wav", 0.05);
+  }
+  void TearDown() override {
+    unsetenv("SDL_AUDIODRIVER");
+    fs::remove_all(root);
+  }
+  fs::path root;
+  engine::Log log;
+  engine::CaptureSink& lines = log.add_sink<engine::CaptureSink>();
+};
+
+TEST_F(SdlAudioBackendTest, OnADeviceVoicesPlayStopAndAStoppedVoiceStaysStopped) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::Assets assets(root, log);
+  SdlAudioBackend device(assets, log);
+  ASSERT_TRUE(device.has_device());
+  const engine::VoiceId music = device.play(assets.audio_clip("Sounds/long.wav"), 1.0f, true);
+  const engine::VoiceId tap = device.play(assets.audio_clip("Sounds/long.wav"), 0.5f, false);
+  ASSERT_TRUE(music);
+  ASSERT_TRUE(tap);
+  EXPECT_NE(music, tap);
+  EXPECT_TRUE(device.is_playing(music));
+  EXPECT_TRUE(device.is_playing(tap));
+  device.stop(tap);
+  EXPECT_FALSE(device.is_playing(tap));
+  EXPECT_TRUE(device.is_playing(music));
+  // A new voice may take the stopped one's channel; the old id must not come back to life.
+  const engine::VoiceId next = device.play(assets.audio_clip("Sounds/long.wav"), 1.0f, false);
+  EXPECT_TRUE(device.is_playing(next));
+  EXPECT_FALSE(device.is_playing(tap));
+  EXPECT_FALSE(device.is_playing(engine::VoiceId{}));
+  EXPECT_FALSE(device.is_playing(engine::VoiceId{9999}));
+  device.stop(engine::VoiceId{9999});  // harmless
+  device.set_volume(engine::VoiceId{9999}, 0.3f);
+}
+
+TEST_F(SdlAudioBackendTest, AMissingClipPlaysNothingAndIsNotAnError) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::Assets assets(root, log);
+  SdlAudioBackend device(assets, log);
+  EXPECT_FALSE(device.play(assets.audio_clip("Sounds/none.wav"), 1.0f, false));
+}
+
+TEST_F(SdlAudioBackendTest, WithoutASoundDeviceItSaysSoOnceAndVoicesStillLastTheirLength) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  engine::Assets assets(root, log);
+  SdlAudioBackend device(assets, log);
+  EXPECT_FALSE(device.has_device());
+  EXPECT_EQ(lines.count(engine::LogLevel::Warning), 1);
+  EXPECT_TRUE(lines.contains("playing silently"));
+  const engine::VoiceId tap = device.play(assets.audio_clip("Sounds/short.wav"), 1.0f, false);
+  ASSERT_TRUE(tap);
+  EXPECT_TRUE(device.is_playing(tap));
+  device.advance(0.1f);
+  EXPECT_FALSE(device.is_playing(tap)) << "the game reuses a player once its sound would have ended";
+}
+
+}  // namespace
+}  // namespace app::sdl

@@ -35,7 +35,7 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   const float cover_w = std::max(screen.x, screen.y * kBackgroundAspect);
   engine::Image& background = MakeImage(panel, "Background", {0, 0}, {cover_w, cover_w / kBackgroundAspect}, kSky);
   background.set_raycast_target(false);
-  SetPicture(background, "Theme1/BG.png");
+  SetPicture(background, ThemedKey("BG.png"));
 
   engine::Image& light = MakeImage(panel, "Light", {0, 3.5f}, {7.0f, 7.0f}, kLight);
   light.set_raycast_target(false);

@@ -4,6 +4,8 @@
 
 #include "engine/core/world.h"
 #include "engine/resources/assets.h"
+#include "src/core/game_manager.h"
+#include "src/core/util/sprite_manager.h"
 
 namespace wordwheel::scene {
 
@@ -29,10 +31,11 @@ void SetPressedPicture(engine::Button& button, std::string_view key) {
   button.set_sprite_state({engine::Sprite{}, std::move(pressed), engine::Sprite{}});
 }
 
+std::string ThemedKey(std::string_view file) { return SpriteManager::ThemeKey(GameManager::ThemeID(), file); }
+
 void SetThemedPictures(engine::Button& button, std::string_view name) {
   if (auto* image = button.game_object().get_component<engine::Image>()) {
-    const std::string base = "Theme1/" + std::string(name);
-    if (SetPicture(*image, base + ".png")) SetPressedPicture(button, base + "1.png");
+    if (SetPicture(*image, ThemedKey(std::string(name) + ".png"))) SetPressedPicture(button, ThemedKey(std::string(name) + "1.png"));
   }
 }
 

@@ -7,6 +7,7 @@
 //
 //   SetPicture(image, "Theme1/Play.png");
 //   SetPressedPicture(button, "Theme1/Play1.png");   // shown while the button is held
+#include <string>
 #include <string_view>
 
 #include "engine/core/game_object.h"
@@ -21,7 +22,10 @@ engine::Sprite ScenePicture(const engine::GameObject& near, std::string_view key
 bool SetPicture(engine::Image& image, std::string_view key);
 // The pressed look of a button whose image has a picture.
 void SetPressedPicture(engine::Button& button, std::string_view key);
-// The theme-1 look of a themed object: "Theme1/{name}.png", pressed "Theme1/{name}1.png".
+// The stored theme's key of `file`: "Theme{ThemeID}/{file}".
+std::string ThemedKey(std::string_view file);
+// The stored theme's look of a themed object, "Theme{n}/{name}.png", pressed "Theme{n}/{name}1.png",
+// as it is when the scene is built (redrawing on a theme change is the themed objects' own work).
 void SetThemedPictures(engine::Button& button, std::string_view name);
 
 }  // namespace wordwheel::scene

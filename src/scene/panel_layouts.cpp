@@ -33,7 +33,7 @@ void FullScreen(engine::GameObject& panel, std::string title) {
   background.game_object().transform().stretch_to_parent();
   background.set_color(kScreen);
   // Tinted darker than the home screen's, so a placeholder screen reads as a screen of its own.
-  if (SetPicture(background, "Theme1/BG.png")) background.set_color({0.55f, 0.6f, 0.75f, 1});
+  if (SetPicture(background, ThemedKey("BG.png"))) background.set_color({0.55f, 0.6f, 0.75f, 1});
   MakeText(panel, "Title", {0, 5.2f}, {5.4f, 1.0f}, std::move(title), 0.6f);
 }
 

@@ -1,4 +1,5 @@
 #include "src/daily/daily_scene.h"
+#include "src/services/analytics/zun_ga.h"
 #include "tests/src/core/level/level_fixture.h"
 
 namespace wordwheel::testing {
@@ -76,6 +77,18 @@ TEST_F(CompletionTest, TheWinStopsPlayTakesTheBoardDownAfterOnePointTwoSecondsAn
   EXPECT_EQ(SceneManager::CurrentScene(), SceneName::Success);
   EXPECT_TRUE(Letters().empty());
   EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(CompletionTest, PlayTimeCountsFromTheBuildUntilTheWin) {
+  WriteData("WordsGameData", "1_1\tc;a;t\tcat\n");
+  PlayLevel("1_1");
+  EXPECT_GT(ZunGA::_D, 0.9f);  // the panel has been in play for about a second
+  EXPECT_LT(ZunGA::_D, 1.1f);
+  Spell("cat");
+  const float at_win = ZunGA::_D;
+  RunSeconds(1.0);
+  EXPECT_FLOAT_EQ(ZunGA::_D, at_win);
+  EXPECT_TRUE(lines.contains("T08"));
 }
 
 TEST_F(CompletionTest, TheButtonsAndLettersTakeNoInputOnceTheLevelIsWon) {

@@ -80,7 +80,9 @@ TEST_F(FrontEndTest, TheBotTapsThroughEveryScriptedDialogOfTheFirstChaptersAndDo
 
 TEST_F(FrontEndTest, AWindowDrawsTheGameTheBotPlaysItAndTheScreenshotIsFarFromBlank) {
   const fs::path shot = dir / "shot.png";
-  AppRun r = run("env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+  // The GL driver behind the window keeps allocations past its unloading, where a leak checker
+  // cannot even name it; the game's own leaks are checked by the headless runs and the unit tests.
+  AppRun r = run("env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
                  game("--window 360x640 --autoplay 1 --speed 4 --screenshot " + shot.string()));
   ASSERT_EQ(r.exit_code, 0) << r.output;
   EXPECT_EQ(count_of(r.output, "autoplay = won level"), 1) << r.output;

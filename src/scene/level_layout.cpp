@@ -103,7 +103,8 @@ engine::AnimationClip PopClip(std::string name, float peak) {
   return pop;
 }
 
-engine::ParticleSystem& AddBurst(engine::GameObject& parent, std::string name, int count, engine::Color color) {
+engine::ParticleSystem& AddBurst(engine::GameObject& parent, std::string name, int count,
+                                 engine::Color color) {
   engine::GameObject& holder = MakeRect(parent, std::move(name), {0, 0}, {0.1f, 0.1f});
   auto& effect = holder.add_component<engine::ParticleSystem>();
   effect.play_on_awake = false;
@@ -189,25 +190,35 @@ engine::GameObject& LetterTemplate(engine::GameObject& templates) {
 
 void TopBar(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene> h) {
   MakeButton(panel, "Btn_Menu", kMenuPos, kTopButtonSize, "", OnLevel(h, [](GameScene& g) { g.OpenMenu(); }))
-      .game_object().get_component<engine::Image>()->set_sprite(Picture(panel, Themed("Btn_Menu.png")));
+      .game_object()
+      .get_component<engine::Image>()
+      ->set_sprite(Picture(panel, Themed("Btn_Menu.png")));
   level.Text_CurrentLevel = MakeText(panel, "Text_CurrentLevel", kTitlePos, {2.6f, 0.7f}, "", 0.45f);
-  engine::Image& board = PictureImage(panel, "CoinBoard", kCoinBoardPos, kCoinBoardSize, Picture(panel, "CoinBoard.png"));
-  engine::Image& coin = PictureImage(board.game_object(), "Tran_Gold", {-0.65f, 0}, {0.55f, 0.55f}, Picture(panel, "Coin.png"));
+  engine::Image& board =
+      PictureImage(panel, "CoinBoard", kCoinBoardPos, kCoinBoardSize, Picture(panel, "CoinBoard.png"));
+  engine::Image& coin =
+      PictureImage(board.game_object(), "Tran_Gold", {-0.65f, 0}, {0.55f, 0.55f}, Picture(panel, "Coin.png"));
   level.Tran_Gold = coin.game_object();
   level.Text_Gold = MakeText(board.game_object(), "Text_Gold", {0.25f, 0}, {1.2f, 0.55f}, "0", 0.38f);
-  MakeButton(panel, "Btn_Store", kStorePos, kTopButtonSize, "", OnLevel(h, [](GameScene& g) { g.OpenShop(); }))
-      .game_object().get_component<engine::Image>()->set_sprite(Picture(panel, Themed("Btn_Store.png")));
+  MakeButton(panel, "Btn_Store", kStorePos, kTopButtonSize, "",
+             OnLevel(h, [](GameScene& g) { g.OpenShop(); }))
+      .game_object()
+      .get_component<engine::Image>()
+      ->set_sprite(Picture(panel, Themed("Btn_Store.png")));
 }
 
 void DailyScoreBar(engine::GameObject& panel, GameScene& level) {
-  engine::Image& track = PictureImage(panel, "DailyScoreObj", kScoreBarPos, kScoreBarSize, Picture(panel, "Bar/Track.png"));
-  engine::Image& fill = PictureImage(track.game_object(), "Img_DailyScore", {0, 0}, kScoreBarSize, Picture(panel, "Bar/Fill.png"));
+  engine::Image& track =
+      PictureImage(panel, "DailyScoreObj", kScoreBarPos, kScoreBarSize, Picture(panel, "Bar/Track.png"));
+  engine::Image& fill = PictureImage(track.game_object(), "Img_DailyScore", {0, 0}, kScoreBarSize,
+                                     Picture(panel, "Bar/Fill.png"));
   fill.set_type(engine::ImageType::Filled);
   fill.set_fill_method(engine::FillMethod::Horizontal);
   fill.set_fill_origin(engine::OriginHorizontal::Left);
   fill.set_fill_amount(0);
   level.Img_DailyScore = fill;
-  level.Text_DailyScore = MakeText(track.game_object(), "Text_DailyScore", {0, 0}, kScoreBarSize, "0/0", 0.3f);
+  level.Text_DailyScore =
+      MakeText(track.game_object(), "Text_DailyScore", {0, 0}, kScoreBarSize, "0/0", 0.3f);
   level.DailyScoreObj = track.game_object();
   track.game_object().set_active(false);
 }
@@ -256,7 +267,8 @@ void Board(engine::GameObject& panel, GameScene& level) {
 }
 
 void WordDisplay(engine::GameObject& panel, GameScene& level, engine::GameObject& templates) {
-  engine::Image& board = PictureImage(panel, "Img_ComboBoard", kComboPos, kComboBoardSize, Picture(panel, "Combo/Board.png"));
+  engine::Image& board =
+      PictureImage(panel, "Img_ComboBoard", kComboPos, kComboBoardSize, Picture(panel, "Combo/Board.png"));
   board.set_enabled(false);
   level.Img_ComboBoard = board;
   engine::Image& combo = PictureImage(panel, "Img_Combo", kComboPos, {3.0f, 0.8f}, {});
@@ -268,10 +280,12 @@ void WordDisplay(engine::GameObject& panel, GameScene& level, engine::GameObject
   level.Img_Combo = combo;
   for (int i = 0; i < 4; ++i) {
     level.Sp_Combo[static_cast<std::size_t>(i)] = Picture(panel, "Combo/" + std::to_string(i + 1) + ".png");
-    level.ConnectBoardSp[static_cast<std::size_t>(i)] = Picture(panel, "Connect/" + std::to_string(i) + ".png");
+    level.ConnectBoardSp[static_cast<std::size_t>(i)] =
+        Picture(panel, "Connect/" + std::to_string(i) + ".png");
   }
 
-  engine::Image& display = PictureImage(panel, "ConnectWordsImg", kDisplayPos, {0.5f, 0.75f}, Picture(panel, "Connect/Board.png"));
+  engine::Image& display =
+      PictureImage(panel, "ConnectWordsImg", kDisplayPos, {0.5f, 0.75f}, Picture(panel, "Connect/Board.png"));
   auto& letters = display.game_object().add_component<engine::HorizontalLayoutGroup>();
   letters.set_padding({0.15f, 0.15f, 0.075f, 0.075f});
   letters.set_child_control_width(true);
@@ -279,10 +293,12 @@ void WordDisplay(engine::GameObject& panel, GameScene& level, engine::GameObject
   letters.set_child_force_expand_width(false);
   letters.set_child_force_expand_height(false);
   letters.set_child_alignment(engine::Alignment::MiddleCenter);
-  display.game_object().add_component<engine::ContentSizeFitter>().set_horizontal_fit(engine::FitMode::PreferredSize);
+  display.game_object().add_component<engine::ContentSizeFitter>().set_horizontal_fit(
+      engine::FitMode::PreferredSize);
   display.set_enabled(false);
   level.ConnectWordsImg = display;
-  engine::Image& letter = PictureImage(templates, "ConnectLetter", {0, 0}, {kDisplayLetterSize, kDisplayLetterSize}, {});
+  engine::Image& letter =
+      PictureImage(templates, "ConnectLetter", {0, 0}, {kDisplayLetterSize, kDisplayLetterSize}, {});
   auto& letter_size = letter.game_object().add_component<engine::LayoutElement>();
   letter_size.set_preferred_width(kDisplayLetterSize);
   letter_size.set_preferred_height(kDisplayLetterSize);
@@ -298,13 +314,17 @@ void WordDisplay(engine::GameObject& panel, GameScene& level, engine::GameObject
 }
 
 void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene> h) {
-  engine::Image& wheel = PictureImage(panel, "Wheel", kWheelPos, kWheelSize, Picture(panel, Themed("Wheel.png")));
+  engine::Image& wheel =
+      PictureImage(panel, "Wheel", kWheelPos, kWheelSize, Picture(panel, Themed("Wheel.png")));
   engine::GameObject& line = MakeStretched(wheel.game_object(), "LR_Finger");
   auto& renderer = line.add_component<engine::LineRenderer>();
   renderer.set_width(kLineWidth);
   renderer.set_color(kLineColor);
   level.LR_Finger = renderer;
-  wheel.game_object().create_child("SplineOuter").add_component<engine::Spline>().set_samples_per_segment(kLineSamples);
+  wheel.game_object()
+      .create_child("SplineOuter")
+      .add_component<engine::Spline>()
+      .set_samples_per_segment(kLineSamples);
   level.LettersGroup = MakeRect(wheel.game_object(), "LettersGroup", {0, 0}, {0.1f, 0.1f});
 
   auto themed_button = [&](std::string name, Vec2 pos, std::function<void()> click) -> engine::Button& {
@@ -313,20 +333,23 @@ void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene
     return button;
   };
   themed_button("Btn_Shuffle", kShufflePos, OnLevel(h, [](GameScene& g) { g.Reorder(); }));
-  engine::Image& light = PictureImage(panel, "Tran_ExtraWordsLight", kPrizeBoxPos, {1.5f, 1.5f}, Picture(panel, "Star.png"));
+  engine::Image& light =
+      PictureImage(panel, "Tran_ExtraWordsLight", kPrizeBoxPos, {1.5f, 1.5f}, Picture(panel, "Star.png"));
   light.set_color(kLight);
   light.game_object().set_active(false);
   level.Tran_ExtraWordsLight = light.game_object();
   themed_button("Btn_Gift", kPrizeBoxPos, OnLevel(h, [](GameScene& g) { g.OpenPrizeBox(); }));
   engine::Button& hint = themed_button("Btn_Tip", kHintPos, OnLevel(h, [](GameScene& g) { g.Tip(false); }));
-  MakeText(hint.game_object(), "Price", {0, -0.55f}, {0.9f, 0.35f}, std::to_string(GameScene::kHintPrice), 0.26f);
+  MakeText(hint.game_object(), "Price", {0, -0.55f}, {0.9f, 0.35f}, std::to_string(GameScene::kHintPrice),
+           0.26f);
   level.TipAnim = AddClip(hint.game_object(), PopClip("TipPop", 1.2f));
   engine::Button& coins = MakeButton(panel, "Btn_FreeCoins", kFreeCoinsPos, kSideButtonSize, "",
                                      OnLevel(h, [](GameScene& g) { g.OpenFreeGold(); }));
   coins.game_object().get_component<engine::Image>()->set_sprite(Picture(panel, Themed("Btn_Round.png")));
   PictureImage(coins.game_object(), "Coin", {0, 0}, {0.55f, 0.55f}, Picture(panel, "Coin.png"));
 
-  engine::Image& bubble = PictureImage(panel, "DailyTipObj", kTipBubblePos, kTipBubbleSize, Picture(panel, "Toast.png"));
+  engine::Image& bubble =
+      PictureImage(panel, "DailyTipObj", kTipBubblePos, kTipBubbleSize, Picture(panel, "Toast.png"));
   MakeText(bubble.game_object(), "Text", {0, 0}, kTipBubbleSize, "Stuck? Try a hint!", 0.26f);
   bubble.game_object().set_active(false);
   level.DailyTipObj = bubble.game_object();

@@ -27,7 +27,8 @@ const engine::Sprite& Background(bool reward) {
   static Cache cache;
   const int theme = GameManager::ThemeID();
   // A new picture table (a new scene) or a new theme looks the pictures up again.
-  if (cache.theme != theme || cache.table != &SpriteManager::Sprites || cache.table_size != SpriteManager::Sprites.size()) {
+  if (cache.theme != theme || cache.table != &SpriteManager::Sprites ||
+      cache.table_size != SpriteManager::Sprites.size()) {
     cache.theme = theme;
     cache.normal = SpriteManager::Load(SpriteManager::ThemeKey(theme, "Empty.png"));
     cache.reward = SpriteManager::Load(SpriteManager::ThemeKey(theme, "Empty_Reward.png"));
@@ -98,15 +99,18 @@ void Empty::ShowTip() {
   engine::Handle<Empty> self(*this);
   engine::Handle<engine::GameObject> letter_handle(letter);
   engine::Tweener& tweens = engine::tweener_of(letter);
-  engine::scale_to(letter, 1.2f, 0.3f).ease(engine::Ease::OutCubic).on_complete([self, letter_handle, &tweens] {
-    Empty* cell = self.get();
-    if (cell && !DailyScene::Bo_DailyChallenge) {
-      engine::GameObject& anim = cell->AnimObject();
-      anim.set_active(true);
-      if (auto* clip = anim.get_component<engine::Animation>()) clip->play();
-    }
-    if (engine::GameObject* l = letter_handle.get()) tweens.scale_to(*l, 0.9f, 0.1f).ease(engine::Ease::OutBack);
-  });
+  engine::scale_to(letter, 1.2f, 0.3f)
+      .ease(engine::Ease::OutCubic)
+      .on_complete([self, letter_handle, &tweens] {
+        Empty* cell = self.get();
+        if (cell && !DailyScene::Bo_DailyChallenge) {
+          engine::GameObject& anim = cell->AnimObject();
+          anim.set_active(true);
+          if (auto* clip = anim.get_component<engine::Animation>()) clip->play();
+        }
+        if (engine::GameObject* l = letter_handle.get())
+          tweens.scale_to(*l, 0.9f, 0.1f).ease(engine::Ease::OutBack);
+      });
 }
 
 void Empty::ShowAnswer() {
@@ -139,8 +143,8 @@ void Empty::ShowAnswer() {
 engine::GameObject& Empty::AnimObject() {
   if (engine::GameObject* anim = ShownAnim()) return *anim;
   engine::GameObject* source = Pref_Anim.get();
-  engine::GameObject& anim = source ? world().instantiate(*source, &game_object(), false)
-                                    : game_object().create_child("Anim");
+  engine::GameObject& anim =
+      source ? world().instantiate(*source, &game_object(), false) : game_object().create_child("Anim");
   anim.set_active(false);
   Anim.emplace(anim);
   return anim;

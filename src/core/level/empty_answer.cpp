@@ -55,8 +55,8 @@ void EmptyAnswer::Set(std::string_view answer, int letters, bool reward) {
     const engine::Vec2 cell = cell_template->transform().size();
     const float n = static_cast<float>(Answer.size());
     const engine::Padding& pad = cells->padding();
-    transform().set_size({pad.horizontal() + n * cell.x + std::max(0.0f, n - 1) * cells->spacing(),
-                          pad.vertical() + cell.y});
+    transform().set_size(
+        {pad.horizontal() + n * cell.x + std::max(0.0f, n - 1) * cells->spacing(), pad.vertical() + cell.y});
   }
   recovery_ = GameScene::GameRecovery.subscribe([this] { Recovery(); });
 }

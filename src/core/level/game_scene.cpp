@@ -65,8 +65,9 @@ void GameScene::Build(std::string_view lvid) {
 
   combo = 0;
   if (engine::Text* title = Text_CurrentLevel.get())
-    title->set_text(DailyScene::Bo_DailyChallenge ? std::to_string(DailyScene::DailyLv() + 1) + "/5"
-                                                   : "LEVEL " + std::to_string(BoardRules::ShownNumber(BuildLvid)));
+    title->set_text(DailyScene::Bo_DailyChallenge
+                        ? std::to_string(DailyScene::DailyLv() + 1) + "/5"
+                        : "LEVEL " + std::to_string(BoardRules::ShownNumber(BuildLvid)));
 
   const GameData* record = DataManager::GetGameData(BuildLvid);
   if (!record) return;
@@ -132,7 +133,8 @@ void GameScene::LayOutBoard(const GameData& data) {
   const std::array<int, 3> rows = BoardRules::ColumnSplit(static_cast<int>(data.Answers.size()));
   GroupCount = {0, 0, 0};
   for (int id = 0; id < 3; ++id)
-    if (rows[static_cast<std::size_t>(id)] > 0 || id == 0) SetAnswerGroup(id, rows[static_cast<std::size_t>(id)]);
+    if (rows[static_cast<std::size_t>(id)] > 0 || id == 0)
+      SetAnswerGroup(id, rows[static_cast<std::size_t>(id)]);
   const float first_scale = BoardRules::FirstScale(rows[0]);
 
   if (columns) {
@@ -222,7 +224,8 @@ void GameScene::LayOutWheel(const GameData& data) {
   const engine::Vec3 origin = centre->transform().position();
   for (int i = 0; i < count; ++i) {
     const std::string& content = data.Letters[static_cast<std::size_t>(i)];
-    engine::GameObject& object = world().instantiate(*letter_template, origin + BoardRules::WheelOffset(i, count), centre);
+    engine::GameObject& object =
+        world().instantiate(*letter_template, origin + BoardRules::WheelOffset(i, count), centre);
     object.transform().set_local_euler_angles({0, 0, Chance().range(-kLetterTiltDeg, kLetterTiltDeg)});
     object.set_active(true);
     Letter* letter = object.get_component<Letter>();

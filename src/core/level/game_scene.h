@@ -105,7 +105,8 @@ class GameScene : public SceneCtrl {
   static constexpr float kLineDepth = -0.1f;
 
   // Toast texts.
-  static constexpr std::string_view kTipLength = "Please find the words which match the required word length!";
+  static constexpr std::string_view kTipLength =
+      "Please find the words which match the required word length!";
   static constexpr std::string_view kTipFoundAlready = "You've found this word already!";
   static constexpr std::string_view kTipBonusAlready = "You've already discovered this bonus word!";
   static constexpr std::string_view kTipNoFreeCoins = "No more free coins today.";

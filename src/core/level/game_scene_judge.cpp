@@ -103,7 +103,10 @@ void GameScene::CheckAnswer() {
     const bool reward = row->Bo_Reward;
     row->ShowAnswer();
     ShowCombo();
-    AudioManager::PlaySound(reward ? kSoundRewardOrExtra : combo < kLongChain ? kSoundAnswer : kSoundChainAnswer, false);
+    AudioManager::PlaySound(reward               ? kSoundRewardOrExtra
+                            : combo < kLongChain ? kSoundAnswer
+                                                 : kSoundChainAnswer,
+                            false);
     return;
   }
   const std::string key = ExtraKey(w);
@@ -163,18 +166,20 @@ void GameScene::CollectExtraWords() {
   engine::Tweener& tweens = engine::tweener_of(copy);
   engine::Handle<engine::GameObject> handle(copy);
   tweens.local_move_y_to(copy, kFlyRiseY, kFlyRiseSec);
-  tweens.scale_to(copy, kFlySquash, kFlyRiseSec).ease(engine::Ease::InCirc).on_complete([handle, &tweens, path] {
-    engine::GameObject* word = handle.get();
-    if (!word) return;
-    tweens.scale_to(*word, kFlyStretch, kFlyStretchSec).on_complete([handle, &tweens, path] {
-      engine::GameObject* flying = handle.get();
-      if (!flying) return;
-      if (!path.empty()) tweens.path_move(*flying, path, kFlyPathSec, kFlyPathResolution);
-      tweens.scale_to(*flying, 0.0f, kFlyPathSec).on_complete([handle] {
-        if (engine::GameObject* gone = handle.get()) gone->world()->destroy(*gone);
+  tweens.scale_to(copy, kFlySquash, kFlyRiseSec)
+      .ease(engine::Ease::InCirc)
+      .on_complete([handle, &tweens, path] {
+        engine::GameObject* word = handle.get();
+        if (!word) return;
+        tweens.scale_to(*word, kFlyStretch, kFlyStretchSec).on_complete([handle, &tweens, path] {
+          engine::GameObject* flying = handle.get();
+          if (!flying) return;
+          if (!path.empty()) tweens.path_move(*flying, path, kFlyPathSec, kFlyPathResolution);
+          tweens.scale_to(*flying, 0.0f, kFlyPathSec).on_complete([handle] {
+            if (engine::GameObject* gone = handle.get()) gone->world()->destroy(*gone);
+          });
+        });
       });
-    });
-  });
 }
 
 void GameScene::ShowTip(std::string_view text) {

@@ -97,15 +97,19 @@ void GameScene::GetGoldEffect(engine::Vec3 position) {
   engine::Handle<engine::GameObject> handle(coin);
   engine::Handle<engine::GameObject> counter(*coin_template);
   engine::Tweener& tweens = engine::tweener_of(coin);
-  tweens.scale_to(coin, 1.0f, kCoinPopSec).ease(engine::Ease::OutBack).on_complete([handle, counter, &tweens] {
-    engine::GameObject* c = handle.get();
-    engine::GameObject* target = counter.get();
-    if (!c || !target) return;
-    tweens.move_to(*c, target->transform().position(), kCoinFlySec).delay(kCoinWaitSec).on_complete([handle] {
-      GameManager::SetGold(GameManager::Gold() + kCoinsPerStar);
-      if (engine::GameObject* arrived = handle.get()) arrived->world()->destroy(*arrived);
-    });
-  });
+  tweens.scale_to(coin, 1.0f, kCoinPopSec)
+      .ease(engine::Ease::OutBack)
+      .on_complete([handle, counter, &tweens] {
+        engine::GameObject* c = handle.get();
+        engine::GameObject* target = counter.get();
+        if (!c || !target) return;
+        tweens.move_to(*c, target->transform().position(), kCoinFlySec)
+            .delay(kCoinWaitSec)
+            .on_complete([handle] {
+              GameManager::SetGold(GameManager::Gold() + kCoinsPerStar);
+              if (engine::GameObject* arrived = handle.get()) arrived->world()->destroy(*arrived);
+            });
+      });
 }
 
 int GameScene::FlyingCoinCount() const {
@@ -144,7 +148,8 @@ void GameScene::CheckDailyScore() {
   if (engine::Text* text = Text_DailyScore.get())
     text->set_text(std::to_string(std::min(score, target)) + "/" + std::to_string(target));
   if (engine::Image* fill = Img_DailyScore.get())
-    fill->set_fill_amount(target > 0 ? std::min(1.0f, static_cast<float>(score) / static_cast<float>(target)) : 1.0f);
+    fill->set_fill_amount(target > 0 ? std::min(1.0f, static_cast<float>(score) / static_cast<float>(target))
+                                     : 1.0f);
 }
 
 void GameScene::DailyInit() {
@@ -210,7 +215,8 @@ void GameScene::OpenFreeGold() {
     return;
   }
   if (SceneManager::instance)
-    SceneManager::instance->OpenScene(offer.ifShowDownload == 1 ? SceneName::ClickGoldTip : SceneName::FreeGoldTip);
+    SceneManager::instance->OpenScene(offer.ifShowDownload == 1 ? SceneName::ClickGoldTip
+                                                                : SceneName::FreeGoldTip);
 }
 
 }  // namespace wordwheel

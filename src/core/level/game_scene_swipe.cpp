@@ -13,12 +13,12 @@
 #include "src/core/game_manager.h"
 #include "src/core/level/game_scene.h"
 #include "src/core/level/letter.h"
+#include "src/core/level/pending_services.h"
 #include "src/core/util/sprite_manager.h"
 #include "src/daily/daily_scene.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/ads/reward_video_abt.h"
-#include "src/core/level/pending_services.h"
 #include "src/services/analytics/zun_ga.h"
 
 namespace wordwheel {
@@ -65,7 +65,8 @@ void GameScene::CheckCurrentWords() {
   }
   engine::Image* letter_template = Img_ConnectLetter.get();
   while (letter_template && List_ConnectLetter.size() < words.size()) {
-    engine::GameObject& copy = world().instantiate(letter_template->game_object(), &display->game_object(), false);
+    engine::GameObject& copy =
+        world().instantiate(letter_template->game_object(), &display->game_object(), false);
     List_ConnectLetter.emplace_back(copy.get_component<engine::Image>());
   }
   const int theme = GameManager::ThemeID();

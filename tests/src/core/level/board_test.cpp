@@ -98,7 +98,8 @@ TEST_F(BoardTest, TheWheelStandsLetterZeroOnTopAndTheOthersCounterClockwiseAtThe
     std::string letters;
     float radius;
   };
-  for (const Case& c : {Case{"abc", 1.5f}, Case{"abcd", 1.575f}, Case{"abcdefg", 1.8f}, Case{"abcdefgh", 1.8f}}) {
+  for (const Case& c :
+       {Case{"abc", 1.5f}, Case{"abcd", 1.575f}, Case{"abcdefg", 1.8f}, Case{"abcdefgh", 1.8f}}) {
     SCOPED_TRACE(c.letters);
     std::string field;
     for (char l : c.letters) field += (field.empty() ? "" : ";") + std::string(1, l);
@@ -112,7 +113,8 @@ TEST_F(BoardTest, TheWheelStandsLetterZeroOnTopAndTheOthersCounterClockwiseAtThe
       const engine::Vec3 p = wheel[i]->transform().position() - centre;
       EXPECT_NEAR(p.length(), c.radius, 1e-4);
       const float angle = std::atan2(p.y, p.x);
-      const float expected = engine::kPi / 2 + 2 * engine::kPi * static_cast<float>(i) / static_cast<float>(wheel.size());
+      const float expected =
+          engine::kPi / 2 + 2 * engine::kPi * static_cast<float>(i) / static_cast<float>(wheel.size());
       EXPECT_NEAR(std::remainder(angle - expected, 2 * engine::kPi), 0.0f, 1e-4);
       const float tilt = wheel[i]->transform().local_euler_angles().z;
       EXPECT_TRUE(tilt >= -12.0f && tilt <= 12.0f) << tilt;
@@ -162,7 +164,8 @@ TEST_F(BoardTest, TheLevelUpReportGoesOncePerSecondAndOnlyPastLevelThreeHundred)
   RunSeconds(1.0);
   BuildHere("61_1");
   int reports = 0;
-  for (const engine::LogLine& line : lines.lines()) reports += line.text.find("af_levelup") != std::string::npos ? 1 : 0;
+  for (const engine::LogLine& line : lines.lines())
+    reports += line.text.find("af_levelup") != std::string::npos ? 1 : 0;
   EXPECT_EQ(reports, 2);
 }
 

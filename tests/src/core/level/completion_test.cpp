@@ -57,7 +57,8 @@ TEST_F(CompletionTest, AStarHiddenByAHintStillPaysWhenItsWordIsFound) {
   EXPECT_EQ(settings.get_int("Gold", -1), 15);
 }
 
-TEST_F(CompletionTest, TheWinStopsPlayTakesTheBoardDownAfterOnePointTwoSecondsAndOpensTheClearHalfASecondLater) {
+TEST_F(CompletionTest,
+       TheWinStopsPlayTakesTheBoardDownAfterOnePointTwoSecondsAndOpensTheClearHalfASecondLater) {
   WriteData("WordsGameData", "1_1\tc;a;t\tcat\n1_2\td;o;g\tdog\n");
   PlayLevel("1_1");
   PressAndSlide(LettersFor("cat"));
@@ -100,7 +101,8 @@ TEST_F(CompletionTest, TheButtonsAndLettersTakeNoInputOnceTheLevelIsWon) {
   PressAndSlide(LettersFor("ca"));
   EXPECT_EQ(GameScene::CurrentWords(), "");
   Release();
-  for (const char* button : {"Game/Btn_Menu", "Game/Btn_Store", "Game/Btn_Gift", "Game/Btn_FreeCoins", "Game/Btn_Shuffle"})
+  for (const char* button :
+       {"Game/Btn_Menu", "Game/Btn_Store", "Game/Btn_Gift", "Game/Btn_FreeCoins", "Game/Btn_Shuffle"})
     Tap(button);
   EXPECT_TRUE(SoundsSince(mark).empty());
   EXPECT_EQ(SceneManager::CurrentScene(), SceneName::Game);
@@ -126,8 +128,12 @@ class DailyCompletionTest : public CompletionTest {
     DailyScene::Bo_DailyChallenge = true;
     BuildHere("4_1");  // t, e, a, m: ate, eat, meat, team; the day's first puzzle needs 45 points
   }
-  std::string Bar() { return Find("Game/DailyScoreObj/Text_DailyScore")->get_component<engine::Text>()->text(); }
-  float Fill() { return Find("Game/DailyScoreObj/Img_DailyScore")->get_component<engine::Image>()->fill_amount(); }
+  std::string Bar() {
+    return Find("Game/DailyScoreObj/Text_DailyScore")->get_component<engine::Text>()->text();
+  }
+  float Fill() {
+    return Find("Game/DailyScoreObj/Img_DailyScore")->get_component<engine::Image>()->fill_amount();
+  }
 };
 
 TEST_F(DailyCompletionTest, FoundWordsShowTheirRowsAndScoreByLengthTheBarCatchingUpWithTheParticles) {

@@ -16,7 +16,9 @@ class HintTest : public LevelFixture {
     Tap("Game/Btn_Tip");
     RunSeconds(0.5);
   }
-  Empty& Cell(int row, int cell) { return *Rows()[static_cast<std::size_t>(row)]->List_Empty[static_cast<std::size_t>(cell)]; }
+  Empty& Cell(int row, int cell) {
+    return *Rows()[static_cast<std::size_t>(row)]->List_Empty[static_cast<std::size_t>(cell)];
+  }
 };
 
 TEST_F(HintTest, AFourLetterWordTakesThreeHintsForItsLettersAndAFourthCompletesItAndWins) {

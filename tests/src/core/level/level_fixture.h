@@ -56,7 +56,8 @@ class LevelFixture : public GameFixture {
     engine::GameObject* wheel = Find("Game/Wheel/LettersGroup");
     if (!wheel) return out;
     for (int i = 0; i < wheel->child_count(); ++i)
-      if (Letter* l = wheel->child(i).get_component<Letter>(); l && !wheel->child(i).destroy_requested()) out.push_back(l);
+      if (Letter* l = wheel->child(i).get_component<Letter>(); l && !wheel->child(i).destroy_requested())
+        out.push_back(l);
     return out;
   }
 
@@ -104,12 +105,14 @@ class LevelFixture : public GameFixture {
   // Every row of the board (columns in order, then the daily list), found or not.
   std::vector<EmptyAnswer*> Rows() {
     std::vector<EmptyAnswer*> out;
-    for (const std::string path : {"Game/Board/HAnswerGroup/AnswerGroup0", "Game/Board/HAnswerGroup/AnswerGroup1",
-                                   "Game/Board/HAnswerGroup/AnswerGroup2", "Game/SR_Answers/AnswerGroup"}) {
+    for (const std::string path :
+         {"Game/Board/HAnswerGroup/AnswerGroup0", "Game/Board/HAnswerGroup/AnswerGroup1",
+          "Game/Board/HAnswerGroup/AnswerGroup2", "Game/SR_Answers/AnswerGroup"}) {
       engine::GameObject* column = Find(path);
       if (!column) continue;
       for (int i = 0; i < column->child_count(); ++i)
-        if (auto* row = column->child(i).get_component<EmptyAnswer>(); row && !column->child(i).destroy_requested())
+        if (auto* row = column->child(i).get_component<EmptyAnswer>();
+            row && !column->child(i).destroy_requested())
           out.push_back(row);
     }
     return out;

@@ -53,6 +53,33 @@ TEST_F(SwipeTest, TheLineRunsThroughTheChosenLettersToTheFingerAndGoesAtTheRelea
   EXPECT_EQ(line->point_count(), 0);
 }
 
+TEST_F(SwipeTest, AReleaseOffTheWheelStillEndsTheSwipeAndJudgesTheWord) {
+  PlayLevel("1_1");
+  PressAndSlide(LettersFor("cat"));
+  pointer.move_to(input->camera().world_to_screen({0, 3.0f}));  // up over the board
+  Step();
+  Release();
+  RunSeconds(0.2);
+  EXPECT_EQ(RowTexts(), (std::vector<std::string>{"___", "cat"}));
+}
+
+TEST_F(SwipeTest, APressWhileTheLastWordIsPendingIsCutOffAndJudgedWithIt) {
+  PlayLevel("1_1");
+  const std::vector<Letter*> cat = LettersFor("cat");
+  PressAndSlide(cat);
+  Release();
+  pointer.press(ScreenOf(*cat[0]));  // at once, again on c
+  Step();
+  pointer.move_to(ScreenOf(*cat[1]));  // slides do nothing while the word is pending
+  Step();
+  RunSeconds(0.2);
+  EXPECT_EQ(RowTexts(), (std::vector<std::string>{"___", "cat"}));
+  EXPECT_EQ(GameScene::CurrentWords(), "");
+  Release();
+  RunSeconds(0.2);
+  EXPECT_EQ(GameScene::CurrentWords(), "");
+}
+
 TEST_F(SwipeTest, ASwipeCutOffByThePanelClosingIsDroppedUnjudged) {
   PlayLevel("1_1");
   PressAndSlide(LettersFor("cat"));

@@ -6,6 +6,7 @@
 //   Judge*              the two judgements of one released word (the mark at the release and the
 //                       action 0.12 s later) for a word that is no word, an answer found already
 //                       and a bonus word found already. Target < 5 µs.
+//   FrameOfTheBoard     one frame of play on the standing board, nothing moving (for reference).
 //   WinFrame*           one frame of a win with every row animating and the reward coins flying:
 //                       the frame after all 36 words were shown, and the frame the board goes down.
 //                       Target < 0.5 ms.
@@ -181,6 +182,12 @@ void BM_Build(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(GameScene::List_EmptyAnswer.size());
 }
 BENCHMARK(BM_Build)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameOfTheBoard(benchmark::State& state) {
+  Game game;
+  for (auto _ : state) game.step();
+}
+BENCHMARK(BM_FrameOfTheBoard)->Unit(benchmark::kMicrosecond);
 
 void Judge(benchmark::State& state, const std::string& word) {
   Game game;

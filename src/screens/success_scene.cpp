@@ -10,6 +10,7 @@
 #include "src/core/data_manager.h"
 #include "src/core/game_manager.h"
 #include "src/core/level/game_scene.h"
+#include "src/core/level_id.h"
 #include "src/core/util/player_prefs.h"
 #include "src/daily/daily_scene.h"
 #include "src/screens/audio/audio_manager.h"
@@ -26,24 +27,6 @@ namespace {
 constexpr std::array<int, 5> kDailyCoins = {20, 30, 40, 60, 80};
 constexpr int kDailyPuzzlesPerDay = 5;
 constexpr int kLastPlainChapter = 3;  // no level-clear ads up to this chapter
-
-struct LevelId {
-  int chapter = 0;
-  int level = 0;
-};
-
-// "c_l" with two decimal numbers; nothing for anything else.
-std::optional<LevelId> ParseLevelId(std::string_view id) {
-  const std::size_t bar = id.find('_');
-  if (bar == std::string_view::npos) return std::nullopt;
-  LevelId parsed;
-  const char* end = id.data() + id.size();
-  auto [chapter_end, chapter_error] = std::from_chars(id.data(), id.data() + bar, parsed.chapter);
-  auto [level_end, level_error] = std::from_chars(id.data() + bar + 1, end, parsed.level);
-  if (chapter_error != std::errc{} || chapter_end != id.data() + bar || level_error != std::errc{} || level_end != end)
-    return std::nullopt;
-  return parsed;
-}
 
 std::string ChapterKey(int chapter) { return "Chapter" + std::to_string(chapter); }
 
@@ -206,7 +189,10 @@ void SuccessScene::SetTitleY(float y) {
 
 void SuccessScene::Pop(engine::GameObject& object) {
   object.transform().set_local_scale({0, 0, 0});
-  engine::scale_to(object, ScreenHelper::size, kPopSec).ease(engine::Ease::OutBack).delay(kPopDelaySec).unscaled();
+  engine::scale_to(object, ScreenHelper::size, kPopSec)
+      .ease(engine::Ease::OutBack)
+      .delay(kPopDelaySec)
+      .unscaled();
 }
 
 }  // namespace wordwheel

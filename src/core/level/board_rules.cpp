@@ -2,20 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 
+#include "src/core/level_id.h"
+
 namespace wordwheel {
-namespace {
-
-std::optional<int> ParseNumber(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-  return value;
-}
-
-}  // namespace
 
 std::array<int, 3> BoardRules::ColumnSplit(int answers) {
   if (answers < 5) return {std::max(answers, 0), 0, 0};
@@ -49,18 +41,15 @@ engine::Vec3 BoardRules::WheelOffset(int index, int letters) {
 float BoardRules::DailyLerpT(int letters) { return std::clamp((letters - 2) * 0.25f, 0.0f, 1.0f); }
 
 std::optional<int> BoardRules::LevelNumber(std::string_view lvid) {
-  const std::size_t cut = lvid.find('_');
-  if (cut == std::string_view::npos) return std::nullopt;
-  return ParseNumber(lvid.substr(cut + 1));
+  const std::optional<LevelId> id = ParseLevelId(lvid);
+  if (!id) return std::nullopt;
+  return id->level;
 }
 
 int BoardRules::ShownNumber(std::string_view lvid) {
-  const std::size_t cut = lvid.find('_');
-  if (cut == std::string_view::npos) return 0;
-  const std::optional<int> chapter = ParseNumber(lvid.substr(0, cut));
-  const std::optional<int> level = ParseNumber(lvid.substr(cut + 1));
-  if (!chapter || !level) return 0;
-  return (*chapter - 1) * 5 + *level;
+  const std::optional<LevelId> id = ParseLevelId(lvid);
+  if (!id) return 0;
+  return static_cast<int>(std::clamp<long long>(id->ShownNumber(), INT_MIN, INT_MAX));
 }
 
 std::optional<std::size_t> BoardRules::RewardIndex(const std::vector<std::string>& answers, int letters) {

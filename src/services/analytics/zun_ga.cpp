@@ -5,6 +5,7 @@
 
 #include "src/core/game_manager.h"
 #include "src/core/level/game_scene.h"
+#include "src/core/level_id.h"
 #include "src/core/util/player_prefs.h"
 #include "src/daily/daily_scene.h"
 #include "src/services/analytics/log_system.h"
@@ -15,22 +16,10 @@
 namespace wordwheel {
 namespace {
 
-std::optional<int> Number(std::string_view text) {
-  int value = 0;
-  const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (err != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-// 5 × (chapter − 1) + level of a level id "c_l"; 0 when the id is not of that form. In 64 bits, so
-// a damaged stored id cannot overflow.
+// The number the player sees for the level id; 0 when the id is not of the form "c_l".
 long long LevelNumber(std::string_view lvid) {
-  const std::size_t bar = lvid.find('_');
-  if (bar == std::string_view::npos) return 0;
-  const std::optional<int> chapter = Number(lvid.substr(0, bar));
-  const std::optional<int> level = Number(lvid.substr(bar + 1));
-  if (!chapter || !level) return 0;
-  return 5 * (static_cast<long long>(*chapter) - 1) + *level;
+  const std::optional<LevelId> id = ParseLevelId(lvid);
+  return id ? id->ShownNumber() : 0;
 }
 
 int CurrentChapter() { return PlayerPrefs::GetInt("Chapter", 1); }

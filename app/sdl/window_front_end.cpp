@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -29,6 +32,30 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFrameMs = 1000.0 / 60.0;
 
 double ms_since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+// How long ago the process began, from the kernel's records (in steps of its clock tick, 10 ms);
+// -1 where they cannot be read.
+double process_age_ms() {
+  std::FILE* stat = std::fopen("/proc/self/stat", "r");
+  std::FILE* uptime = std::fopen("/proc/uptime", "r");
+  double age = -1;
+  char line[1024] = {};
+  double up_sec = 0;
+  if (stat && uptime && std::fgets(line, sizeof line, stat) && std::fscanf(uptime, "%lf", &up_sec) == 1) {
+    // Field 22 is the start time in clock ticks since boot; the name in field 2 may hold spaces.
+    const char* after_name = std::strrchr(line, ')');
+    unsigned long long start_ticks = 0;
+    if (after_name &&
+        std::sscanf(after_name + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu",
+                    &start_ticks) == 1) {
+      const long ticks_per_sec = sysconf(_SC_CLK_TCK);
+      if (ticks_per_sec > 0) age = (up_sec - static_cast<double>(start_ticks) / static_cast<double>(ticks_per_sec)) * 1000.0;
+    }
+  }
+  if (stat) std::fclose(stat);
+  if (uptime) std::fclose(uptime);
+  return age;
+}
 
 void explain_no_display(const char* why) {
   std::fprintf(stderr,
@@ -141,7 +168,9 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
     stats.add(work_ms, ms_since(present_started));
     if (first_frame_ms < 0) {
       first_frame_ms = ms_since(started);
-      log.log("Window = first frame drawn " + std::to_string(static_cast<int>(first_frame_ms)) + " ms after start");
+      log.log("Window = first frame drawn " + std::to_string(static_cast<int>(first_frame_ms)) +
+              " ms after the window's start, " + std::to_string(static_cast<int>(process_age_ms())) +
+              " ms after the process began");
     }
     if (ending) break;
     if (!window.presents_in_sync()) {

@@ -1,5 +1,6 @@
 # Two commands do everything on a fresh Debian 12 machine:
-#   make play   install what is missing, build, start the game
+#   make play   install what is missing, build, open the game's window (ARGS="--headless ..." for none;
+#               without a display the game says how to run it headless or under xvfb-run, exit 2)
 #   make test   install what is missing, build, run every test through CTest
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo

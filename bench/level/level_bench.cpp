@@ -11,40 +11,17 @@
 //                       the frame after all 36 words were shown, and the frame the board goes down.
 //                       Target < 0.5 ms.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
-#include "engine/audio/audio_mixer.h"
-#include "engine/audio/headless_audio_backend.h"
-#include "engine/core/date_time.h"
-#include "engine/core/log.h"
-#include "engine/core/world.h"
-#include "engine/input/input_system.h"
-#include "engine/input/pointer_source.h"
-#include "engine/resources/assets.h"
-#include "engine/routine/routine_runner.h"
-#include "engine/settings/memory_settings_backend.h"
-#include "engine/settings/settings.h"
-#include "engine/tween/tweener.h"
-#include "src/core/data_manager.h"
-#include "src/core/game_manager.h"
+#include "bench/support/headless_game.h"
 #include "src/core/level/empty_answer.h"
 #include "src/core/level/game_scene.h"
-#include "src/core/util/player_prefs.h"
-#include "src/core/util/timer_manager.h"
-#include "src/scene/main_scene.h"
-#include "src/screens/scene_manager.h"
-#include "src/services/ads/ab_test_source.h"
-#include "src/services/ads/tarn_abt_config.h"
 
 namespace wordwheel {
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
 constexpr const char* kLevel = "1_3";
 constexpr int kAnswers = 36;
 constexpr int kLetters = 7;
@@ -65,110 +42,47 @@ std::string BigLevel() {
   return std::string(kLevel) + "\ta;b;c;d;e;f;g\t" + answers + "\n";
 }
 
-class ContentFolder {
- public:
-  static ContentFolder& get() {
-    static ContentFolder folder;
-    return folder;
-  }
-  ~ContentFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
-  const std::filesystem::path& root() const { return root_; }
-
- private:
-  ContentFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ww-level-bench-XXXXXX").string();
-    root_ = ::mkdtemp(pattern.data());
-    std::filesystem::create_directories(root_ / "data");
-    std::ofstream(root_ / "data" / "WordsGameData.txt") << BigLevel();
-    std::ofstream(root_ / "data" / "WordsDailyGameData.txt") << "4_1\tt;e;a\ttea\n";
-    std::ofstream(root_ / "data" / "chapters.txt") << "5\n";
-    std::ofstream(root_ / "data" / "ExtraWords.txt") << "bad\nfed\ncab\n";
-  }
-  std::filesystem::path root_;
-};
-
-class StartConfig : public AbTestSource {
- public:
-  std::optional<std::string> config_text(std::string_view id) override {
-    if (id == "game_start") return std::string("{}");
-    return std::nullopt;
-  }
-};
+const std::filesystem::path& ContentRoot() {
+  static const bench::ScratchContent content("ww-level-bench", [](const std::filesystem::path& data) {
+    std::ofstream(data / "WordsGameData.txt") << BigLevel();
+    std::ofstream(data / "WordsDailyGameData.txt") << "4_1\tt;e;a\ttea\n";
+    std::ofstream(data / "chapters.txt") << "5\n";
+    std::ofstream(data / "ExtraWords.txt") << "bad\nfed\ncab\n";
+  });
+  return content.root();
+}
 
 // The game started, the data loaded and the level panel open with the big level built.
 class Game {
  public:
   Game()
-      : clock_(engine::DateTime::from_fields(2026, 3, 15, 11, 0, 0)),
-        settings_(std::make_unique<engine::MemorySettingsBackend>(), log_),
-        input_(pointer_),
-        audio_(audio_backend_),
-        assets_(ContentFolder::get().root(), log_) {
-    TimerManager::ResetAll();
-    GameManager::ResetForTests();
-    DataManager::Clear();
-    TarnAbtConfigBase::ResetAll();
-    SceneManager::SceneList.clear();
-    PlayerPrefs::Bind(&settings_);
-    AbTestService::Connect(&config_);
-    settings_.set_int("First", 1);
-    settings_.set_int("Chapter1", 6);
-    settings_.set_int("Chapter2", 6);
-    world_.provide<engine::Log>(log_);
-    world_.provide<engine::LocalClock>(clock_);
-    world_.provide<engine::Assets>(assets_);
-    input_.attach_to(world_);
-    audio_.attach_to(world_);
-    routines_.attach(world_);
-    tweens_.attach(world_);
-    settings_.attach_to(world_);
-    BuildMainScene(world_);
-    while (!GameManager::DataLoaded()) step();
+      : game_(ContentRoot(), [](engine::Settings& settings) {
+          settings.set_int("First", 1);
+          settings.set_int("Chapter1", 6);
+          settings.set_int("Chapter2", 6);
+        }) {
+    game_.run_until_loaded();
     run(0.5);  // the dictionary copied
     SceneManager::instance->CloseAll();
     SceneManager::instance->OpenScene(SceneName::Game);
     level().Build(kLevel);
     run(1.0);
   }
-  ~Game() {
-    AbTestService::Connect(nullptr);
-    PlayerPrefs::Bind(nullptr);
-  }
   GameScene& level() { return *GameScene::instance; }
-  void step() {
-    world_.step(kStep);
-    clock_.advance(kStep);
-  }
-  void run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) step();
-  }
+  void step() { game_.step(); }
+  void run(double seconds) { game_.run(seconds); }
   // Removes the board and the wheel at once, as if their teardown had played out.
   void ClearBoard() {
     for (const char* path : {"Game/Board/HAnswerGroup/AnswerGroup0", "Game/Board/HAnswerGroup/AnswerGroup1",
                              "Game/Board/HAnswerGroup/AnswerGroup2", "Game/Wheel/LettersGroup"}) {
-      engine::GameObject* parent = canvas()->find(path);
-      for (int i = 0; parent && i < parent->child_count(); ++i) world_.destroy(parent->child(i));
+      engine::GameObject* parent = game_.canvas()->find(path);
+      for (int i = 0; parent && i < parent->child_count(); ++i) game_.world().destroy(parent->child(i));
     }
-    world_.flush_destroys();
+    game_.world().flush_destroys();
   }
-  engine::GameObject* canvas() { return world_.root().find("MainScene/Canvas"); }
 
  private:
-  engine::Log log_;
-  engine::SteppedLocalClock clock_;
-  engine::Settings settings_;
-  engine::QueuedPointerSource pointer_;
-  engine::HeadlessAudioBackend audio_backend_;
-  engine::InputSystem input_;
-  engine::AudioMixer audio_;
-  engine::RoutineRunner routines_;
-  engine::Tweener tweens_;
-  engine::Assets assets_;
-  StartConfig config_;
-  engine::World world_;
+  bench::HeadlessGame game_;
 };
 
 void BM_Build(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstring>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -87,6 +88,10 @@ struct SdlLibraries {
 int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocalClock& clock,
                engine::Settings& settings) {
   const auto started = Clock::now();
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+    explain_no_display("no display: DISPLAY and WAYLAND_DISPLAY are not set");
+    return kBadOptionsExitCode;
+  }
   SdlLibraries sdl;
   if (!sdl.ok) {
     explain_no_display(SDL_GetError());

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "app/scene_services.h"
 #include "app/sdl/app_lifecycle.h"
 #include "app/sdl/font_cache.h"
+#include "app/sdl/frame_pacer.h"
 #include "app/sdl/frame_stats.h"
 #include "app/sdl/scene_renderer.h"
 #include "app/sdl/sdl_audio_backend.h"
@@ -30,7 +32,6 @@ namespace app::sdl {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr double kFrameMs = 1000.0 / 60.0;
 
 double ms_since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
@@ -130,8 +131,9 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
   double first_frame_ms = -1;
   bool quit = false;
   AppLifecycle lifecycle([] { wordwheel::ZunAppReceiver::DesktopEnteredBackground(); });
-  const auto loop_started = Clock::now();
-  auto next_frame_due = loop_started;
+  // Frames per second count from the first frame on: it alone loads the pictures and fonts it shows.
+  auto after_first_frame = Clock::now();
+  FramePacer pacer;
   while (!quit) {
     const auto frame_started = Clock::now();
     SDL_Event event;
@@ -170,31 +172,25 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
     const double work_ms = ms_since(frame_started);
     const auto present_started = Clock::now();
     SDL_RenderPresent(window.renderer());
-    stats.add(work_ms, ms_since(present_started));
+    const double present_ms = ms_since(present_started);
+    stats.add(work_ms, present_ms);
     if (first_frame_ms < 0) {
       first_frame_ms = ms_since(started);
+      after_first_frame = Clock::now();
       log.log("Window = first frame drawn " + std::to_string(static_cast<int>(first_frame_ms)) +
               " ms after the window's start, " + std::to_string(static_cast<int>(process_age_ms())) +
               " ms after the process began");
     }
     if (ending) break;
-    if (!window.presents_in_sync()) {
-      // Paced to a steady 60 per second by deadlines, so the rounding of each wait does not add up.
-      next_frame_due += std::chrono::microseconds(static_cast<long>(kFrameMs * 1000));
-      const auto now = Clock::now();
-      if (next_frame_due < now - std::chrono::milliseconds(100)) next_frame_due = now;  // fell behind: no catching up
-      while (Clock::now() < next_frame_due) {
-        const double left_ms = std::chrono::duration<double, std::milli>(next_frame_due - Clock::now()).count();
-        SDL_Delay(left_ms > 2 ? static_cast<Uint32>(left_ms - 1) : 0);
-      }
-    }
+    pacer.frame_presented(work_ms);
   }
 
-  const double wall_sec = ms_since(loop_started) / 1000.0;
+  const double wall_sec = ms_since(after_first_frame) / 1000.0;
+  const long paced_frames = std::max(0L, stats.count() - 1);
   char summary[240];
   std::snprintf(summary, sizeof summary,
-                "wordwheel = quit after %ld frames; drawn %d at %.1f fps, median frame %.2f ms (+ %.2f ms present)",
-                stepped, stats.count(), wall_sec > 0 ? stats.count() / wall_sec : 0.0, stats.median_ms(),
+                "wordwheel = quit after %ld frames; drawn %ld at %.1f fps, median frame %.2f ms (+ %.2f ms present)",
+                stepped, stats.count(), wall_sec > 0 ? static_cast<double>(paced_frames) / wall_sec : 0.0, stats.median_ms(),
                 stats.median_present_ms());
   log.log(summary);
   return driver ? driver->exit_code() : 0;

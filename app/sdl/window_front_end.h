@@ -3,8 +3,8 @@
 // finger, with sound through SDL_mixer.
 //
 // Frames: each drawn frame steps the game by fixed 1/60 s frames (--speed K of them), so a run
-// with --seconds or --autoplay plays exactly as the headless runner does; without vsync the loop
-// waits out the rest of 1/60 s itself. A minimised window tells the game it went to the background
+// with --seconds or --autoplay plays exactly as the headless runner does; drawn frames are paced to
+// 60 a second (the loop waits out what a present for the display did not). A minimised window tells the game it went to the background
 // and stops stepping until it is shown again.
 //
 // Exit codes: 0, or the autoplay bot's; 2 when no window can be opened (no display), with a hint

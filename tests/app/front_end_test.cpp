@@ -1,33 +1,21 @@
 // The window front end and the autoplay bot, run as a user or CI runs the executable: without a
 // display, headless with the bot, and in SDL's off-screen window with a screenshot.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include "tests/app/app_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct AppRun {
-  int exit_code = -1;
-  std::string output;
-};
+using app::testing::AppRun;
 
-AppRun run(const std::string& command_line) {
-  AppRun r;
-  std::FILE* pipe = popen((command_line + " 2>&1 </dev/null").c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) r.output += buffer.data();
-  const int status = pclose(pipe);
-  r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+AppRun run(const std::string& command_line) { return app::testing::run_command(command_line); }
 
 int count_of(const std::string& text, const std::string& part) {
   int n = 0;

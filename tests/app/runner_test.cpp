@@ -1,6 +1,5 @@
 // Runs the real executable the way a user or CI does, and checks exit codes and what it stored.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -8,26 +7,15 @@
 #include <string>
 #include <unistd.h>
 
+#include "tests/app/app_process.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct AppRun {
-  int exit_code = -1;
-  std::string output;  // stdout and stderr together
-};
+using app::testing::AppRun;
 
-AppRun run_app(const std::string& args) {
-  AppRun r;
-  const std::string command = std::string(WW_APP_EXE) + " " + args + " 2>&1 </dev/null";
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) r.output += buffer.data();
-  const int status = pclose(pipe);
-  r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+AppRun run_app(const std::string& args) { return app::testing::run_command(std::string(WW_APP_EXE) + " " + args); }
 
 class RunnerTest : public ::testing::Test {
  protected:

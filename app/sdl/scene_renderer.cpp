@@ -109,16 +109,17 @@ void SceneRenderer::visit(DrawContext& ctx, engine::GameObject& object, float al
   if (alpha > 0) {
     for (engine::Component* c : object.get_components<engine::Component>()) {
       if (!c->enabled()) continue;
+      // The drawers take the groups' alpha; each graphic's own alpha is in its colour.
       if (auto* image = dynamic_cast<engine::Image*>(c))
-        draw_image(ctx, *image, alpha * image->alpha(), pressed_without_picture(object));
+        draw_image(ctx, *image, alpha, pressed_without_picture(object));
       else if (auto* text = dynamic_cast<engine::Text*>(c))
-        draw_text(ctx, *text, alpha * text->alpha());
+        draw_text(ctx, *text, alpha);
       else if (auto* line = dynamic_cast<engine::LineRenderer*>(c))
-        draw_line(ctx, *line, alpha * line->alpha());
+        draw_line(ctx, *line, alpha);
       else if (auto* mesh = dynamic_cast<engine::MeshRenderer*>(c))
-        draw_mesh(ctx, *mesh, alpha * mesh->alpha());
+        draw_mesh(ctx, *mesh, alpha);
       else if (auto* particles = dynamic_cast<engine::ParticleSystem*>(c))
-        draw_particles(ctx, *particles, alpha * particles->alpha());
+        draw_particles(ctx, *particles, alpha);
     }
   }
   SDL_Rect own_clip;

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 
 namespace app::sdl {
 namespace {
@@ -149,6 +150,32 @@ TEST_F(SceneRendererTest, ARadialFillDrawsAPieAndATurnedImageItsTurnedShape) {
   draw();
   EXPECT_EQ(at(50, 20), 0xFFFFFFu);
   EXPECT_EQ(at(20, 50), 0x000000u);
+}
+
+TEST_F(SceneRendererTest, TextsAreDrawnInsideTheirBoxAtTheirAlignmentAndMeasuredAsDrawn) {
+  if (!fonts->ready()) GTEST_SKIP() << "no font on this machine";
+  engine::GameObject& o = root().create_child("Label");
+  o.transform().set_size({10, 10});
+  auto& text = o.add_component<engine::Text>("III", 2.0f);
+  text.set_alignment(engine::Alignment::UpperRight);
+  draw();
+  auto lit_in = [&](int x0, int x1, int y0, int y1) {
+    int lit = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) lit += at(x, y) != 0;
+    return lit;
+  };
+  EXPECT_GT(lit_in(50, 100, 0, 30), 20) << "upper right holds the text";
+  EXPECT_EQ(lit_in(0, 50, 0, 100), 0) << "nothing on the left";
+  EXPECT_EQ(lit_in(0, 100, 40, 100), 0) << "nothing below the first line";
+
+  const engine::Vec2 one = fonts->measure("W", "", 1.0f, 1.0f);
+  const engine::Vec2 two = fonts->measure("WW", "", 1.0f, 1.0f);
+  const engine::Vec2 lines = fonts->measure("W\nW", "", 1.0f, 1.0f);
+  EXPECT_GT(one.x, 0.5f);
+  EXPECT_NEAR(two.x, 2 * one.x, 1e-4f);
+  EXPECT_NEAR(lines.y, 2 * one.y, 1e-4f);
+  EXPECT_NEAR(lines.x, one.x, 1e-4f);
 }
 
 }  // namespace

@@ -119,10 +119,18 @@ void page_hint_shuffle(Painter& p) {
   cairo_set_line_width(p.cr(), 10);
   cairo_set_line_cap(p.cr(), CAIRO_LINE_CAP_ROUND);
   p.set({1, 1, 1});
-  cairo_arc(p.cr(), 390, 150, 34, M_PI * 0.15, M_PI * 0.85);
-  cairo_stroke(p.cr());
-  cairo_arc(p.cr(), 390, 150, 34, M_PI * 1.15, M_PI * 1.85);
-  cairo_stroke(p.cr());
+  for (double from : {0.15, 1.15}) {  // two arrows chasing each other round
+    const double to = (from + 0.7) * M_PI;
+    cairo_arc(p.cr(), 390, 150, 34, from * M_PI, to);
+    cairo_stroke(p.cr());
+    const double ex = 390 + 34 * std::cos(to), ey = 150 + 34 * std::sin(to);
+    const double tx = -std::sin(to), ty = std::cos(to), nx = std::cos(to), ny = std::sin(to);
+    cairo_move_to(p.cr(), ex + tx * 16, ey + ty * 16);
+    cairo_line_to(p.cr(), ex + nx * 13, ey + ny * 13);
+    cairo_line_to(p.cr(), ex - nx * 13, ey - ny * 13);
+    cairo_close_path(p.cr());
+    cairo_fill(p.cr());
+  }
   draw_coin(p, 150, 322, 16);
   label(p, 205, 322, "120", 24);
 }

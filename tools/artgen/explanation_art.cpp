@@ -194,12 +194,13 @@ void page_daily(Painter& p) {
     p.star(x + 14, y + 14, 18, 8);
     cairo_fill(p.cr());
   }
+  // The points the daily puzzles give a found word by its length.
+  static constexpr int kPoints[4] = {20, 25, 35, 55};
   for (int len = 3; len <= 6; ++len) {
     const double y = 70 + (len - 3) * 70;
-    std::string row(static_cast<std::size_t>(len), 'A');
     p.set({1, 1, 1});
     p.centred_text(std::to_string(len) + " letters", 400, y, 26);
-    p.centred_text("+" + std::to_string((len - 2) * 10), 400, y + 28, 22, false);
+    p.centred_text("+" + std::to_string(kPoints[len - 3]), 400, y + 28, 22, false);
   }
 }
 

@@ -26,6 +26,7 @@
 #include "app/sdl/sdl_pointer_input.h"
 #include "app/sdl/sdl_window.h"
 #include "app/sdl/texture_cache.h"
+#include "src/services/analytics/zun_tarn_analysis.h"
 #include "src/services/bridge/zun_app_receiver.h"
 
 namespace app::sdl {
@@ -143,8 +144,10 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
       } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         services.input().set_screen_size_px(window.output_size_px());
       } else if (const auto change = lifecycle.handle(event); change != AppLifecycle::Change::None) {
-        log.log(change == AppLifecycle::Change::WentToBackground ? "Window = went to the background"
-                                                                  : "Window = back in the foreground");
+        const bool paused = change == AppLifecycle::Change::WentToBackground;
+        log.log(paused ? "Window = went to the background" : "Window = back in the foreground");
+        // The analytics service reports the time spent in the foreground at every pause, as on a phone.
+        wordwheel::ZunTarnAnalysis::OnApplicationPause(paused);
       } else if (!driver) {
         pointer.handle(event, window.pixels_per_point(), window.output_size_px());
       }

@@ -10,7 +10,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DWW_WERROR=ON
 endif
 
-.PHONY: play test build setup configure bench clean
+.PHONY: play test build setup configure bench fuzz clean
 
 setup:
 	@scripts/setup.sh
@@ -28,7 +28,16 @@ test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
+	@for b in $(BUILD_DIR)/bench/*/bench_*; do echo "== $$b"; $$b; done
+
+# The libFuzzer targets of fuzz/, in a clang build of their own, each run for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 300
+fuzz: setup
+	@scripts/setup.sh scripts/debian-packages-fuzz.txt
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWW_FUZZ=ON -DWW_BENCH=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target native_replies_fuzz abt_config_fuzz
+	@for f in build-fuzz/fuzz/*_fuzz; do echo "== $$f"; $$f -max_total_time=$(FUZZ_SECONDS); done
 
 clean:
 	@rm -rf $(BUILD_DIR)

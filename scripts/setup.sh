@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in scripts/debian-packages.txt that are missing.
-# Uses apt-get as root, sudo apt-get otherwise, and says clearly when neither is possible.
+# Installs the Debian packages listed in scripts/debian-packages.txt (or the list file given) that
+# are missing. Uses apt-get as root, sudo apt-get otherwise, and says clearly when neither is possible.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/debian-packages.txt")
+list="${1:-$here/debian-packages.txt}"
+mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$list")
 
 missing=()
 for pkg in "${wanted[@]}"; do

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 
+#include "src/core/daily_points.h"
+
 namespace levelgen {
 
 // Level answers come from common words only; the extra-word dictionary is broader.
@@ -28,16 +30,7 @@ inline constexpr std::size_t kMaxWheelLetters = 7;
 inline constexpr std::size_t kDailyMinAnswerLength = 2;
 
 // Points of one daily answer by its length; lengths without a value score nothing.
-constexpr int daily_points_for_length(std::size_t length) {
-  switch (length) {
-    case 2: return 15;
-    case 3: return 20;
-    case 4: return 25;
-    case 5: return 35;
-    case 6: return 55;
-    default: return 0;
-  }
-}
+constexpr int daily_points_for_length(std::size_t length) { return wordwheel::DailyPointsForLength(length); }
 
 // A group of daily puzzles: ids "<chapter>_1" to "<chapter>_<puzzle_count>", wheels of
 // `chapter` letters, and the highest target score a puzzle of the group can be given.

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/linear_layout_group.h"
+#include "src/core/daily_points.h"
 #include "src/core/level/board_rules.h"
 #include "src/core/level/empty.h"
 #include "src/core/level/game_scene.h"
@@ -15,14 +16,7 @@
 namespace wordwheel {
 
 int EmptyAnswer::DailyScore(int length) {
-  switch (length) {
-    case 2: return 15;
-    case 3: return 20;
-    case 4: return 25;
-    case 5: return 35;
-    case 6: return 55;
-    default: return 0;
-  }
+  return length < 0 ? 0 : DailyPointsForLength(static_cast<std::size_t>(length));
 }
 
 void EmptyAnswer::Set(std::string_view answer, int letters, bool reward) {

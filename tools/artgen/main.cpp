@@ -10,7 +10,13 @@
 #include "tools/artgen/art.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
+  const std::string arg = argc == 2 ? argv[1] : "";
+  if (arg == "--help" || arg == "-h") {
+    std::printf("usage: artgen OUT_DIR\n");
+    return 0;
+  }
+  // An option where the folder belongs is a mistake, not a folder to fill.
+  if (argc != 2 || arg.empty() || arg.front() == '-') {
     std::fprintf(stderr, "usage: artgen OUT_DIR\n");
     return 2;
   }

@@ -10,14 +10,20 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_set>
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: shotcheck FILE.png [MIN_COLOURS]\n");
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::printf("usage: shotcheck FILE.png [MIN_COLOURS]\n");
+    return 0;
+  }
+  char* count_end = nullptr;
+  const long wanted = argc == 3 ? std::strtol(argv[2], &count_end, 10) : 64;
+  if (argc < 2 || argc > 3 || (argc == 3 && (*count_end != '\0' || wanted < 1))) {
+    std::fprintf(stderr, "usage: shotcheck FILE.png [MIN_COLOURS]   (MIN_COLOURS a whole number from 1)\n");
     return 2;
   }
-  const long wanted = argc == 3 ? std::strtol(argv[2], nullptr, 10) : 64;
   cairo_surface_t* image = cairo_image_surface_create_from_png(argv[1]);
   if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
     std::fprintf(stderr, "shotcheck: %s is not a readable PNG\n", argv[1]);

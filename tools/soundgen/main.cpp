@@ -9,14 +9,22 @@
 #include "tools/soundgen/clips.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
+  const std::string arg = argc == 2 ? argv[1] : "";
+  if (arg == "--help" || arg == "-h") {
+    std::printf("usage: soundgen OUT_DIR\n");
+    return 0;
+  }
+  // An option where the folder belongs is a mistake, not a folder to fill.
+  if (argc != 2 || arg.empty() || arg.front() == '-') {
     std::fprintf(stderr, "usage: soundgen OUT_DIR\n");
     return 2;
   }
   int failed = 0, written = 0;
   for (const soundgen::Clip& clip : soundgen::all_clips()) {
-    if (clip.track.write_wav(std::string(argv[1]) + "/Sounds/" + std::to_string(clip.id) + ".wav")) ++written;
-    else ++failed;
+    if (clip.track.write_wav(std::string(argv[1]) + "/Sounds/" + std::to_string(clip.id) + ".wav"))
+      ++written;
+    else
+      ++failed;
   }
   std::printf("soundgen: %d clips in %s/Sounds\n", written, argv[1]);
   return failed == 0 ? 0 : 1;

@@ -1,5 +1,7 @@
 #include "src/scene/level_layout.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 #include "engine/resources/assets.h"
 #include "engine/spline/spline.h"
@@ -358,6 +360,23 @@ void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene
   level.FlyPathEnd = MakeRect(panel, "FlyPathEnd", kPrizeBoxPos, {0.1f, 0.1f});
 }
 
+// The panel is laid out for a 9:16 screen, 7.2 units wide. On a narrower screen (9:19.5 phones) its
+// controls are shrunk about the centre until that width fits, as one picture; the layers stretched
+// over the whole panel (background, coin flights) keep filling it.
+constexpr float kDesignWidth = 7.2f;
+
+void FitToNarrowScreens(engine::GameObject& panel) {
+  const float k = std::min(1.0f, panel.transform().size().x / kDesignWidth);
+  if (k >= 1.0f) return;
+  for (int i = 0; i < panel.child_count(); ++i) {
+    engine::Transform& t = panel.child(i).transform();
+    const engine::RectData& r = t.rect_data();
+    if (!t.has_rect() || r.anchor_min != r.anchor_max) continue;
+    t.set_anchored_position(t.anchored_position() * k);
+    t.set_local_scale(t.local_scale() * k);
+  }
+}
+
 }  // namespace
 
 engine::Handle<GameScene> BuildLevel(engine::GameObject& panel) {
@@ -391,6 +410,7 @@ engine::Handle<GameScene> BuildLevel(engine::GameObject& panel) {
   Wheel(panel, level, h);
   level.Tran_GoldEffect = MakeStretched(panel, "Tran_GoldEffect");
   BuildGuide(panel);
+  FitToNarrowScreens(panel);
   return h;
 }
 

@@ -1,5 +1,5 @@
-// The home screen and the level panel on phones and tablets: every control stays on the screen and
-// none covers another, at 9:16, 9:19.5 and 3:4.
+// The home screen, the level panel and the store dialog on phones and tablets: every control stays
+// on the screen and none covers another, at 9:16, 9:19.5 and 3:4.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,6 +61,12 @@ TEST_F(LayoutFitTest, HomeAndLevelControlsStayOnScreenAndApartOnEveryShape) {
     SceneManager::instance->OpenScene(SceneName::Game);
     GameScene::instance->Build("1_1");
     RunSeconds(1.5);
+    SceneManager::instance->OpenScene(SceneName::Shop);
+    RunSeconds(0.5);
+    ExpectFitAndApart("Shop", {"Board"});
+    ExpectFitAndApart("Shop", {"Plate", "Close"});
+    SceneManager::instance->CloseScene(SceneName::Shop);
+    RunSeconds(0.5);
     ExpectFitAndApart("Game", {"Btn_Menu", "Text_CurrentLevel", "CoinBoard", "Btn_Store", "Wheel",
                                "Btn_Shuffle", "Btn_Gift", "Btn_Tip", "Btn_FreeCoins"});
   }

@@ -123,8 +123,12 @@ BENCHMARK(BM_JudgeNotAWord);
 BENCHMARK(BM_JudgeAnswerFoundAlready);
 BENCHMARK(BM_JudgeBonusWordFoundAlready);
 
-// Every row shown in one frame: 36 rows of letters popping in, seven coins taking off.
-void ShowEveryRow() {
+// A fresh board of the big level with every row shown in one frame: 36 rows of letters popping
+// in, seven coins taking off.
+void ShowEveryRowOfAFreshBoard(Game& game) {
+  game.ClearBoard();
+  game.level().Build(kLevel);
+  game.run(0.6);
   const auto rows = GameScene::List_EmptyAnswer;
   for (const auto& row : rows)
     if (EmptyAnswer* r = row.get()) r->ShowAnswer();
@@ -134,10 +138,7 @@ void BM_WinFrameAfterEveryRowIsFound(benchmark::State& state) {
   Game game;
   for (auto _ : state) {
     state.PauseTiming();
-    game.ClearBoard();
-    game.level().Build(kLevel);
-    game.run(0.6);
-    ShowEveryRow();
+    ShowEveryRowOfAFreshBoard(game);
     game.step();  // the frame of the finds: tweens are made, they move from the next one
     state.ResumeTiming();
     game.step();
@@ -149,10 +150,7 @@ void BM_WinFrameTheBoardGoesDown(benchmark::State& state) {
   Game game;
   for (auto _ : state) {
     state.PauseTiming();
-    game.ClearBoard();
-    game.level().Build(kLevel);
-    game.run(0.6);
-    ShowEveryRow();
+    ShowEveryRowOfAFreshBoard(game);
     // Up to the frame before the teardown, 1.2 s after the win began.
     for (int i = 0; i < 71; ++i) game.step();
     const int before = GameScene::GameRecovery.subscriber_count();

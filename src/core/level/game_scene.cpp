@@ -63,7 +63,7 @@ void GameScene::Build(std::string_view lvid) {
 
   GuideTips::OpenScriptedDialog(BuildLvid);
 
-  combo = 0;
+  EndCombo();
   if (engine::Text* title = Text_CurrentLevel.get())
     title->set_text(DailyScene::Bo_DailyChallenge
                         ? std::to_string(DailyScene::DailyLv() + 1) + "/5"
@@ -293,7 +293,7 @@ void GameScene::update() {
   if (comboCD > 0)
     comboCD -= dt;
   else if (combo > 0)
-    combo = 0;
+    EndCombo();
   if (Bo_Playing) ZunGA::_D += dt;
 }
 

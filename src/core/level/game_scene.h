@@ -187,6 +187,9 @@ class GameScene : public SceneCtrl {
   void CheckCurrentWordsImg();
   void CheckAnswer();
   void ShowCombo();
+  // The chain is over (time ran out, a wrong word, the board went, a new build): its count goes
+  // to 0 and the combo board leaves the screen with it.
+  void EndCombo();
   void CollectExtraWords();
   void ShowTip(std::string_view text);
 

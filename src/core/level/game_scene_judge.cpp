@@ -124,7 +124,7 @@ void GameScene::CheckAnswer() {
     AudioManager::PlaySound(kSoundRewardOrExtra, false);
     return;
   }
-  combo = 0;
+  EndCombo();
   for (const engine::Handle<Letter>& letter : List_Btn_Letter)
     if (Letter* l = letter.get()) l->Shake();
   AudioManager::PlaySound(kSoundWrong, false);
@@ -144,6 +144,11 @@ void GameScene::ShowCombo() {
     anim->stop();
     anim->play();
   }
+}
+
+void GameScene::EndCombo() {
+  combo = 0;
+  if (engine::Image* board = Img_ComboBoard.get()) board->set_enabled(false);
 }
 
 void GameScene::CollectExtraWords() {

@@ -172,6 +172,7 @@ engine::Routine GameScene::Win() {
   const std::string won_level = BuildLvid;
   co_await engine::wait(kWinBoardSec);
   GameRecovery.raise();
+  EndCombo();
   List_Btn_Letter.clear();
   List_EmptyAnswer.clear();
   co_await engine::wait(kWinPanelSec);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/ui/animation.h"
 #include "src/services/bridge/zun_app_receiver.h"
 #include "tests/src/core/level/level_fixture.h"
@@ -144,6 +146,34 @@ TEST_F(JudgeTest, MoreThanThreeSecondsWithoutACorrectWordEndsTheChain) {
   EXPECT_EQ(level().combo, 1);
   EXPECT_FALSE(ComboPlaying());
   EXPECT_EQ(ComboPicture(), "");
+}
+
+// However a chain of four ends, its glowing board goes with it and does not stay behind the
+// level-clear panel or come back with the next level.
+TEST_F(JudgeTest, TheComboBoardLeavesTheScreenWhenTheChainEnds) {
+  struct Case {
+    const char* how;
+    std::function<void()> end_chain;
+  };
+  const Case cases[] = {
+      {"three seconds pass", [&] { RunSeconds(3.1); }},
+      {"a wrong word", [&] { SpellReading("mat"); }},
+      {"the next level is built", [&] { BuildHere("1_2"); }},
+      {"the last answer wins the level",
+       [&] {
+         SpellReading("team");
+         RunSeconds(1.8);  // the board is taken down and the level-clear panel opens
+         EXPECT_TRUE(Find("Success")->active_self());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    PlayLevel("1_1");
+    for (const char* word : {"eat", "tea", "ate", "meat"}) SpellReading(word);
+    ASSERT_TRUE(ComboBoardShown());
+    c.end_chain();
+    EXPECT_FALSE(ComboBoardShown());
+  }
 }
 
 TEST_F(JudgeTest, GoingToTheBackgroundInTheMiddleOfASwipeJudgesTheWordAtOnce) {

@@ -136,7 +136,7 @@ std::function<void()> OnLevel(engine::Handle<GameScene> level, Fn fn) {
 engine::GameObject& CellTemplate(engine::GameObject& templates) {
   engine::GameObject& anim = MakeRect(templates, "Anim", {0, 0}, {1.15f, 1.15f});
   auto& ring = anim.add_component<engine::Image>();
-  ring.set_sprite(Picture(templates, Themed("Select.png")));
+  ring.set_sprite(Picture(templates, Themed("Hint.png")));
   ring.set_raycast_target(false);
   engine::AnimationClip pulse("Hint", engine::WrapMode::Loop);
   pulse.add_scale_track("", {{0, {1, 1, 1}}, {0.4f, {1.1f, 1.1f, 1}}, {0.8f, {1, 1, 1}}});

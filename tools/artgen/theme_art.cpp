@@ -260,6 +260,26 @@ int make_theme_art(const std::string& root, const ThemeColors& t) {
     p.fill_radial_gradient(70, 60, 70, t.accent.lighter(0.2), t.accent);
     written += save(p, root, key(t, "Select.png"));
   }
+  {
+    // The halo of a hinted board cell: a ring just outside the cell, open in the middle, so the
+    // half-shown letter inside stays readable (the halo lies behind it).
+    Painter p(140, 140);
+    for (int i = 3; i >= 1; --i) {
+      p.rounded_rect(9, 9, 122, 122, 26);
+      cairo_set_line_width(p.cr(), 7 + 4.0 * i);
+      p.set(t.accent, 0.12);
+      cairo_stroke(p.cr());
+    }
+    p.rounded_rect(9, 9, 122, 122, 26);
+    cairo_set_line_width(p.cr(), 7);
+    p.set(t.accent.lighter(0.1));
+    cairo_stroke(p.cr());
+    p.rounded_rect(9, 9, 122, 122, 26);
+    cairo_set_line_width(p.cr(), 2.5);
+    p.set({1, 1, 1}, 0.85);
+    cairo_stroke(p.cr());
+    written += save(p, root, key(t, "Hint.png"));
+  }
   for (char c = 'a'; c <= 'z'; ++c) {
     const std::string letter(1, static_cast<char>(c - 'a' + 'A'));
     {

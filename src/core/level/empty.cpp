@@ -15,6 +15,7 @@ namespace wordwheel {
 namespace {
 
 constexpr const char* kStarKey = "Empty_Star.png";
+constexpr const char* kHaloKey = "Hint.png";
 
 // The two cell backgrounds of the current theme; a board asks for them a hundred times in a row.
 const engine::Sprite& Background(bool reward) {
@@ -145,6 +146,11 @@ engine::GameObject& Empty::AnimObject() {
   engine::GameObject* source = Pref_Anim.get();
   engine::GameObject& anim =
       source ? world().instantiate(*source, &game_object(), false) : game_object().create_child("Anim");
+  // Behind the letter (and the star): the halo frames the hinted letter, never covers it.
+  anim.set_as_first_sibling();
+  // In the theme of now, not of the template (the theme may have changed since the scene loaded).
+  if (engine::Image* halo = anim.get_component<engine::Image>())
+    halo->set_sprite(SpriteManager::Load(SpriteManager::ThemeKey(GameManager::ThemeID(), kHaloKey)));
   anim.set_active(false);
   Anim.emplace(anim);
   return anim;

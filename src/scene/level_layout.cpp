@@ -60,7 +60,8 @@ constexpr Vec2 kToastSize{6.6f, 0.7f};
 constexpr Vec2 kWheelPos{0, -3.4f};
 constexpr Vec2 kWheelSize{4.9f, 4.9f};
 constexpr Vec2 kLetterSize{1.1f, 1.1f};
-constexpr float kLineWidth = 0.16f;
+constexpr Vec2 kSelectSize{1.0f, 1.0f};
+constexpr float kLineWidth = 0.24f;
 constexpr int kLineSamples = 6;
 constexpr Vec2 kShufflePos{-3.0f, -2.2f};
 constexpr Vec2 kPrizeBoxPos{-3.0f, -4.7f};
@@ -70,7 +71,11 @@ constexpr Vec2 kSideButtonSize{0.95f, 0.95f};
 constexpr Vec2 kTipBubblePos{2.1f, -1.25f};
 constexpr Vec2 kTipBubbleSize{2.6f, 0.6f};
 
-const engine::Color kLineColor{1.0f, 0.95f, 0.6f, 0.9f};
+// The swipe line of each theme, in the colour of its chosen discs, so that it stands out on the
+// theme's wheel (theme 4's wheel is dark: its line is a lighter violet than its buttons).
+const std::array<engine::Color, 5> kLineColorOfTheme = {
+    engine::Color::hex(0xE8505B, 0.9f), engine::Color::hex(0x0F8BC6, 0.9f), engine::Color::hex(0x3E9B5C, 0.9f),
+    engine::Color::hex(0xA58BFF, 0.9f), engine::Color::hex(0xF2679F, 0.9f)};
 const engine::Color kLight{1.0f, 0.9f, 0.4f, 0.5f};
 const engine::Color kInvisible{1, 1, 1, 0};
 
@@ -175,12 +180,16 @@ engine::GameObject& LetterTemplate(engine::GameObject& templates) {
   object.set_active(false);
   // The whole tile takes the touch; it draws nothing itself.
   object.add_component<engine::Image>().set_color(kInvisible);
+  // The chosen disc lies behind the letter and shows only while the letter is chosen.
+  engine::Image& disc = PictureImage(object, "Img_Select", {0, 0}, kSelectSize, Picture(templates, Themed("Select.png")));
+  disc.set_enabled(false);
   engine::Image& picture = PictureImage(object, "Img_Latter", {0, 0}, kLetterSize, {});
   engine::AnimationClip shake("Shake");
   shake.add_track("", engine::AnimatedProperty::RotationZ,
                   {{0, 0}, {0.06f, 14}, {0.12f, -14}, {0.18f, 9}, {0.24f, -9}, {0.3f, 0}});
   auto& letter = object.add_component<Letter>();
   letter.Img_Latter = picture;
+  letter.Img_Select = disc;
   letter.ShakeAnim = AddClip(picture.game_object(), std::move(shake));
   engine::ParticleSystem& burst = AddBurst(templates, "LetterStar", 12, engine::Color::hex(0xFFF3B0));
   burst.game_object().set_active(false);
@@ -321,7 +330,7 @@ void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene
   engine::GameObject& line = MakeStretched(wheel.game_object(), "LR_Finger");
   auto& renderer = line.add_component<engine::LineRenderer>();
   renderer.set_width(kLineWidth);
-  renderer.set_color(kLineColor);
+  level.LineColorOfTheme = kLineColorOfTheme;
   level.LR_Finger = renderer;
   wheel.game_object()
       .create_child("SplineOuter")

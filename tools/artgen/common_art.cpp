@@ -224,6 +224,17 @@ int make_common_art(const std::string& root) {
     cairo_fill(p.cr());
     n += save(p, root, "Connect/Board.png");
   }
+  // A chosen wheel letter: white over the theme's chosen disc (Theme{n}/Select.png), in the
+  // place and size of the theme's own letters.
+  for (char c = 'a'; c <= 'z'; ++c) {
+    const std::string letter(1, static_cast<char>(c - 'a' + 'A'));
+    Painter p(120, 120);
+    p.set({0, 0, 0}, 0.18);
+    p.centred_text(letter, 60, 62, 86);
+    p.set({1, 1, 1});
+    p.centred_text(letter, 60, 60, 86);
+    n += save(p, root, std::string("Letters_On/") + c + ".png");
+  }
   for (bool on : {false, true}) {
     Painter p(32, 32);
     p.circle(16, 16, 12);

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/routine/routine_runner.h"
 #include "engine/tween/tweener.h"
+#include "engine/ui/line_renderer.h"
 #include "engine/ui/linear_layout_group.h"
 #include "engine/ui/text.h"
 #include "src/core/data_manager.h"
@@ -96,6 +97,10 @@ void GameScene::Build(std::string_view lvid) {
   else
     LayOutDailyList(data);
   LayOutWheel(data);
+  if (engine::LineRenderer* line = LR_Finger.get()) {
+    const int theme = std::clamp(GameManager::ThemeID(), 1, static_cast<int>(LineColorOfTheme.size()));
+    line->set_color(LineColorOfTheme[static_cast<std::size_t>(theme - 1)]);
+  }
 
   if (auto* list = AnswerGroup.get()) {
     engine::Transform& t = list->game_object().transform();

@@ -127,6 +127,8 @@ class GameScene : public SceneCtrl {
   engine::Handle<engine::Text> Text_Gold;  // the coin counter's figure
   // Swipe line and word display.
   engine::Handle<engine::LineRenderer> LR_Finger;
+  // The line's colour in each theme (ThemeID 1..5), taken at every build.
+  std::array<engine::Color, 5> LineColorOfTheme{};
   engine::Handle<engine::Image> ConnectWordsImg;
   engine::Handle<engine::Image> Img_ConnectLetter;
   std::vector<engine::Handle<engine::Image>> List_ConnectLetter;

@@ -13,6 +13,12 @@
 #include "src/core/util/sprite_manager.h"
 
 namespace wordwheel {
+namespace {
+
+constexpr const char* kChosenLettersFolder = "Letters_On/";
+constexpr const char* kSelectFile = "Select.png";
+
+}  // namespace
 
 void Letter::Set(std::string_view letter) {
   Content = std::string(letter);
@@ -20,8 +26,21 @@ void Letter::Set(std::string_view letter) {
 }
 
 void Letter::CheckTheme() {
+  const int theme = GameManager::ThemeID();
+  const bool chosen = IsListed();
   if (engine::Image* image = Img_Latter.get())
-    image->set_sprite(SpriteManager::Load(SpriteManager::LettersKey(GameManager::ThemeID(), Content)));
+    image->set_sprite(SpriteManager::Load(chosen ? kChosenLettersFolder + Content + ".png"
+                                                 : SpriteManager::LettersKey(theme, Content)));
+  if (engine::Image* disc = Img_Select.get()) {
+    disc->set_sprite(SpriteManager::Load(SpriteManager::ThemeKey(theme, kSelectFile)));
+    disc->set_enabled(chosen);
+  }
+}
+
+bool Letter::IsListed() const {
+  const auto& chosen_letters = GameScene::List_Btn_Letter;
+  return std::any_of(chosen_letters.begin(), chosen_letters.end(),
+                     [this](const engine::Handle<Letter>& l) { return l.get() == this; });
 }
 
 void Letter::Shake() {
@@ -32,12 +51,11 @@ void Letter::Shake() {
 }
 
 void Letter::SetBo_Choose(bool chosen) {
-  auto& chosen_letters = GameScene::List_Btn_Letter;
-  const bool listed = std::any_of(chosen_letters.begin(), chosen_letters.end(),
-                                  [this](const engine::Handle<Letter>& l) { return l.get() == this; });
+  const bool listed = IsListed();
   if (chosen && !listed) Choose();
   if (!chosen && listed) Unchoose();
   bo_choose_ = chosen;
+  if (chosen != listed) CheckTheme();
 }
 
 void Letter::Choose() {

@@ -7,6 +7,9 @@
 //   release    (delivered to the letter that took the press) marks the word display at once and
 //              ends the swipe 0.12 s later; meanwhile (Bo_UpCD) slides do nothing.
 //
+// A chosen letter grows a little, shows the theme's chosen disc (Img_Select) behind it and turns
+// white ("Letters_On/{letter}.png"), as the how-to-play pages draw it; unchosen, it is plain again.
+//
 // The letters take no touch outside play or while a shuffle runs (the raycast filter). While
 // active a letter listens to the board's teardown, the shuffle and the theme; each activation grows
 // it from 0 to 1 over 0.5 s.
@@ -46,6 +49,7 @@ class Letter : public engine::Component,
   // --- set by the layout (on the letter template) ------------------------------------------------
   engine::Handle<engine::Image> Img_Latter;
   engine::Handle<engine::Animation> ShakeAnim;  // on Img_Latter's object
+  engine::Handle<engine::Image> Img_Select;     // the chosen disc, behind Img_Latter; off until chosen
   // The star burst played when the letter is taken away: copied from this shared template then,
   // so that a wheel is quick to make.
   static inline engine::Handle<engine::GameObject> Pref_EfStar;
@@ -73,6 +77,8 @@ class Letter : public engine::Component,
   void on_disable() override;
 
  private:
+  // In List_Btn_Letter: part of the word being spelled.
+  bool IsListed() const;
   void Choose();
   void Unchoose();
   void Recovery();

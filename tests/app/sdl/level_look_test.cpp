@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/image.h"
 #include "src/core/level/empty.h"
@@ -60,6 +61,51 @@ TEST(LevelLook, AHintedLetterStaysReadableUnderItsHighlightInEveryTheme) {
     const double share = ShareChanged(game, centre, half, [&] { letter->set_enabled(false); });
     letter->set_enabled(true);
     EXPECT_GT(share, 0.1) << "the hinted letter is hidden";
+  }
+}
+
+// The wheel's letters, in their order under the wheel.
+std::vector<engine::GameObject*> WheelLetters(GameOnSurface& game) {
+  std::vector<engine::GameObject*> out;
+  engine::GameObject* group = game.Find("Game/Wheel/LettersGroup");
+  for (int i = 0; group && i < group->child_count(); ++i)
+    if (group->child(i).active_self()) out.push_back(&group->child(i));
+  return out;
+}
+
+// What the player sees of a swipe: the chosen letter sits on a disc of the theme's colour (most
+// of its square changes, not just the rim of a grown letter), the line from it to the next letter
+// stands out from the wheel it crosses, and after the release the letters are plain again.
+TEST(LevelLook, AChosenLetterSitsOnADiscAndTheSwipeLineStandsOutOnEveryThemesWheel) {
+  for (int theme = 1; theme <= kThemes; ++theme) {
+    SCOPED_TRACE("theme " + std::to_string(theme));
+    GameOnSurface game(theme);
+    ASSERT_TRUE(game.ready());
+    ASSERT_TRUE(game.PlayLevel("1_2"));
+    const std::vector<engine::GameObject*> letters = WheelLetters(game);
+    ASSERT_GE(letters.size(), 2u);
+    const SDL_Point first = game.ScreenOf(*letters[0]), second = game.ScreenOf(*letters[1]);
+    const SDL_Point between{(first.x + second.x) / 2, (first.y + second.y) / 2};
+    const int half = game.HalfWidthPx(*letters[0]);
+
+    game.Draw();
+    const Rgb wheel = game.Pixel(between);
+    const double chosen = ShareChanged(game, first, half, [&] {
+      game.Press(first);
+      game.RunSeconds(0.3);  // the letter has grown
+    });
+    EXPECT_GT(chosen, 0.35) << "the chosen letter has no disc behind it";
+
+    game.MoveTo(second);
+    game.RunSeconds(0.1);
+    game.Draw();
+    EXPECT_GE(game.Pixel(between).contrast(wheel), 2.5) << "the swipe line is hard to see on the wheel";
+
+    const double after = ShareChanged(game, first, half, [&] {
+      game.Release();
+      game.RunSeconds(0.3);
+    });
+    EXPECT_GT(after, 0.35) << "the letter kept its chosen look after the release";
   }
 }
 

@@ -63,7 +63,10 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   engine::Button& daily = MakeButton(buttons, "ToDailyScene", {0, -2.1f}, {3.6f, 1.2f}, "DAILY", OnHome(h, &HomeScene::ToDailyScene));
   SetThemedPictures(daily, "ToDailyScene");
   engine::GameObject& daily_object = daily.game_object();
-  home.RedTipObj = MakeImage(daily_object, "RedTip", {1.55f, 0.45f}, {0.35f, 0.35f}, {0.9f, 0.1f, 0.1f, 1}).game_object();
+  engine::Image& red_tip = MakeImage(daily_object, "RedTip", {1.55f, 0.45f}, {0.4f, 0.4f}, {0.9f, 0.1f, 0.1f, 1});
+  red_tip.set_raycast_target(false);
+  SetPicture(red_tip, "Home/RedDot.png");
+  home.RedTipObj = red_tip.game_object();
   home.lockText = MakeText(daily_object, "LockText", {0, -0.85f}, {3.6f, 0.4f}, "LOCKED", 0.3f).game_object();
   // The small buttons sit in the bottom corners, so wide and narrow screens keep them clear of the box.
   engine::Button& settings = MakeButton(buttons, "OpenSettings", {0, 0}, {1.1f, 1.1f}, "", OnHome(h, &HomeScene::OpenSettings));

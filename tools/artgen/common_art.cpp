@@ -235,6 +235,19 @@ int make_common_art(const std::string& root) {
     p.centred_text(letter, 60, 60, 86);
     n += save(p, root, std::string("Letters_On/") + c + ".png");
   }
+  {
+    // The badge of news on a home button: a round red dot in a white rim.
+    Painter p(64, 64);
+    p.circle(32, 33, 29);
+    p.set({0, 0, 0}, 0.2);
+    cairo_fill(p.cr());
+    p.circle(32, 32, 29);
+    p.set({1, 1, 1});
+    cairo_fill(p.cr());
+    p.circle(32, 32, 23);
+    p.fill_radial_gradient(28, 26, 26, Rgb::hex(0xFF6B6B), Rgb::hex(0xE02424));
+    n += save(p, root, "Home/RedDot.png");
+  }
   for (bool on : {false, true}) {
     Painter p(32, 32);
     p.circle(16, 16, 12);

@@ -4,6 +4,7 @@
 #include "engine/resources/assets.h"
 #include "engine/ui/linear_layout_group.h"
 #include "engine/ui/toggle.h"
+#include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
 #include "src/services/app_config.h"
 #include "src/services/consent/consent_check.h"
@@ -82,12 +83,14 @@ GDPRDialog& BuildGDPRDialog(engine::GameObject& parent, std::optional<std::strin
   dialog.rowsContent = rows;
   dialog.permissionFile = std::move(permission_text);
   engine::Handle<GDPRDialog> handle(dialog);
-  MakeButton(board, "No", {-1.6f, -4.2f}, {2.6f, 0.8f}, "No, thanks", [handle] {
+  engine::Button& no = MakeButton(board, "No", {-1.6f, -4.2f}, {2.6f, 0.8f}, "No, thanks", [handle] {
     if (auto* d = handle.get()) d->No();
   });
-  MakeButton(board, "Yes", {1.6f, -4.2f}, {2.6f, 0.8f}, "I agree", [handle] {
+  SetDialogButtonPictures(no, "Grey");
+  engine::Button& yes = MakeButton(board, "Yes", {1.6f, -4.2f}, {2.6f, 0.8f}, "I agree", [handle] {
     if (auto* d = handle.get()) d->Yes();
   });
+  SetDialogButtonPictures(yes, "Green");
   root.set_active(true);
   return dialog;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
 #include "src/services/social/ocean_tip_scene.h"
 #include "src/services/social/rate_us_scene.h"
@@ -16,6 +17,8 @@ const engine::Color kStarOff{0.8f, 0.76f, 0.68f, 1};
 const engine::Color kStarOn{1.0f, 0.78f, 0.15f, 1};
 constexpr engine::Vec2 kBoardSize{6.0f, 4.8f};
 constexpr engine::Vec2 kButtonSize{2.4f, 0.8f};
+constexpr engine::Vec2 kClosePos{2.6f, 2.0f};
+constexpr float kCloseSize = 0.7f;
 constexpr float kStarSize = 0.8f;
 constexpr float kStarStep = 1.0f;
 
@@ -26,9 +29,27 @@ void Dim(engine::GameObject& panel) {
 }
 
 engine::GameObject& Board(engine::GameObject& panel, const char* name, const char* title) {
-  engine::GameObject& board = MakeImage(panel, name, {0, 0.4f}, kBoardSize, kBoard).game_object();
+  engine::Image& plate = MakeImage(panel, name, {0, 0.4f}, kBoardSize, kBoard);
+  plate.set_preserve_aspect(false);
+  SetPicture(plate, "Dialog/Board.png");
+  engine::GameObject& board = plate.game_object();
   MakeText(board, "Title", {0, 1.8f}, {5.4f, 0.8f}, title, 0.45f).set_color(kInk);
   return board;
+}
+
+// A labelled dialog button on its coloured plate (see SetDialogButtonPictures).
+engine::Button& PlateButton(engine::GameObject& parent, std::string name, engine::Vec2 position, std::string label,
+                            const char* colour, std::function<void()> on_click) {
+  engine::Button& button =
+      MakeButton(parent, std::move(name), position, kButtonSize, std::move(label), std::move(on_click));
+  SetDialogButtonPictures(button, colour);
+  return button;
+}
+
+// The round close button in a board's top right corner: its picture is its cross.
+void CloseButton(engine::GameObject& board, std::function<void()> on_click) {
+  engine::Button& close = MakeButton(board, "Close", kClosePos, {kCloseSize, kCloseSize}, "", std::move(on_click));
+  if (auto* image = close.game_object().get_component<engine::Image>()) SetPicture(*image, "Dialog/Close.png");
 }
 
 template <class Panel>
@@ -50,33 +71,34 @@ void BuildRateUs(engine::GameObject& panel) {
   engine::GameObject& lit = MakeRect(o1, "Stars", {0, 0.5f}, {5.0f, 1.0f});
   for (int i = 0; i < 5; ++i) {
     const engine::Vec2 at{(i - 2) * kStarStep, 0};
-    engine::GameObject& background =
-        MakeImage(backgrounds, "StarBG" + std::to_string(i), at, {kStarSize, kStarSize}, kStarOff)
-            .game_object();
+    engine::Image& unlit = MakeImage(backgrounds, "StarBG" + std::to_string(i), at, {kStarSize, kStarSize}, kStarOff);
+    SetPicture(unlit, "Star_Gray.png");
+    engine::GameObject& background = unlit.game_object();
     background.add_component<engine::Button>().on_click().add_listener([handle, i] {
       if (RateUsScene* r = handle.get()) r->SelectStar(i);
     });
     // The lit star lies over its background and lets the tap through to it.
-    MakeImage(lit, "Star" + std::to_string(i), at, {kStarSize, kStarSize}, kStarOn).set_raycast_target(false);
+    engine::Image& lit_star = MakeImage(lit, "Star" + std::to_string(i), at, {kStarSize, kStarSize}, kStarOn);
+    lit_star.set_raycast_target(false);
+    SetPicture(lit_star, "Star.png");
   }
   engine::GameObject& ani = MakeText(o1, "ani", {0, -0.4f}, {5.0f, 0.5f}, "Tap a star!", 0.3f).game_object();
   ani.get_component<engine::Text>()->set_color(kInk);
-  engine::Button& submit =
-      MakeButton(o1, "Submit", {0, -1.5f}, kButtonSize, "Submit", Call(handle, &RateUsScene::Submit1));
-  MakeButton(o1, "Close", {2.6f, 2.0f}, {0.6f, 0.6f}, "X", Call(handle, &RateUsScene::Close));
+  engine::Button& submit = PlateButton(o1, "Submit", {0, -1.5f}, "Submit", "Green", Call(handle, &RateUsScene::Submit1));
+  CloseButton(o1, Call(handle, &RateUsScene::Close));
 
   engine::GameObject& o2 = Board(panel, "o2", "Thank you!");
   engine::Text& rate_text = MakeText(o2, "rateText", {0, 0.4f}, {5.4f, 1.2f}, "", 0.35f);
   rate_text.set_color(kInk);
-  MakeButton(o2, "Rate", {1.3f, -1.5f}, kButtonSize, "Rate", Call(handle, &RateUsScene::RateUS));
-  MakeButton(o2, "Later", {-1.3f, -1.5f}, kButtonSize, "Later", Call(handle, &RateUsScene::Close));
+  PlateButton(o2, "Rate", {1.3f, -1.5f}, "Rate", "Green", Call(handle, &RateUsScene::RateUS));
+  PlateButton(o2, "Later", {-1.3f, -1.5f}, "Later", "Grey", Call(handle, &RateUsScene::Close));
   o2.set_active(false);
 
   engine::GameObject& o3 = Board(panel, "o3", "Help us do better");
   MakeText(o3, "Ask", {0, 0.4f}, {5.4f, 1.2f}, "Tell us what would make the game more fun.", 0.3f)
       .set_color(kInk);
-  MakeButton(o3, "Mail", {1.3f, -1.5f}, kButtonSize, "Write", Call(handle, &RateUsScene::CallMail));
-  MakeButton(o3, "Later", {-1.3f, -1.5f}, kButtonSize, "Later", Call(handle, &RateUsScene::Close));
+  PlateButton(o3, "Mail", {1.3f, -1.5f}, "Write", "Blue", Call(handle, &RateUsScene::CallMail));
+  PlateButton(o3, "Later", {-1.3f, -1.5f}, "Later", "Grey", Call(handle, &RateUsScene::Close));
   o3.set_active(false);
 
   rate.Tran_Board = o1;
@@ -95,8 +117,8 @@ void BuildOceanTip(engine::GameObject& panel) {
   engine::GameObject& board = Board(panel, "Board", "Love the game?");
   MakeText(board, "Ask", {0, 0.4f}, {5.4f, 1.2f}, "A few words on the store help us a lot.", 0.3f)
       .set_color(kInk);
-  MakeButton(board, "Go", {1.3f, -1.5f}, kButtonSize, "Review", Call(handle, &OceanTipScene::Go));
-  MakeButton(board, "Close", {-1.3f, -1.5f}, kButtonSize, "Later", Call(handle, &OceanTipScene::Close));
+  PlateButton(board, "Go", {1.3f, -1.5f}, "Review", "Green", Call(handle, &OceanTipScene::Go));
+  PlateButton(board, "Close", {-1.3f, -1.5f}, "Later", "Grey", Call(handle, &OceanTipScene::Close));
   tip.Tran_Board = board;
 }
 

@@ -31,6 +31,12 @@ void SetPressedPicture(engine::Button& button, std::string_view key) {
   button.set_sprite_state({engine::Sprite{}, std::move(pressed), engine::Sprite{}});
 }
 
+void SetDialogButtonPictures(engine::Button& button, std::string_view colour) {
+  const std::string plate = "Dialog/Button_" + std::string(colour);
+  if (auto* image = button.game_object().get_component<engine::Image>())
+    if (SetPicture(*image, plate + ".png")) SetPressedPicture(button, plate + "1.png");
+}
+
 std::string ThemedKey(std::string_view file) { return SpriteManager::ThemeKey(GameManager::ThemeID(), file); }
 
 void SetThemedPictures(engine::Button& button, std::string_view name) {

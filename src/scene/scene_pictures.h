@@ -22,6 +22,10 @@ engine::Sprite ScenePicture(const engine::GameObject& near, std::string_view key
 bool SetPicture(engine::Image& image, std::string_view key);
 // The pressed look of a button whose image has a picture.
 void SetPressedPicture(engine::Button& button, std::string_view key);
+// A dialog button's plate, "Dialog/Button_{colour}.png", pressed "Dialog/Button_{colour}1.png";
+// the colour tells the player what the button does: "Green" goes on, "Blue" goes elsewhere,
+// "Grey" puts off, "Red" closes.
+void SetDialogButtonPictures(engine::Button& button, std::string_view colour);
 // The stored theme's key of `file`: "Theme{ThemeID}/{file}".
 std::string ThemedKey(std::string_view file);
 // The stored theme's look of a themed object, "Theme{n}/{name}.png", pressed "Theme{n}/{name}1.png",

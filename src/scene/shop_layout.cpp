@@ -32,9 +32,7 @@ void BuildShop(engine::GameObject& panel) {
   engine::Button& close = MakeButton(board, "Close", {0, -1.5f}, {2.6f, 0.9f}, "Close", [handle] {
     if (auto* s = handle.get()) s->Close();
   });
-  if (auto* image = close.game_object().get_component<engine::Image>()) {
-    if (SetPicture(*image, "Dialog/Button_Red.png")) SetPressedPicture(close, "Dialog/Button_Red1.png");
-  }
+  SetDialogButtonPictures(close, "Red");
 }
 
 }  // namespace wordwheel::scene

@@ -97,9 +97,11 @@ class GameOnSurface {
     for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) services_->step(kStepSec);
   }
 
+  // The main canvas, whose children are the panels.
+  engine::GameObject* Canvas() { return services_->world().root().find_descendant("Canvas"); }
   // The object under the canvas at `path` ("Home/GameBtns/Play"), or null.
   engine::GameObject* Find(const std::string& path) {
-    engine::GameObject* canvas = services_->world().root().find_descendant("Canvas");
+    engine::GameObject* canvas = Canvas();
     return canvas ? canvas->find(path) : nullptr;
   }
 

@@ -63,7 +63,8 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   engine::Button& daily = MakeButton(buttons, "ToDailyScene", {0, -2.1f}, {3.6f, 1.2f}, "DAILY", OnHome(h, &HomeScene::ToDailyScene));
   SetThemedPictures(daily, "ToDailyScene");
   engine::GameObject& daily_object = daily.game_object();
-  engine::Image& red_tip = MakeImage(daily_object, "RedTip", {1.55f, 0.45f}, {0.4f, 0.4f}, {0.9f, 0.1f, 0.1f, 1});
+  engine::Image& red_tip =
+      MakeImage(daily_object, "RedTip", {1.55f, 0.45f}, {0.4f, 0.4f}, {0.9f, 0.1f, 0.1f, 1});
   red_tip.set_raycast_target(false);
   SetPicture(red_tip, "Home/RedDot.png");
   home.RedTipObj = red_tip.game_object();

@@ -74,8 +74,9 @@ constexpr Vec2 kTipBubbleSize{2.6f, 0.6f};
 // The swipe line of each theme, in the colour of its chosen discs, so that it stands out on the
 // theme's wheel (theme 4's wheel is dark: its line is a lighter violet than its buttons).
 const std::array<engine::Color, 5> kLineColorOfTheme = {
-    engine::Color::hex(0xE8505B, 0.9f), engine::Color::hex(0x0F8BC6, 0.9f), engine::Color::hex(0x3E9B5C, 0.9f),
-    engine::Color::hex(0xA58BFF, 0.9f), engine::Color::hex(0xF2679F, 0.9f)};
+    engine::Color::hex(0xE8505B, 0.9f), engine::Color::hex(0x0F8BC6, 0.9f),
+    engine::Color::hex(0x3E9B5C, 0.9f), engine::Color::hex(0xA58BFF, 0.9f),
+    engine::Color::hex(0xF2679F, 0.9f)};
 const engine::Color kLight{1.0f, 0.9f, 0.4f, 0.5f};
 const engine::Color kInvisible{1, 1, 1, 0};
 
@@ -181,7 +182,8 @@ engine::GameObject& LetterTemplate(engine::GameObject& templates) {
   // The whole tile takes the touch; it draws nothing itself.
   object.add_component<engine::Image>().set_color(kInvisible);
   // The chosen disc lies behind the letter and shows only while the letter is chosen.
-  engine::Image& disc = PictureImage(object, "Img_Select", {0, 0}, kSelectSize, Picture(templates, Themed("Select.png")));
+  engine::Image& disc =
+      PictureImage(object, "Img_Select", {0, 0}, kSelectSize, Picture(templates, Themed("Select.png")));
   disc.set_enabled(false);
   engine::Image& picture = PictureImage(object, "Img_Latter", {0, 0}, kLetterSize, {});
   engine::AnimationClip shake("Shake");

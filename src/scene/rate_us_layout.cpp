@@ -38,8 +38,8 @@ engine::GameObject& Board(engine::GameObject& panel, const char* name, const cha
 }
 
 // A labelled dialog button on its coloured plate (see SetDialogButtonPictures).
-engine::Button& PlateButton(engine::GameObject& parent, std::string name, engine::Vec2 position, std::string label,
-                            const char* colour, std::function<void()> on_click) {
+engine::Button& PlateButton(engine::GameObject& parent, std::string name, engine::Vec2 position,
+                            std::string label, const char* colour, std::function<void()> on_click) {
   engine::Button& button =
       MakeButton(parent, std::move(name), position, kButtonSize, std::move(label), std::move(on_click));
   SetDialogButtonPictures(button, colour);
@@ -48,8 +48,10 @@ engine::Button& PlateButton(engine::GameObject& parent, std::string name, engine
 
 // The round close button in a board's top right corner: its picture is its cross.
 void CloseButton(engine::GameObject& board, std::function<void()> on_click) {
-  engine::Button& close = MakeButton(board, "Close", kClosePos, {kCloseSize, kCloseSize}, "", std::move(on_click));
-  if (auto* image = close.game_object().get_component<engine::Image>()) SetPicture(*image, "Dialog/Close.png");
+  engine::Button& close =
+      MakeButton(board, "Close", kClosePos, {kCloseSize, kCloseSize}, "", std::move(on_click));
+  if (auto* image = close.game_object().get_component<engine::Image>())
+    SetPicture(*image, "Dialog/Close.png");
 }
 
 template <class Panel>
@@ -71,7 +73,8 @@ void BuildRateUs(engine::GameObject& panel) {
   engine::GameObject& lit = MakeRect(o1, "Stars", {0, 0.5f}, {5.0f, 1.0f});
   for (int i = 0; i < 5; ++i) {
     const engine::Vec2 at{(i - 2) * kStarStep, 0};
-    engine::Image& unlit = MakeImage(backgrounds, "StarBG" + std::to_string(i), at, {kStarSize, kStarSize}, kStarOff);
+    engine::Image& unlit =
+        MakeImage(backgrounds, "StarBG" + std::to_string(i), at, {kStarSize, kStarSize}, kStarOff);
     SetPicture(unlit, "Star_Gray.png");
     engine::GameObject& background = unlit.game_object();
     background.add_component<engine::Button>().on_click().add_listener([handle, i] {
@@ -84,7 +87,8 @@ void BuildRateUs(engine::GameObject& panel) {
   }
   engine::GameObject& ani = MakeText(o1, "ani", {0, -0.4f}, {5.0f, 0.5f}, "Tap a star!", 0.3f).game_object();
   ani.get_component<engine::Text>()->set_color(kInk);
-  engine::Button& submit = PlateButton(o1, "Submit", {0, -1.5f}, "Submit", "Green", Call(handle, &RateUsScene::Submit1));
+  engine::Button& submit =
+      PlateButton(o1, "Submit", {0, -1.5f}, "Submit", "Green", Call(handle, &RateUsScene::Submit1));
   CloseButton(o1, Call(handle, &RateUsScene::Close));
 
   engine::GameObject& o2 = Board(panel, "o2", "Thank you!");

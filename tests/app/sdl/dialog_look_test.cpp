@@ -27,7 +27,8 @@ void CollectButtons(engine::GameObject& object, std::vector<engine::Button*>& ou
 
 // The written label of a button: the first non-empty text in its tree.
 std::string LabelOf(const engine::GameObject& object) {
-  if (const auto* text = object.get_component<engine::Text>(); text && !text->text().empty()) return text->text();
+  if (const auto* text = object.get_component<engine::Text>(); text && !text->text().empty())
+    return text->text();
   for (int i = 0; i < object.child_count(); ++i)
     if (std::string label = LabelOf(object.child(i)); !label.empty()) return label;
   return "";

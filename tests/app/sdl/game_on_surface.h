@@ -35,7 +35,9 @@ struct Rgb {
             static_cast<int>(argb & 0xFF)};
   }
   // The largest difference of one channel.
-  int distance(const Rgb& o) const { return std::max({std::abs(r - o.r), std::abs(g - o.g), std::abs(b - o.b)}); }
+  int distance(const Rgb& o) const {
+    return std::max({std::abs(r - o.r), std::abs(g - o.g), std::abs(b - o.b)});
+  }
   // Relative luminance (sRGB), 0..1.
   double luminance() const {
     auto lin = [](int c) {
@@ -74,8 +76,8 @@ class GameOnSurface {
     assets_ = std::make_unique<engine::Assets>(asset_roots(options), log_);
     fonts_ = std::make_unique<FontCache>(*renderer_, *assets_, log_);
     textures_ = std::make_unique<TextureCache>(*renderer_, *assets_, log_);
-    services_ = std::make_unique<SceneServices>(options, log_, clock_, settings_,
-                                                FrontEndParts{nullptr, fonts_.get(), true, {kWidthPx, kHeightPx}});
+    services_ = std::make_unique<SceneServices>(
+        options, log_, clock_, settings_, FrontEndParts{nullptr, fonts_.get(), true, {kWidthPx, kHeightPx}});
     scene_ = std::make_unique<SceneRenderer>(*renderer_, *textures_, *fonts_);
   }
   ~GameOnSurface() {

@@ -32,7 +32,8 @@ TEST(HomeLook, TheDailyBadgeIsARoundDot) {
   game.Draw();
   EXPECT_GT(game.Pixel(centre).distance(shown_centre), 60) << "the badge is not drawn";
   for (std::size_t i = 0; i < shown_corners.size(); ++i)
-    EXPECT_LE(game.Pixel(corners[i]).distance(shown_corners[i]), 12) << "corner " << i << " is covered: a square badge";
+    EXPECT_LE(game.Pixel(corners[i]).distance(shown_corners[i]), 12)
+        << "corner " << i << " is covered: a square badge";
 }
 
 }  // namespace

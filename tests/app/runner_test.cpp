@@ -7,6 +7,8 @@
 #include <string>
 #include <unistd.h>
 
+#include <vector>
+
 #include "tests/app/app_process.h"
 
 namespace {
@@ -15,7 +17,10 @@ namespace fs = std::filesystem;
 
 using app::testing::AppRun;
 
-AppRun run_app(const std::string& args) { return app::testing::run_command(std::string(WW_APP_EXE) + " " + args); }
+AppRun run_app(std::vector<std::string> args) {
+  args.insert(args.begin(), WW_APP_EXE);
+  return app::testing::run_process(args);
+}
 
 class RunnerTest : public ::testing::Test {
  protected:
@@ -31,20 +36,28 @@ class RunnerTest : public ::testing::Test {
 
 TEST_F(RunnerTest, AHeadlessRunQuitsCleanlyAfterItsSecondsAndLeavesASettingsFile) {
   const fs::path db = dir / "s.db";
-  AppRun r = run_app("--headless --seconds 0.5 --seed 7 --now 2026-03-15T11:00:00 --settings " + db.string() +
-                  " --log " + (dir / "w.log").string());
+  AppRun r = run_app({"--headless", "--seconds", "0.5", "--seed", "7", "--now", "2026-03-15T11:00:00", "--settings",
+                      db.string(), "--log", (dir / "w.log").string()});
   EXPECT_EQ(r.exit_code, 0) << r.output;
   EXPECT_TRUE(fs::exists(db));
   EXPECT_TRUE(fs::exists(dir / "w.log"));
-  AppRun dump = run_app("settings dump --settings " + db.string());
+  AppRun dump = run_app({"settings", "dump", "--settings", db.string()});
   EXPECT_EQ(dump.exit_code, 0) << dump.output;
   EXPECT_EQ(dump.output.front(), '{');
 }
 
+TEST_F(RunnerTest, APathWithSpacesAndQuotesReachesTheGameAsOneArgument) {
+  const fs::path odd = dir / "it's a \"store\" folder";
+  fs::create_directories(odd);
+  AppRun r = run_app({"--headless", "--seconds", "0.2", "--settings", (odd / "my settings.db").string()});
+  EXPECT_EQ(r.exit_code, 0) << r.output;
+  EXPECT_TRUE(fs::exists(odd / "my settings.db")) << r.output;
+}
+
 TEST_F(RunnerTest, BadOptionsExitWithCodeTwoAndAnUnusableSettingsPlaceWithThree) {
-  EXPECT_EQ(run_app("--seconds soon").exit_code, 2);
-  EXPECT_EQ(run_app("--bogus").exit_code, 2);
-  AppRun help = run_app("--help");
+  EXPECT_EQ(run_app({"--seconds", "soon"}).exit_code, 2);
+  EXPECT_EQ(run_app({"--bogus"}).exit_code, 2);
+  AppRun help = run_app({"--help"});
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_NE(help.output.find("--headless"), std::string::npos);
 
@@ -52,13 +65,13 @@ TEST_F(RunnerTest, BadOptionsExitWithCodeTwoAndAnUnusableSettingsPlaceWithThree)
   std::FILE* f = std::fopen(blocker.c_str(), "w");
   ASSERT_NE(f, nullptr);
   std::fclose(f);
-  AppRun r = run_app("--headless --seconds 0.1 --settings " + (blocker / "s.db").string());
+  AppRun r = run_app({"--headless", "--seconds", "0.1", "--settings", (blocker / "s.db").string()});
   EXPECT_EQ(r.exit_code, 3) << r.output;
   EXPECT_NE(r.output.find("Settings"), std::string::npos) << r.output;
 }
 
 TEST_F(RunnerTest, DumpOfAStoreThatDoesNotExistIsEmptyAndCreatesNothing) {
-  AppRun r = run_app("settings dump --settings " + (dir / "none.db").string());
+  AppRun r = run_app({"settings", "dump", "--settings", (dir / "none.db").string()});
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.output, "{}\n");
   EXPECT_FALSE(fs::exists(dir / "none.db"));
@@ -66,8 +79,8 @@ TEST_F(RunnerTest, DumpOfAStoreThatDoesNotExistIsEmptyAndCreatesNothing) {
 
 TEST_F(RunnerTest, TheAnalyticsLogHoldsEveryRecordOfTheRunAsJsonLines) {
   const fs::path records = dir / "analytics.jsonl";
-  AppRun r = run_app("--headless --seconds 0.5 --now 2026-03-15T11:00:00 --settings " + (dir / "s.db").string() +
-                     " --analytics-log " + records.string());
+  AppRun r = run_app({"--headless", "--seconds", "0.5", "--now", "2026-03-15T11:00:00", "--settings",
+                      (dir / "s.db").string(), "--analytics-log", records.string()});
   ASSERT_EQ(r.exit_code, 0) << r.output;
   std::FILE* file = std::fopen(records.c_str(), "r");
   ASSERT_NE(file, nullptr);

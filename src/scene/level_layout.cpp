@@ -173,9 +173,11 @@ engine::GameObject& RowTemplate(engine::GameObject& templates, engine::GameObjec
 engine::GameObject& LetterTemplate(engine::GameObject& templates) {
   engine::GameObject& object = MakeRect(templates, "Letter", {0, 0}, kLetterSize);
   object.set_active(false);
-  // The whole tile takes the touch; it draws nothing itself.
+  // The tile takes the touch (the build sizes it to the letter's touch circle); it draws nothing
+  // itself, and the picture on it takes none of its own.
   object.add_component<engine::Image>().set_color(kInvisible);
   engine::Image& picture = PictureImage(object, "Img_Latter", {0, 0}, kLetterSize, {});
+  picture.set_raycast_target(false);
   engine::AnimationClip shake("Shake");
   shake.add_track("", engine::AnimatedProperty::RotationZ,
                   {{0, 0}, {0.06f, 14}, {0.12f, -14}, {0.18f, 9}, {0.24f, -9}, {0.3f, 0}});

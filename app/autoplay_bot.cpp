@@ -1,6 +1,7 @@
 #include "app/autoplay_bot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -18,7 +19,9 @@ namespace app {
 namespace {
 
 constexpr float kStepSec = 1.0f / 60.0f;
-constexpr int kFramesPerLetter = 4;     // a slide that can be watched (and caught in a screenshot)
+// A steady finger: about 12 cm a second on a phone, where the screen's height is 12.8 units.
+constexpr float kFingerSpeedUnitsPerSec = 10.0f;
+constexpr int kFramesHeldBeforeRelease = 3;
 constexpr int kFramesAfterWord = 30;    // the judgement comes 0.12 s after the release; rows fill after
 constexpr int kFramesBetweenTaps = 45;  // panels fade and pop in before their buttons take taps
 constexpr int kTapsBeforeGivingWay = 8;
@@ -128,6 +131,21 @@ void AutoplayBot::tap(const engine::GameObject& target) {
   wait_frames(kFramesBetweenTaps);
 }
 
+void AutoplayBot::slide_through(const std::vector<engine::Vec2>& points_px) {
+  if (points_px.empty()) return;
+  const float px_per_frame = kFingerSpeedUnitsPerSec * services_.input().camera().pixels_per_unit() * kStepSec;
+  steps_.push_back({PointerStep::Press, points_px.front()});
+  for (std::size_t i = 1; i < points_px.size(); ++i) {
+    const engine::Vec2 from = points_px[i - 1], to = points_px[i];
+    const float length_px = (to - from).length();
+    const int frames = px_per_frame > 0 ? std::max(1, static_cast<int>(std::ceil(length_px / px_per_frame))) : 1;
+    for (int f = 1; f <= frames; ++f)
+      steps_.push_back({PointerStep::Move, from + (to - from) * (static_cast<float>(f) / static_cast<float>(frames))});
+  }
+  wait_frames(kFramesHeldBeforeRelease);
+  steps_.push_back({PointerStep::Release, points_px.back()});
+}
+
 bool AutoplayBot::play_a_word() {
   wordwheel::GameScene* scene = wordwheel::GameScene::instance;
   if (!scene || !wordwheel::GameScene::Bo_Playing || wordwheel::Letter::Bo_UpCD ||
@@ -156,13 +174,9 @@ bool AutoplayBot::play_a_word() {
     }
     trace("swipe " + row->Answer);
     last_tapped_.clear();
-    steps_.push_back({PointerStep::Press, screen_point_of(path.front()->game_object())});
-    for (std::size_t i = 1; i < path.size(); ++i) {
-      wait_frames(kFramesPerLetter - 1);
-      steps_.push_back({PointerStep::Move, screen_point_of(path[i]->game_object())});
-    }
-    wait_frames(kFramesPerLetter - 1);
-    steps_.push_back({PointerStep::Release, screen_point_of(path.back()->game_object())});
+    std::vector<engine::Vec2> centres_px;
+    for (const wordwheel::Letter* letter : path) centres_px.push_back(screen_point_of(letter->game_object()));
+    slide_through(centres_px);
     wait_frames(kFramesAfterWord);
     return true;
   }

@@ -3,8 +3,10 @@
 //
 // Every frame it looks at what the screen shows and, when nothing it started is still going on:
 //   - the level panel in play: picks the first unfound answer, finds a wheel letter for each of its
-//     letters (each letter object once), and presses on the first, slides onto the next ones one
-//     frame apart and releases; then waits for the judgement before the next word;
+//     letters (each letter object once), and slides as a finger does: presses on the first letter's
+//     centre, moves the pointer every frame along straight lines from centre to centre at a
+//     finger's speed (10 units a second), rests a moment on the last and releases there; then
+//     waits for the judgement before the next word. So it meets every letter a finger would pass;
 //   - the home screen: taps Play;
 //   - any other panel on top (level clear, dialogs, tips): taps its way on — the panel itself
 //     when it is a button (the level clear's "tap to continue"), else the first of its buttons
@@ -16,6 +18,7 @@
 // the same at any window size.
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "app/frame_driver.h"
 #include "app/runner.h"
@@ -49,6 +52,8 @@ class AutoplayBot : public FrameDriver {
   void watch_for_wins();
   void decide();
   bool play_a_word();
+  // Press at the first point, slide through the others, release at the last.
+  void slide_through(const std::vector<engine::Vec2>& points_px);
   bool tap_through(engine::GameObject& canvas);
   void tap(const engine::GameObject& target);
   engine::Vec2 screen_point_of(const engine::GameObject& object) const;

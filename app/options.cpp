@@ -1,10 +1,13 @@
 #include "app/options.h"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
-#include <cstdio>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace app {
 namespace {
@@ -49,25 +52,46 @@ std::string non_empty(const char* option, std::string& field, const std::string&
   return {};
 }
 
+// One rule for every size of the command line: whole numbers only, each side within these.
+constexpr unsigned kMinSideSize = 64;
+constexpr unsigned kMaxSideSize = 16384;
+
+// "WxH" (or "WXH") with digits only on both sides; nullopt for anything else, out of range included.
+std::optional<std::pair<unsigned, unsigned>> parse_size(const std::string& v) {
+  const auto x = v.find_first_of("xX");
+  if (x == std::string::npos) return std::nullopt;
+  auto side = [](std::string_view digits) -> std::optional<unsigned> {
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    unsigned long long n = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (ec != std::errc() || end != digits.data() + digits.size() || n < kMinSideSize || n > kMaxSideSize)
+      return std::nullopt;
+    return static_cast<unsigned>(n);
+  };
+  const auto w = side(std::string_view(v).substr(0, x));
+  const auto h = side(std::string_view(v).substr(x + 1));
+  if (!w || !h) return std::nullopt;
+  return std::pair{*w, *h};
+}
+
+std::string size_error(const char* option, const char* unit, const char* example, const std::string& v) {
+  return std::string(option) + " needs a size in " + unit + " as WxH, each side from " + std::to_string(kMinSideSize) +
+         " to " + std::to_string(kMaxSideSize) + " (like " + example + "), not '" + v + "'";
+}
+
 std::string parse_screen(AppOptions& o, const std::string& v) {
-  unsigned w = 0, h = 0;
-  char x = 0, extra = 0;
-  if (std::sscanf(v.c_str(), "%u%c%u%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w == 0 || h == 0 ||
-      w > 16384 || h > 16384)
-    return "--screen needs a size in pixels as WxH (like 1080x1920), not '" + v + "'";
-  o.screen_width_px = static_cast<float>(w);
-  o.screen_height_px = static_cast<float>(h);
+  const auto size = parse_size(v);
+  if (!size) return size_error("--screen", "pixels", "1080x1920", v);
+  o.screen_width_px = static_cast<float>(size->first);
+  o.screen_height_px = static_cast<float>(size->second);
   return {};
 }
 
 std::string parse_window(AppOptions& o, const std::string& v) {
-  unsigned w = 0, h = 0;
-  char x = 0, extra = 0;
-  if (std::sscanf(v.c_str(), "%u%c%u%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 64 || h < 64 ||
-      w > 16384 || h > 16384)
-    return "--window needs a size in screen points as WxH (like 540x960, at least 64x64), not '" + v + "'";
-  o.window_width = static_cast<int>(w);
-  o.window_height = static_cast<int>(h);
+  const auto size = parse_size(v);
+  if (!size) return size_error("--window", "screen points", "540x960", v);
+  o.window_width = static_cast<int>(size->first);
+  o.window_height = static_cast<int>(size->second);
   return {};
 }
 
@@ -90,7 +114,7 @@ const std::vector<OptionSpec>& option_table() {
       {"--seconds", "N", "run N game seconds, then quit cleanly", parse_seconds},
       {"--settings", "PATH", "the settings database (default $XDG_DATA_HOME/wordwheel/settings.db)",
        [](AppOptions& o, const std::string& v) { return non_empty("--settings", o.settings_path, v); }},
-      {"--assets", "DIR", "the assets folder (default: the one the build installed)",
+      {"--assets", "DIR", "the assets folder (default: assets/ of the source tree)",
        [](AppOptions& o, const std::string& v) { return non_empty("--assets", o.assets_dir, v); }},
       {"--seed", "N", "seed of the random source (default: from the clock)", parse_seed},
       {"--now", "YYYY-MM-DDTHH:MM:SS", "local date and time the run starts at (the clock then follows the frames)",
@@ -103,9 +127,10 @@ const std::vector<OptionSpec>& option_table() {
        [](AppOptions& o, const std::string& v) { return non_empty("--config", o.config_file, v); }},
       {"--analytics-log", "FILE", "append every analytics record to FILE as one JSON line",
        [](AppOptions& o, const std::string& v) { return non_empty("--analytics-log", o.analytics_log_file, v); }},
-      {"--screen", "WxH", "screen size in pixels of a headless run (default 1080x1920)", parse_screen},
-      {"--window", "WxH", "window size in screen points (default 540x960)", parse_window},
-      {"--screenshot", "FILE", "save the window as PNG when the run ends (after --seconds or --autoplay)",
+      {"--screen", "WxH", "screen size in pixels of a headless run (default 1080x1920, sides 64 to 16384)",
+       parse_screen},
+      {"--window", "WxH", "window size in screen points (default 540x960, sides 64 to 16384)", parse_window},
+      {"--screenshot", "FILE", "save the window as PNG when the run ends (after --seconds or --autoplay; not headless)",
        [](AppOptions& o, const std::string& v) { return non_empty("--screenshot", o.screenshot_file, v); }},
       {"--autoplay", "N", "a bot plays N levels through the pointer, then the run quits",
        [](AppOptions& o, const std::string& v) { return parse_positive("--autoplay", o.autoplay_levels, v); }},
@@ -115,44 +140,86 @@ const std::vector<OptionSpec>& option_table() {
   return table;
 }
 
+const OptionSpec* find_option(std::string_view name) {
+  for (const auto& s : option_table())
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
 }  // namespace
 
 std::variant<AppOptions, OptionsError> parse_options(const std::vector<std::string>& args) {
   AppOptions options;
-  std::size_t i = 0;
-  if (i < args.size() && args[i] == "settings") {
-    if (i + 1 >= args.size() || args[i + 1] != "dump")
+  // A flag takes no value; CLI11 would read "--headless=yes" as a yes.
+  for (const std::string& arg : args) {
+    const auto eq = arg.find('=');
+    if (arg.rfind("--", 0) != 0 || eq == std::string::npos) continue;
+    const OptionSpec* spec = find_option(arg.substr(0, eq));
+    if (spec && spec->value_name.empty()) return OptionsError{arg.substr(0, eq) + " takes no value"};
+  }
+
+  // CLI11 reads the syntax (names, values with a space or "=", the subcommand); the values are
+  // checked below by the table, which has the messages.
+  CLI::App cli("wordwheel", "wordwheel");
+  cli.set_help_flag("-h,--help");
+  cli.allow_extras();
+  std::map<std::string, std::string> values;
+  std::map<std::string, bool> flags;
+  std::map<std::string, CLI::Option*> given;
+  for (const OptionSpec& spec : option_table()) {
+    const std::string name(spec.name);
+    given[name] = spec.value_name.empty()
+                      ? cli.add_flag(name, flags[name])
+                      : cli.add_option(name, values[name])->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  }
+  CLI::App* settings = cli.add_subcommand("settings");
+  settings->allow_extras();
+  CLI::App* dump = settings->add_subcommand("dump");
+  dump->allow_extras();
+  std::string dump_settings_path;
+  dump->add_option("--settings", dump_settings_path)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+
+  std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes the words last first
+  try {
+    cli.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    options.command = Command::Help;
+    return options;
+  } catch (const CLI::ParseError& e) {
+    // CLI11 names the option before a colon: "--seconds: 1 required TEXT missing".
+    const std::string what = e.what();
+    const OptionSpec* spec = find_option(what.substr(0, what.find(':')));
+    if (e.get_name() == "ArgumentMismatch" && spec && !spec->value_name.empty()) {
+      const bool is_path = spec->value_name == "PATH" || spec->value_name == "FILE" || spec->value_name == "DIR";
+      return OptionsError{std::string(spec->name) + " needs a " + (is_path ? "path" : "value") + ": " +
+                          std::string(spec->name) + " " + std::string(spec->value_name)};
+    }
+    return OptionsError{what};
+  }
+  if (!cli.remaining().empty()) return OptionsError{"unknown option '" + cli.remaining().front() + "'"};
+
+  if (settings->parsed()) {
+    if (!dump->parsed() || !settings->remaining().empty())
       return OptionsError{"'settings' knows one command: settings dump [--settings PATH]"};
+    std::string other = dump->remaining().empty() ? std::string() : dump->remaining().front();
+    for (const auto& [name, option] : given)
+      if (option->count() > 0) other = name;
+    if (!other.empty()) return OptionsError{"settings dump takes only --settings PATH, not '" + other + "'"};
     options.command = Command::SettingsDump;
-    i += 2;
+    if (dump->count("--settings") > 0) {
+      if (std::string error = find_option("--settings")->apply(options, dump_settings_path); !error.empty())
+        return OptionsError{error};
+    }
+    return options;
   }
-  for (; i < args.size(); ++i) {
-    std::string arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      options.command = Command::Help;
-      return options;
-    }
-    std::string value;
-    bool has_inline_value = false;
-    if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-      value = arg.substr(eq + 1);
-      arg = arg.substr(0, eq);
-      has_inline_value = true;
-    }
-    const OptionSpec* spec = nullptr;
-    for (const auto& s : option_table())
-      if (s.name == arg) spec = &s;
-    if (!spec) return OptionsError{"unknown option '" + args[i] + "'"};
-    if (options.command == Command::SettingsDump && spec->name != "--settings")
-      return OptionsError{"settings dump takes only --settings PATH, not '" + arg + "'"};
-    if (spec->value_name.empty()) {
-      if (has_inline_value) return OptionsError{arg + " takes no value"};
-    } else if (!has_inline_value) {
-      if (i + 1 >= args.size()) return OptionsError{arg + " needs a value: " + arg + " " + std::string(spec->value_name)};
-      value = args[++i];
-    }
-    if (std::string error = spec->apply(options, value); !error.empty()) return OptionsError{error};
+
+  for (const OptionSpec& spec : option_table()) {
+    const std::string name(spec.name);
+    if (given[name]->count() == 0) continue;
+    if (std::string error = spec.apply(options, values[name]); !error.empty()) return OptionsError{error};
   }
+  if (options.headless && !options.screenshot_file.empty())
+    return OptionsError{"--screenshot saves the window: it cannot be used with --headless"};
   return options;
 }
 

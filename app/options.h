@@ -3,11 +3,15 @@
 //
 //   wordwheel [--headless] [--seconds N] [--settings PATH] [--assets DIR] [--seed N]
 //             [--now YYYY-MM-DDTHH:MM:SS] [--log FILE] [--config FILE] [--analytics-log FILE] [--help]
-//             [--window WxH] [--screenshot FILE] [--autoplay N [--speed K]]
+//             [--screen WxH] [--window WxH] [--screenshot FILE] [--autoplay N [--speed K]]
 //   wordwheel settings dump [--settings PATH]
 //
-// parse_options never exits or prints: it returns the options or a message for the caller to
-// print with the usage, and the caller exits with code 2 (kBadOptionsExitCode).
+// A value follows its option after a space or "="; the last of a repeated option wins; a flag takes
+// no value. Sizes (WxH) are whole numbers, each side from 64 to 16384. --screenshot saves the window,
+// so it is refused with --headless. The syntax is read by CLI11; the values and the messages are ours.
+//
+// parse_options never exits, prints or touches a file: it returns the options or a message for the
+// caller to print with the usage, and the caller exits with code 2 (kBadOptionsExitCode).
 #include <cstdint>
 #include <optional>
 #include <string>

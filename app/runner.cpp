@@ -1,7 +1,11 @@
 #include "app/runner.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -9,7 +13,9 @@
 #include "app/scene_services.h"
 #include "engine/core/log.h"
 #include "engine/settings/settings.h"
+#include "engine/settings/memory_settings_backend.h"
 #include "engine/settings/settings_files.h"
+#include "engine/settings/sqlite_settings_backend.h"
 
 namespace app {
 namespace {
@@ -24,6 +30,34 @@ std::filesystem::path settings_path(const AppOptions& options) {
   return options.settings_path.empty() ? engine::default_settings_path() : std::filesystem::path(options.settings_path);
 }
 
+// Why the run cannot find its level data in its assets folders; empty when it can.
+std::string missing_game_data(const AppOptions& options) {
+  const std::filesystem::path levels = std::filesystem::path("data") / "WordsGameData.txt";
+  std::string searched;
+  for (const auto& root : asset_roots(options)) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(root / levels, ec)) return {};
+    searched += (searched.empty() ? "" : ", ") + root.string();
+  }
+  if (!options.assets_dir.empty())
+    return options.assets_dir + " holds no game data (no " + levels.string() +
+           "): --assets needs the game's assets folder";
+  return "no game data (" + levels.string() + ") in " + searched;
+}
+
+// Why the --screenshot file cannot be written; empty when it can (or none is asked for).
+std::string unwritable_screenshot(const AppOptions& options) {
+  if (options.screenshot_file.empty()) return {};
+  const std::filesystem::path file(options.screenshot_file);
+  std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) return "cannot write " + file.string() + ": it is a folder";
+  if (!std::filesystem::is_directory(folder, ec)) return "cannot write " + file.string() + ": no folder " + folder.string();
+  if (::access(folder.c_str(), W_OK) != 0) return "cannot write " + file.string() + ": " + std::strerror(errno);
+  return {};
+}
+
 int dump_settings(const AppOptions& options, engine::Log& log) {
   const auto path = settings_path(options);
   if (path.empty()) {
@@ -34,13 +68,15 @@ int dump_settings(const AppOptions& options, engine::Log& log) {
     std::puts("{}");
     return 0;
   }
-  engine::SystemLocalClock clock;
-  auto opened = engine::Settings::open(path, clock, log);
-  if (!opened.settings) {
-    log.error("Settings = " + opened.error);
+  // Read-only: a dump works on a store it may not write and never repairs or moves one.
+  engine::SettingsMap values;
+  if (std::string error = engine::SqliteSettingsBackend::read(path, values); !error.empty()) {
+    log.error("Settings = " + error);
     return kSettingsUnavailableExitCode;
   }
-  std::puts(opened.settings->dump_json().dump(2).c_str());
+  engine::Log quiet;
+  engine::Settings read(std::make_unique<engine::MemorySettingsBackend>(std::move(values)), quiet);
+  std::puts(read.dump_json().dump(2).c_str());
   return 0;
 }
 
@@ -58,6 +94,15 @@ int run(const AppOptions& options, const WindowFrontEnd& window) {
     log.add_sink<engine::StreamSink>(file, true);
   }
   if (options.command == Command::SettingsDump) return dump_settings(options, log);
+
+  if (std::string error = missing_game_data(options); !error.empty()) {
+    log.error("Assets = " + error);
+    return kBadOptionsExitCode;
+  }
+  if (std::string error = unwritable_screenshot(options); !error.empty()) {
+    log.error("Screenshot = " + error);
+    return kBadOptionsExitCode;
+  }
 
   const bool windowed = !options.headless && window;
   if (!options.headless && !window) log.log("wordwheel = no window front end in this build: running headless (Ctrl-C to quit)");

@@ -1,6 +1,8 @@
 #pragma once
 // Runs the game as the options say: in the window front end, the headless frame loop, or
-// `settings dump`. Returns the process exit code.
+// `settings dump`. Returns the process exit code. Before anything is opened it refuses, with a log
+// line and kBadOptionsExitCode, assets folders without the game's level data and a --screenshot
+// whose folder cannot be written; `settings dump` only reads the store, never changes it.
 #include <functional>
 
 #include "app/options.h"
@@ -13,6 +15,8 @@ namespace app {
 inline constexpr int kSettingsUnavailableExitCode = 3;
 // The bot of --autoplay gave up (no level won for too long).
 inline constexpr int kAutoplayStuckExitCode = 4;
+// The run ended as asked but its --screenshot could not be written (the log line says why).
+inline constexpr int kScreenshotFailedExitCode = 5;
 
 // A window front end: plays the run in a window with the pieces the runner made, returns the exit
 // code. The executable that has one passes it; without it (or with --headless) the run is headless.

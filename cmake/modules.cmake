@@ -10,6 +10,19 @@ function(ww_engine_module name)
   set_property(GLOBAL APPEND PROPERTY WW_ENGINE_MODULES engine_${name})
 endfunction()
 
+# Every test must end quickly; one that hangs is killed after this many seconds so that it fails on
+# its own instead of holding up the run (the sanitizer build is several times slower than a release).
+set(WW_TEST_TIMEOUT_SEC 120 CACHE STRING "Seconds after which CTest kills a test")
+
+# ww_discover_tests(TARGET): every test of a GoogleTest executable becomes a CTest test, with the
+# time-out above and the source tree's folder in its environment (one variable only: the module
+# flattens a list here, so a second one would turn into a property name of its own).
+function(ww_discover_tests target)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT ${WW_TEST_TIMEOUT_SEC}
+               ENVIRONMENT "WW_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
 # ww_test_suite(NAME DIR [LIBS target...]): one GoogleTest executable from DIR/*_test.cpp.
 function(ww_test_suite name dir)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
@@ -20,8 +33,7 @@ function(ww_test_suite name dir)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "WW_SOURCE_DIR=${PROJECT_SOURCE_DIR};WW_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  ww_discover_tests(${name})
 endfunction()
 
 # ww_benchmark(NAME SOURCES... LIBS target...): one Google Benchmark executable.

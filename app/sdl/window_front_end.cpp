@@ -128,6 +128,7 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
 
   const long frame_limit = options.seconds ? std::lround(*options.seconds / kHeadlessStepSec) : -1;
   long stepped = 0;
+  bool screenshot_failed = false;
   FrameStats stats;
   double first_frame_ms = -1;
   bool quit = false;
@@ -171,7 +172,8 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
     SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
     SDL_RenderClear(window.renderer());
     scene.draw(services.world().root(), services.input().camera());
-    if (ending && !options.screenshot_file.empty()) window.save_png(options.screenshot_file, log);
+    if (ending && !options.screenshot_file.empty() && !window.save_png(options.screenshot_file, log))
+      screenshot_failed = true;
     const double work_ms = ms_since(frame_started);
     const auto present_started = Clock::now();
     SDL_RenderPresent(window.renderer());
@@ -196,7 +198,8 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
                 stepped, stats.count(), wall_sec > 0 ? static_cast<double>(paced_frames) / wall_sec : 0.0, stats.median_ms(),
                 stats.median_present_ms());
   log.log(summary);
-  return driver ? driver->exit_code() : 0;
+  const int exit_code = driver ? driver->exit_code() : 0;
+  return exit_code == 0 && screenshot_failed ? kScreenshotFailedExitCode : exit_code;
 }
 
 }  // namespace app::sdl

@@ -3,11 +3,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <utility>
+#include <vector>
 
 #include "engine/settings/settings_files.h"
 #include "engine/settings/wal_checkpointer.h"
@@ -303,6 +305,63 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, 
   }
   result.backend.reset(new SqliteSettingsBackend(path, std::move(attempt.connection), std::move(attempt.loaded), log));
   return result;
+}
+
+namespace {
+
+// A path as the path part of an SQLite file: URI.
+std::string percent_encoded(const std::string& path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string SqliteSettingsBackend::read(const std::filesystem::path& path, SettingsMap& values) {
+  const std::string cannot = "cannot read " + path.string() + " (";
+  if (has_foreign_header(path)) return cannot + "not a database)";
+  // Without a -wal beside it the file holds everything (no writer is at work, none left changes
+  // behind) and is read as it stands, which makes no -wal or -shm. With one, SQLite reads through
+  // the log; if even that is refused (a read-only folder), the file is read as it stands.
+  std::error_code ec;
+  const bool has_log = std::filesystem::exists(path.string() + "-wal", ec);
+  std::vector<bool> modes = {true};
+  if (has_log) modes = {false, true};
+  std::string error;
+  for (const bool immutable : modes) {
+    sqlite3* raw = nullptr;
+    const std::string name = immutable ? "file:" + percent_encoded(path.string()) + "?immutable=1" : path.string();
+    int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | (immutable ? SQLITE_OPEN_URI : 0),
+                             nullptr);
+    Database db(raw);
+    if (rc == SQLITE_OK) {
+      sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
+      std::string warning, tables;
+      SettingsMap loaded;
+      rc = run(raw, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings'", &tables);
+      if (rc == SQLITE_OK && tables == "0") {  // made but never written: nothing stored yet
+        values.clear();
+        return {};
+      }
+      if (rc == SQLITE_OK) rc = load_all(raw, loaded, warning);
+      if (rc == SQLITE_OK) {
+        values = std::move(loaded);
+        return {};
+      }
+    }
+    error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+  }
+  return cannot + error + ")";
 }
 
 SqliteSettingsBackend::SqliteSettingsBackend(std::filesystem::path path, std::unique_ptr<Connection> connection,

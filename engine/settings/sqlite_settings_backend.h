@@ -45,6 +45,11 @@ struct SqliteOpenResult {
 class SqliteSettingsBackend final : public SettingsBackend {
  public:
   static SqliteOpenResult open(const std::filesystem::path& path, const LocalClock& clock, Log& log);
+  // Reads every entry of the file at `path` into `values` without changing anything: the file is
+  // opened read-only (a store on a read-only disk, or one this user may only read, still reads),
+  // never made, checked, set to WAL or moved aside. Returns why it could not be read; empty on
+  // success.
+  static std::string read(const std::filesystem::path& path, SettingsMap& values);
   ~SqliteSettingsBackend() override;
   SqliteSettingsBackend(const SqliteSettingsBackend&) = delete;
   SqliteSettingsBackend& operator=(const SqliteSettingsBackend&) = delete;

@@ -179,13 +179,15 @@ engine::GameObject& RowTemplate(engine::GameObject& templates, engine::GameObjec
 engine::GameObject& LetterTemplate(engine::GameObject& templates) {
   engine::GameObject& object = MakeRect(templates, "Letter", {0, 0}, kLetterSize);
   object.set_active(false);
-  // The whole tile takes the touch; it draws nothing itself.
+  // The tile takes the touch (the build sizes it to the letter's touch circle); it draws nothing
+  // itself, and the picture on it takes none of its own.
   object.add_component<engine::Image>().set_color(kInvisible);
   // The chosen disc lies behind the letter and shows only while the letter is chosen.
   engine::Image& disc =
       PictureImage(object, "Img_Select", {0, 0}, kSelectSize, Picture(templates, Themed("Select.png")));
   disc.set_enabled(false);
   engine::Image& picture = PictureImage(object, "Img_Latter", {0, 0}, kLetterSize, {});
+  picture.set_raycast_target(false);
   engine::AnimationClip shake("Shake");
   shake.add_track("", engine::AnimatedProperty::RotationZ,
                   {{0, 0}, {0.06f, 14}, {0.12f, -14}, {0.18f, 9}, {0.24f, -9}, {0.3f, 0}});

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/app/app_process.h"
 
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 
 using app::testing::AppRun;
 
-AppRun run(const std::string& command_line) { return app::testing::run_command(command_line); }
+AppRun run(const std::vector<std::string>& argv) { return app::testing::run_process(argv); }
 
 int count_of(const std::string& text, const std::string& part) {
   int n = 0;
@@ -32,35 +33,38 @@ class FrontEndTest : public ::testing::Test {
     fs::create_directories(dir);
   }
   void TearDown() override { fs::remove_all(dir); }
-  // A fresh player on a fixed day, so the first levels are the same every run.
-  std::string game(const std::string& args) const {
-    return std::string(WW_APP_EXE) + " --seed 5 --now 2026-03-15T11:00:00 --settings " + (dir / "s.db").string() + " " +
-           args;
+  // A fresh player on a fixed day, so the first levels are the same every run; `before` comes
+  // ahead of the game (an `env` that changes its environment).
+  std::vector<std::string> game(const std::vector<std::string>& args, std::vector<std::string> before = {}) const {
+    before.insert(before.end(), {WW_APP_EXE, "--seed", "5", "--now", "2026-03-15T11:00:00", "--settings",
+                                 (dir / "s.db").string()});
+    before.insert(before.end(), args.begin(), args.end());
+    return before;
   }
   fs::path dir;
 };
 
 TEST_F(FrontEndTest, WithoutADisplayTheWindowSaysHowToRunHeadlessOrUnderXvfbAndExitsTwo) {
-  AppRun r = run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + game("--seconds 1"));
+  AppRun r = run(game({"--seconds", "1"}, {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"}));
   EXPECT_EQ(r.exit_code, 2) << r.output;
   EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("xvfb-run"), std::string::npos) << r.output;
 }
 
 TEST_F(FrontEndTest, TheBotWinsItsLevelsHeadlessWithOneLinePerLevelAndTheProgressIsStored) {
-  AppRun r = run(game("--headless --autoplay 2"));
+  AppRun r = run(game({"--headless", "--autoplay", "2"}));
   ASSERT_EQ(r.exit_code, 0) << r.output;
   EXPECT_EQ(count_of(r.output, "autoplay = won level"), 2) << r.output;
   EXPECT_NE(r.output.find("autoplay = won level 1_1 (1 of 2)"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("autoplay = won level 1_2 (2 of 2)"), std::string::npos) << r.output;
-  AppRun dump = run(std::string(WW_APP_EXE) + " settings dump --settings " + (dir / "s.db").string());
+  AppRun dump = run({WW_APP_EXE, "settings", "dump", "--settings", (dir / "s.db").string()});
   EXPECT_NE(dump.output.find("\"CurrentLevel\": \"1_3\""), std::string::npos) << dump.output;
 }
 
 TEST_F(FrontEndTest, TheBotTapsThroughEveryScriptedDialogOfTheFirstChaptersAndDoesNotGetStuck) {
   // Level 2_5 opens a how-to-play page after a dozen level-clear taps: a bot that counted those
   // taps against the page stood before it for good.
-  AppRun r = run(game("--headless --autoplay 12"));
+  AppRun r = run(game({"--headless", "--autoplay", "12"}));
   ASSERT_EQ(r.exit_code, 0) << r.output;
   EXPECT_EQ(count_of(r.output, "autoplay = won level"), 12) << r.output;
   EXPECT_NE(r.output.find("won level 2_5 (10 of 12)"), std::string::npos) << r.output;
@@ -70,14 +74,14 @@ TEST_F(FrontEndTest, AWindowDrawsTheGameTheBotPlaysItAndTheScreenshotIsFarFromBl
   const fs::path shot = dir / "shot.png";
   // The GL driver behind the window keeps allocations past its unloading, where a leak checker
   // cannot even name it; the game's own leaks are checked by the headless runs and the unit tests.
-  AppRun r = run("env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
-                 game("--window 360x640 --autoplay 1 --speed 4 --screenshot " + shot.string()));
+  AppRun r = run(game({"--window", "360x640", "--autoplay", "1", "--speed", "4", "--screenshot", shot.string()},
+                      {"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}));
   ASSERT_EQ(r.exit_code, 0) << r.output;
   EXPECT_EQ(count_of(r.output, "autoplay = won level"), 1) << r.output;
   EXPECT_NE(r.output.find("Window = first frame drawn"), std::string::npos) << r.output;
   ASSERT_TRUE(fs::exists(shot)) << r.output;
   // A blank or one-colour window has a handful of colours; the drawn game has thousands.
-  AppRun check = run(std::string(WW_SHOTCHECK_EXE) + " " + shot.string() + " 500");
+  AppRun check = run({WW_SHOTCHECK_EXE, shot.string(), "500"});
   EXPECT_EQ(check.exit_code, 0) << check.output;
   EXPECT_NE(check.output.find("360 x 640"), std::string::npos) << check.output;
 }
@@ -98,8 +102,8 @@ TEST_F(FrontEndTest, ShotcheckFailsAOneColourPictureAndAFileThatIsNoPng) {
     std::fwrite(kOnePixel, 1, sizeof kOnePixel, f);
     std::fclose(f);
   }
-  EXPECT_EQ(run(std::string(WW_SHOTCHECK_EXE) + " " + blank.string()).exit_code, 1);
-  EXPECT_EQ(run(std::string(WW_SHOTCHECK_EXE) + " " + (dir / "missing.png").string()).exit_code, 2);
+  EXPECT_EQ(run({WW_SHOTCHECK_EXE, blank.string()}).exit_code, 1);
+  EXPECT_EQ(run({WW_SHOTCHECK_EXE, (dir / "missing.png").string()}).exit_code, 2);
 }
 
 }  // namespace

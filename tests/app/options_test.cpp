@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
 namespace app {
 namespace {
 
@@ -103,6 +108,69 @@ TEST(Options, TheAnalyticsLogTakesAPath) {
   ASSERT_TRUE(std::holds_alternative<OptionsError>(result));
   EXPECT_NE(std::get<OptionsError>(result).message.find("--analytics-log needs a path"), std::string::npos);
   EXPECT_NE(usage_text().find("--analytics-log"), std::string::npos);
+}
+
+TEST(Options, ScreenAndWindowSizesFollowOneRuleThatTheRefusalNames) {
+  for (const char* option : {"--screen", "--window"}) {
+    const AppOptions smallest = parse_ok({option, "64x64"});
+    const AppOptions largest = parse_ok({option, "16384X16384"});
+    if (std::string(option) == "--screen") {
+      EXPECT_EQ(smallest.screen_width_px, 64);
+      EXPECT_EQ(largest.screen_height_px, 16384);
+    } else {
+      EXPECT_EQ(smallest.window_width, 64);
+      EXPECT_EQ(largest.window_height, 16384);
+    }
+    for (const char* bad : {"10x10", "63x100", "100x16385", "4294967297x2", "2x4294967297", "18446744073709551617x100",
+                            "-100x200", "+100x200", "100x200x3", " 100x200", "100 x200", "0x0", "x", "100x"}) {
+      auto result = parse_options({option, bad});
+      ASSERT_TRUE(std::holds_alternative<OptionsError>(result)) << option << " " << bad;
+      const std::string& message = std::get<OptionsError>(result).message;
+      EXPECT_NE(message.find(std::string(option) + " needs a size"), std::string::npos) << message;
+      EXPECT_NE(message.find("from 64 to 16384"), std::string::npos) << message;
+      EXPECT_NE(message.find(bad), std::string::npos) << message;
+    }
+  }
+}
+
+TEST(Options, AScreenshotNeedsTheWindowSoTheHeadlessRunRefusesIt) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--headless", "--screenshot", "/tmp/a.png"},
+                                               std::vector<std::string>{"--screenshot=/tmp/a.png", "--headless"}}) {
+    auto result = parse_options(args);
+    ASSERT_TRUE(std::holds_alternative<OptionsError>(result));
+    const std::string& message = std::get<OptionsError>(result).message;
+    EXPECT_NE(message.find("--screenshot"), std::string::npos) << message;
+    EXPECT_NE(message.find("--headless"), std::string::npos) << message;
+  }
+  EXPECT_EQ(parse_ok({"--screenshot", "/tmp/a.png"}).screenshot_file, "/tmp/a.png");
+}
+
+TEST(Options, PlayOptionsBeforeSettingsDumpAreRefusedAndTheLastOfARepeatedOptionWins) {
+  auto result = parse_options({"--headless", "settings", "dump"});
+  ASSERT_TRUE(std::holds_alternative<OptionsError>(result));
+  EXPECT_NE(std::get<OptionsError>(result).message.find("settings dump takes only --settings"), std::string::npos);
+  EXPECT_EQ(parse_ok({"settings", "dump", "--help"}).command, Command::Help);
+  EXPECT_DOUBLE_EQ(*parse_ok({"--seconds", "3", "--seconds=4"}).seconds, 4.0);
+  auto stray = parse_options({"play"});
+  ASSERT_TRUE(std::holds_alternative<OptionsError>(stray));
+  EXPECT_NE(std::get<OptionsError>(stray).message.find("unknown option 'play'"), std::string::npos);
+}
+
+TEST(Options, TheHelpAndTheReadmeGiveTheSameDefaultAssetsFolder) {
+  const char* source_dir = std::getenv("WW_SOURCE_DIR");
+  ASSERT_NE(source_dir, nullptr) << "run through CTest, which sets WW_SOURCE_DIR";
+  std::ifstream readme(std::string(source_dir) + "/README.md");
+  std::string line, row;
+  while (std::getline(readme, line))
+    if (line.rfind("| `--assets DIR` |", 0) == 0) row = line;
+  ASSERT_FALSE(row.empty()) << "the README's option table has no --assets row";
+  std::erase(row, '`');
+  const auto from = row.find("(default");
+  ASSERT_NE(from, std::string::npos) << row;
+  const std::string readme_default = row.substr(from, row.find(')', from) + 1 - from);
+  const std::string usage = usage_text();
+  const std::string assets_line = usage.substr(usage.find("--assets"), usage.find('\n', usage.find("--assets")) - usage.find("--assets"));
+  EXPECT_NE(assets_line.find(readme_default), std::string::npos) << "README: " << readme_default << "\nhelp: " << assets_line;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 //   std::array<int, 3> rows = BoardRules::ColumnSplit(17);   // {6, 6, 5}
 //   float s = BoardRules::FirstScale(rows[0]);                // 0.46
 //   float r = BoardRules::WheelRadius(7);                     // 1.8 units
+//   float t = BoardRules::LetterTouchRadius(7);               // 0.58 units
 #include <array>
 #include <optional>
 #include <string>
@@ -26,6 +27,12 @@ struct BoardRules {
   // Where wheel letter `index` of `letters` stands from the centre: letter 0 on top, the others
   // counter-clockwise.
   static engine::Vec3 WheelOffset(int index, int letters);
+  // The radius, in the same units, of the circle about a wheel letter's centre that takes its
+  // touches. Sized from the wheel's geometry: a straight slide from one letter's centre to
+  // another's keeps clear of every third letter's circle, with room to spare for a finger that
+  // strays off the line, and neighbouring circles never meet; within that it reaches a little past
+  // the letter's picture, so a press near the letter still takes it.
+  static float LetterTouchRadius(int letters);
   // The share Lerp takes for the daily rows of a level of `letters` letters, clamped to [0, 1].
   static float DailyLerpT(int letters);
   // The level number after "_" of a level id, or nullopt.

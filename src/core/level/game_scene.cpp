@@ -227,6 +227,7 @@ void GameScene::LayOutWheel(const GameData& data) {
   const int count = static_cast<int>(data.Letters.size());
   const bool guided = Guide::IsActive();
   const engine::Vec3 origin = centre->transform().position();
+  const float touch_radius = BoardRules::LetterTouchRadius(count);
   for (int i = 0; i < count; ++i) {
     const std::string& content = data.Letters[static_cast<std::size_t>(i)];
     engine::GameObject& object =
@@ -235,6 +236,7 @@ void GameScene::LayOutWheel(const GameData& data) {
     object.set_active(true);
     Letter* letter = object.get_component<Letter>();
     if (!letter) continue;
+    letter->SetTouchRadius(touch_radius);
     letter->Set(content);
     if (guided && !dic_Btn_Letter.contains(content)) dic_Btn_Letter.emplace(content, letter);
   }

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/tween/tweener.h"
+#include "engine/ui/camera.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/image.h"
 #include "engine/ui/particle_system.h"
@@ -83,6 +84,30 @@ void Letter::Unchoose() {
 }
 
 bool Letter::IsRaycastLocationValid() const { return GameScene::Bo_Playing && !GameScene::Bo_isReorder; }
+
+void Letter::SetTouchRadius(float radius_units) {
+  touch_radius_units_ = std::max(radius_units, 0.0f);
+  if (touch_radius_units_ > 0)
+    transform().set_size({2 * touch_radius_units_, 2 * touch_radius_units_});
+}
+
+bool Letter::InTouchCircle(engine::Vec2 world_point) const {
+  if (touch_radius_units_ <= 0) return true;
+  const engine::Transform& t = transform();
+  const engine::Vec2 centre_local = t.has_rect() ? (t.rect_min() + t.rect_max()) * 0.5f : engine::Vec2{};
+  const engine::Vec2 centre = t.transform_point({centre_local.x, centre_local.y, 0}).xy();
+  // The parent's units in the world: the wheel may be scaled to fit the screen.
+  float world_per_unit = 1;
+  if (const engine::GameObject* parent = game_object().parent()) {
+    const engine::Transform& p = parent->transform();
+    world_per_unit = (p.transform_point({1, 0, 0}) - p.transform_point({0, 0, 0})).xy().length();
+  }
+  return (world_point - centre).length() <= touch_radius_units_ * world_per_unit;
+}
+
+bool Letter::is_raycast_location_valid(engine::Vec2 screen_px, const engine::Camera& camera) const {
+  return IsRaycastLocationValid() && InTouchCircle(camera.screen_to_world(screen_px));
+}
 
 void Letter::on_pointer_down(const engine::PointerEvent&) {
   GameScene::SetBo_ConnectWords(true);

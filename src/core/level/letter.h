@@ -10,7 +10,8 @@
 // A chosen letter grows a little, shows the theme's chosen disc (Img_Select) behind it and turns
 // white ("Letters_On/{letter}.png"), as the how-to-play pages draw it; unchosen, it is plain again.
 //
-// The letters take no touch outside play or while a shuffle runs (the raycast filter). While
+// The letters take no touch outside play or while a shuffle runs (the raycast filter), and a letter
+// takes touches only within its touch circle (SetTouchRadius, sized by the wheel). While
 // active a letter listens to the board's teardown, the shuffle and the theme; each activation grows
 // it from 0 to 1 over 0.5 s.
 #include <string>
@@ -64,10 +65,14 @@ class Letter : public engine::Component,
   void SetBo_Choose(bool chosen);
   void Reorder();
 
+  // The letter takes touches within `radius_units` of its centre, in its parent's (the wheel's)
+  // units whatever its own scale, so the grow of a chosen letter or its pop-in does not change it;
+  // its rectangle becomes the circle's square. 0 (the default): its whole rectangle.
+  void SetTouchRadius(float radius_units);
+  float TouchRadius() const { return touch_radius_units_; }
+
   bool IsRaycastLocationValid() const;
-  bool is_raycast_location_valid(engine::Vec2, const engine::Camera&) const override {
-    return IsRaycastLocationValid();
-  }
+  bool is_raycast_location_valid(engine::Vec2 screen_px, const engine::Camera& camera) const override;
   void on_pointer_down(const engine::PointerEvent& event) override;
   void on_pointer_enter(const engine::PointerEvent& event) override;
   void on_pointer_up(const engine::PointerEvent& event) override;
@@ -83,7 +88,10 @@ class Letter : public engine::Component,
   void Unchoose();
   void Recovery();
 
+  bool InTouchCircle(engine::Vec2 world_point) const;
+
   bool bo_choose_ = false;
+  float touch_radius_units_ = 0;
   engine::Subscription recovery_;
   engine::Subscription reorder_;
   engine::Subscription theme_changed_;

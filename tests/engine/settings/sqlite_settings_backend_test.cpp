@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -311,6 +312,39 @@ TEST_F(SqliteSettingsTest, AReadOnlyFolderGivesAClearErrorInsteadOfAStore) {
   SettingsOpenResult opened = Settings::open(locked / "settings.db", clock, log);
   EXPECT_FALSE(opened.settings);
   EXPECT_NE(opened.error.find("Permission denied"), std::string::npos) << opened.error;
+}
+
+TEST_F(SqliteSettingsTest, ReadingAStoreSeesWhatAnOpenStoreCommittedAndChangesNoFile) {
+  std::unique_ptr<Settings> store = open_store();
+  store->set_int("Gold", 120);
+  store->set_string("CurrentLevel", "3_2");
+  store->commit();  // in the log, or copied back already: a reader sees it either way
+  SettingsMap values;
+  EXPECT_EQ(SqliteSettingsBackend::read(file, values), "");
+  EXPECT_EQ(values.at("Gold"), SettingValue{120});
+  EXPECT_EQ(values.at("CurrentLevel"), SettingValue{std::string("3_2")});
+  store.reset();  // a clean close leaves the file alone, without its -wal and -shm
+
+  const std::string closed = test::read_bytes(file);
+  SettingsMap again;
+  EXPECT_EQ(SqliteSettingsBackend::read(file, again), "");
+  EXPECT_EQ(again.size(), values.size());
+  EXPECT_EQ(test::read_bytes(file), closed);
+  EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+  EXPECT_FALSE(std::filesystem::exists(file.string() + "-shm"));
+}
+
+TEST_F(SqliteSettingsTest, ReadingADamagedOrMissingStoreSaysWhyAndLeavesItWhereItIs) {
+  std::filesystem::create_directories(file.parent_path());
+  { std::ofstream(file) << "a letter, not a settings store"; }
+  SettingsMap values;
+  EXPECT_NE(SqliteSettingsBackend::read(file, values).find("not a database"), std::string::npos);
+  EXPECT_EQ(test::read_bytes(file), "a letter, not a settings store");
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(file.parent_path())) ++entries;
+  EXPECT_EQ(entries, 1);
+  EXPECT_NE(SqliteSettingsBackend::read(folder.path() / "none.db", values), "");
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "none.db"));
 }
 
 }  // namespace

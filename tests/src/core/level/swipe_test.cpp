@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/line_renderer.h"
 #include "src/core/level/pending_services.h"
@@ -94,6 +95,74 @@ TEST_F(SwipeTest, ASwipeCutOffByThePanelClosingIsDroppedUnjudged) {
   RunSeconds(1.5);
   Spell("cat");
   EXPECT_EQ(RowTexts(), (std::vector<std::string>{"___", "cat"}));
+}
+
+// The wheel's touch areas, met as a finger meets them: a pointer that moves every frame.
+class TouchAreaTest : public LevelFixture {
+ protected:
+  // One level per wheel size, 3 to 7 letters, all letters different.
+  void WriteWheels() {
+    WriteData("WordsGameData",
+              "1_1\ta;b;c\tabc\n1_2\ta;b;c;d\tabcd\n1_3\ta;b;c;d;e\tabcde\n"
+              "1_4\ta;b;c;d;e;f\tabcdef\n1_5\ta;b;c;d;e;f;g\tabcdefg\n");
+  }
+  // Presses at `from`, slides in a straight line to `to` in steps of `step_units` (world units) a
+  // frame, and gives the word spelled while the finger is still down; then releases and lets the
+  // judgement pass.
+  std::string DragStraight(engine::Vec2 from, engine::Vec2 to, float step_units = 0.08f) {
+    const engine::Camera& camera = input->camera();
+    pointer.press(camera.world_to_screen(from));
+    Step();
+    const int steps = std::max(1, static_cast<int>(std::ceil((to - from).length() / step_units)));
+    for (int i = 1; i <= steps; ++i) {
+      pointer.move_to(camera.world_to_screen(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps))));
+      Step();
+    }
+    const std::string word = GameScene::CurrentWords();
+    Release();
+    RunSeconds(0.2);
+    return word;
+  }
+  static engine::Vec2 Centre(const Letter& letter) { return letter.transform().position().xy(); }
+  // Half the width of the letter's picture as drawn, in world units.
+  static float PictureHalfWidth(const Letter& letter) {
+    const engine::Transform& picture = letter.Img_Latter->transform();
+    const engine::Vec3 centre = picture.transform_point({0, 0, 0});
+    return (picture.transform_point({picture.rect_max().x, 0, 0}) - centre).length();
+  }
+};
+
+TEST_F(TouchAreaTest, AStraightDragBetweenAnyTwoLettersCatchesExactlyTheTwoEnds) {
+  WriteWheels();
+  PlayLevel("1_1");
+  for (const char* lvid : {"1_1", "1_2", "1_3", "1_4", "1_5"}) {
+    if (std::string(lvid) != "1_1") BuildHere(lvid);
+    const std::vector<Letter*> letters = Letters();
+    ASSERT_GE(letters.size(), 3u) << lvid;
+    for (const Letter* from : letters)
+      for (const Letter* to : letters) {
+        if (from == to) continue;
+        EXPECT_EQ(DragStraight(Centre(*from), Centre(*to)), from->Content + to->Content)
+            << "a wheel of " << letters.size() << " letters";
+      }
+  }
+}
+
+TEST_F(TouchAreaTest, APressNearALetterButOffItsCentreCatchesIt) {
+  WriteWheels();
+  PlayLevel("1_1");
+  for (const char* lvid : {"1_1", "1_3", "1_5"}) {
+    if (std::string(lvid) != "1_1") BuildHere(lvid);
+    for (const Letter* letter : Letters()) {
+      // Most of the way to the picture's edge, in eight directions (the pictures are tilted).
+      const float off = 0.8f * PictureHalfWidth(*letter);
+      for (int k = 0; k < 8; ++k) {
+        const float angle = static_cast<float>(k) * engine::kPi / 4;
+        const engine::Vec2 at = Centre(*letter) + engine::Vec2{std::cos(angle), std::sin(angle)} * off;
+        EXPECT_EQ(DragStraight(at, at), letter->Content) << lvid << " direction " << k;
+      }
+    }
+  }
 }
 
 class ShuffleTest : public LevelFixture {

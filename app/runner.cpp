@@ -35,7 +35,8 @@ int dump_settings(const AppOptions& options, engine::Log& log) {
     return 0;
   }
   engine::SystemLocalClock clock;
-  auto opened = engine::Settings::open(path, clock, log);
+  // Only reads: works beside a game that owns the file.
+  auto opened = engine::Settings::open(path, clock, log, engine::SettingsAccess::Reader);
   if (!opened.settings) {
     log.error("Settings = " + opened.error);
     return kSettingsUnavailableExitCode;
@@ -72,7 +73,7 @@ int run(const AppOptions& options, const WindowFrontEnd& window) {
   auto opened = engine::Settings::open(path, clock, log);
   if (!opened.settings) {
     log.error("Settings = " + opened.error);
-    return kSettingsUnavailableExitCode;
+    return opened.in_use ? kSettingsInUseExitCode : kSettingsUnavailableExitCode;
   }
 
   if (windowed) return window(options, log, clock, *opened.settings);

@@ -11,6 +11,8 @@
 namespace app {
 
 inline constexpr int kSettingsUnavailableExitCode = 3;
+// Another game process owns the settings file (one game per store at a time).
+inline constexpr int kSettingsInUseExitCode = 5;
 // The bot of --autoplay gave up (no level won for too long).
 inline constexpr int kAutoplayStuckExitCode = 4;
 

@@ -267,7 +267,8 @@ Attempt create_and_open(const std::filesystem::path& path) {
 
 }  // namespace
 
-SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, const LocalClock& clock, Log& log) {
+SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, const LocalClock& clock, Log& log,
+                                             SettingsAccess access) {
   SqliteOpenResult result;
   if (path.empty()) {
     result.error = "Settings: no place for the settings file (neither XDG_DATA_HOME nor HOME is set)";
@@ -276,6 +277,16 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, 
   if (std::string error = make_private_folders(path.parent_path()); !error.empty()) {
     result.error = "Settings: " + error;
     return result;
+  }
+  std::unique_ptr<StoreLock> lock;
+  if (access == SettingsAccess::Owner) {
+    StoreLockResult taken = StoreLock::take(path);
+    if (!taken.lock) {
+      result.error = "Settings: " + taken.error;
+      result.in_use = taken.held_elsewhere;
+      return result;
+    }
+    lock = std::move(taken.lock);
   }
   Attempt attempt = create_and_open(path);
   if (attempt.verdict == Verdict::Damaged) {
@@ -301,13 +312,18 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, 
     connection.checkpointer = std::make_unique<WalCheckpointer>(path);
     sqlite3_wal_hook(connection.db.get(), on_wal_commit, connection.checkpointer.get());
   }
-  result.backend.reset(new SqliteSettingsBackend(path, std::move(attempt.connection), std::move(attempt.loaded), log));
+  result.backend.reset(new SqliteSettingsBackend(path, std::move(lock), std::move(attempt.connection),
+                                                 std::move(attempt.loaded), log));
   return result;
 }
 
-SqliteSettingsBackend::SqliteSettingsBackend(std::filesystem::path path, std::unique_ptr<Connection> connection,
-                                             SettingsMap loaded, Log& log)
-    : path_(std::move(path)), connection_(std::move(connection)), loaded_(std::move(loaded)), log_(log) {}
+SqliteSettingsBackend::SqliteSettingsBackend(std::filesystem::path path, std::unique_ptr<StoreLock> lock,
+                                             std::unique_ptr<Connection> connection, SettingsMap loaded, Log& log)
+    : path_(std::move(path)),
+      lock_(std::move(lock)),
+      connection_(std::move(connection)),
+      loaded_(std::move(loaded)),
+      log_(log) {}
 
 int SqliteSettingsBackend::checkpoints_completed() const {
   return connection_->checkpointer ? connection_->checkpointer->completed_count() : 0;
@@ -368,6 +384,14 @@ SettingsStatus SqliteSettingsBackend::commit(bool wipe_first, const SettingsChan
     }
   }
   return {};
+}
+
+SettingsStatus SqliteSettingsBackend::commit_at_close(bool wipe_first, const SettingsChanges& changes) {
+  sqlite3* db = connection_->db.get();
+  sqlite3_busy_timeout(db, kCloseBusyTimeoutMs);
+  SettingsStatus status = commit(wipe_first, changes);
+  sqlite3_busy_timeout(db, 0);
+  return status;
 }
 
 }  // namespace engine

@@ -12,13 +12,16 @@
 //   - a file that is not a database or fails the check is closed, moved aside with its -wal/-shm
 //     to `<name>.damaged-YYYYMMDD-HHMMSS` (local time from `clock`), an error line goes to `log`
 //     and a fresh file takes its place;
-//   - a place that cannot be written gives a null backend and the reason in `error`.
+//   - a place that cannot be written gives a null backend and the reason in `error`;
+//   - an Owner first takes the store's lock (store_lock.h), before anything touches the file: a
+//     file another live process owns gives a null backend with `in_use` set and is left alone.
 //
 //   SqliteOpenResult opened = SqliteSettingsBackend::open(path, clock, log);
 //   if (!opened.backend) { log.error(opened.error); return 1; }
 //
-// commit() runs one `BEGIN IMMEDIATE ... COMMIT`; it never waits for a lock another process holds
-// (a busy file fails the commit, and the caller retries next frame). The log is copied back into
+// commit() runs one `BEGIN IMMEDIATE ... COMMIT`; it never waits for a lock another connection
+// holds (a busy file fails the commit, and the caller retries next frame). commit_at_close() waits
+// for such a lock up to kCloseBusyTimeoutMs first, since nothing comes after it. The log is copied back into
 // the file on a thread of its own (wal_checkpointer.h), so no commit pays for that copy.
 // `log` must outlive the backend.
 #include <filesystem>
@@ -28,6 +31,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/settings/settings_backend.h"
+#include "engine/settings/store_lock.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -40,17 +44,23 @@ struct SqliteOpenResult {
   std::unique_ptr<SqliteSettingsBackend> backend;  // null when the store could not be opened
   std::string error;                                // why, when backend is null
   std::filesystem::path moved_aside_to;             // where a damaged file went; empty if none
+  bool in_use = false;                              // another live process owns the file
 };
+
+// How long the last commit at close waits for another connection's write to end.
+inline constexpr int kCloseBusyTimeoutMs = 3000;
 
 class SqliteSettingsBackend final : public SettingsBackend {
  public:
-  static SqliteOpenResult open(const std::filesystem::path& path, const LocalClock& clock, Log& log);
+  static SqliteOpenResult open(const std::filesystem::path& path, const LocalClock& clock, Log& log,
+                               SettingsAccess access = SettingsAccess::Owner);
   ~SqliteSettingsBackend() override;
   SqliteSettingsBackend(const SqliteSettingsBackend&) = delete;
   SqliteSettingsBackend& operator=(const SqliteSettingsBackend&) = delete;
 
   SettingsMap take_loaded() override;
   SettingsStatus commit(bool wipe_first, const SettingsChanges& changes) override;
+  SettingsStatus commit_at_close(bool wipe_first, const SettingsChanges& changes) override;
 
   const std::filesystem::path& path() const { return path_; }
   // Checkpoints run by the background checkpointer so far (see wal_checkpointer.h).
@@ -59,10 +69,11 @@ class SqliteSettingsBackend final : public SettingsBackend {
   struct Connection;  // the open database and its prepared statements; defined in the .cpp only
 
  private:
-  SqliteSettingsBackend(std::filesystem::path path, std::unique_ptr<Connection> connection, SettingsMap loaded,
-                        Log& log);
+  SqliteSettingsBackend(std::filesystem::path path, std::unique_ptr<StoreLock> lock,
+                        std::unique_ptr<Connection> connection, SettingsMap loaded, Log& log);
 
   std::filesystem::path path_;
+  std::unique_ptr<StoreLock> lock_;  // before the connection: released only after it has closed
   std::unique_ptr<Connection> connection_;
   SettingsMap loaded_;
   Log& log_;

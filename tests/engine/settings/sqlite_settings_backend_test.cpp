@@ -146,6 +146,23 @@ TEST_F(SqliteSettingsTest, ACommitThatFindsTheFileLockedKeepsItsChangesUntilTheL
   EXPECT_EQ(other_writer.rows(), (Rows{{"frame", "int|integer|2"}}));
 }
 
+TEST_F(SqliteSettingsTest, TheLastCommitAtCloseWaitsForAnotherWritersLockInsteadOfLosingItsChanges) {
+  auto settings = open_store();
+  OutsideReader other_writer(file);
+  ASSERT_TRUE(other_writer.exec("BEGIN IMMEDIATE"));
+  settings->set_int("AtQuit", 1);
+  settings->set_string("Theme", "Ocean");
+  // The other writer finishes a moment after the game begins to close.
+  std::thread other([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    other_writer.exec("COMMIT");
+  });
+  settings.reset();
+  other.join();
+  EXPECT_FALSE(lines.contains("lost")) << lines.lines().front().text;
+  EXPECT_EQ(other_writer.rows(), (Rows{{"AtQuit", "int|integer|1"}, {"Theme", "string|text|Ocean"}}));
+}
+
 TEST_F(SqliteSettingsTest, TheFileAndItsLogAreMode0600AndNewFoldersAre0700WhateverTheUmask) {
   const mode_t old_umask = ::umask(0);
   auto settings = open_store();

@@ -21,10 +21,17 @@
 //
 // commit() runs one `BEGIN IMMEDIATE ... COMMIT`; it never waits for a lock another connection
 // holds (a busy file fails the commit, and the caller retries next frame). commit_at_close() waits
-// for such a lock up to kCloseBusyTimeoutMs first, since nothing comes after it. The log is copied back into
+// for such a lock up to kCloseBusyTimeoutMs first, since nothing comes after it.
+//
+// A full disk: SQLite builds the whole batch before it finds no room for the log, which costs tens
+// of milliseconds once thousands of changes wait. So after a commit failed for want of room, the
+// next ones first ask the file system whether the batch could fit (statvfs, a few microseconds) and
+// fail at once while it could not; commit_at_close() always tries. The log is copied back into
 // the file on a thread of its own (wal_checkpointer.h), so no commit pays for that copy.
 // `log` must outlive the backend.
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -65,10 +72,19 @@ class SqliteSettingsBackend final : public SettingsBackend {
   const std::filesystem::path& path() const { return path_; }
   // Checkpoints run by the background checkpointer so far (see wal_checkpointer.h).
   int checkpoints_completed() const;
+  // Lets the database grow to at most `pages` pages (SQLite's max_page_count; 0 lifts the limit):
+  // a commit that needs more fails with "database or disk is full", as on a full disk. For tests
+  // and benchmarks, which cannot fill a real disk.
+  void limit_size_pages(int pages);
+  // Replaces the file system's answer to "how many bytes are free beside the file" (tests).
+  void set_free_bytes_probe(std::function<std::uint64_t()> probe) { free_bytes_ = std::move(probe); }
 
   struct Connection;  // the open database and its prepared statements; defined in the .cpp only
 
  private:
+  SettingsStatus write_batch(bool wipe_first, const SettingsChanges& changes);
+  bool batch_may_fit(const SettingsChanges& changes) const;
+
   SqliteSettingsBackend(std::filesystem::path path, std::unique_ptr<StoreLock> lock,
                         std::unique_ptr<Connection> connection, SettingsMap loaded, Log& log);
 
@@ -78,6 +94,8 @@ class SqliteSettingsBackend final : public SettingsBackend {
   SettingsMap loaded_;
   Log& log_;
   bool checkpoint_failed_ = false;
+  bool out_of_room_ = false;  // the last commit failed for want of room
+  std::function<std::uint64_t()> free_bytes_;
 };
 
 }  // namespace engine

@@ -29,7 +29,11 @@ void BM_ConnectThenDisconnectInOrder(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_ConnectThenDisconnectInOrder)->Arg(1'000)->Arg(4'000)->Arg(16'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConnectThenDisconnectInOrder)
+    ->Arg(1'000)
+    ->Arg(4'000)
+    ->Arg(16'000)
+    ->Unit(benchmark::kMillisecond);
 
 // N connects, then N disconnects last to first.
 void BM_ConnectThenDisconnectInReverse(benchmark::State& state) {
@@ -44,7 +48,11 @@ void BM_ConnectThenDisconnectInReverse(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_ConnectThenDisconnectInReverse)->Arg(1'000)->Arg(4'000)->Arg(16'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConnectThenDisconnectInReverse)
+    ->Arg(1'000)
+    ->Arg(4'000)
+    ->Arg(16'000)
+    ->Unit(benchmark::kMillisecond);
 
 // One raise over N subscribers: the price of a theme change on a full board.
 void BM_RaiseOverSubscribers(benchmark::State& state) {

@@ -133,9 +133,10 @@ void BM_FullDisk2400FramesOfDictionaryCopy(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     const char* small_folder = std::getenv("WW_BENCH_SMALL_FOLDER");
-    std::string pattern = ((small_folder ? std::filesystem::path(small_folder) : std::filesystem::temp_directory_path()) /
-                           "ww-settings-full-XXXXXX")
-                              .string();
+    std::string pattern =
+        ((small_folder ? std::filesystem::path(small_folder) : std::filesystem::temp_directory_path()) /
+         "ww-settings-full-XXXXXX")
+            .string();
     const std::filesystem::path folder = ::mkdtemp(pattern.data());
     Log log;
     SteppedLocalClock clock{DateTime::from_fields(2024, 1, 1)};
@@ -154,12 +155,13 @@ void BM_FullDisk2400FramesOfDictionaryCopy(benchmark::State& state) {
       world.step(1.0f / 60);
       if (try_every_frame) settings.commit();
       slowest_ms = std::max(
-          slowest_ms, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+          slowest_ms,
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     state.PauseTiming();
     state.counters["slowest_frame_ms"] = slowest_ms;
-    state.counters["mean_frame_sec"] = benchmark::Counter(kFrames, benchmark::Counter::kIsIterationInvariantRate |
-                                                                       benchmark::Counter::kInvert);
+    state.counters["mean_frame_sec"] = benchmark::Counter(
+        kFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     if (!small_folder) backend.limit_size_pages(0);
     settings.commit();
     std::error_code ignored;
@@ -167,7 +169,11 @@ void BM_FullDisk2400FramesOfDictionaryCopy(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FullDisk2400FramesOfDictionaryCopy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FullDisk2400FramesOfDictionaryCopy)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_Open100kStore(benchmark::State& state) {
   BigStore& big = BigStore::get();

@@ -133,9 +133,9 @@ class Event {
   // searches nor shifts the list: it only marks its slot. The marked slots are dropped together
   // once they are at least half of the list, which keeps a teardown of N subscribers O(N) in all.
   struct State final : detail::EventCore {
-    std::vector<std::unique_ptr<Slot>> slots;               // connection order, dead ones included
-    std::unordered_map<std::uint64_t, Slot*> live;          // id -> its slot, connected ones only
-    std::vector<Slot*> dead_during_raise;                   // their handlers may be running
+    std::vector<std::unique_ptr<Slot>> slots;       // connection order, dead ones included
+    std::unordered_map<std::uint64_t, Slot*> live;  // id -> its slot, connected ones only
+    std::vector<Slot*> dead_during_raise;           // their handlers may be running
     std::size_t dead_count = 0;
     std::uint64_t last_id = 0;
     int raising = 0;  // depth of nested raises

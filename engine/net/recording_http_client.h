@@ -41,7 +41,7 @@ class RecordingHttpClient final : public HttpClient {
     std::shared_ptr<HttpResult> result;
     Callback on_done;
     std::size_t max_reply_bytes = kDefaultMaxReplyBytes;  // of the request
-    bool answered = false;  // by the test; delivered at the next poll
+    bool answered = false;                                // by the test; delivered at the next poll
     bool delivered = false;
   };
   Exchange& unanswered(std::size_t index);

@@ -368,7 +368,9 @@ void bind_value(sqlite3_stmt* upsert, const SettingValue& value) {
 
 SettingsStatus SqliteSettingsBackend::commit(bool wipe_first, const SettingsChanges& changes) {
   if (!wipe_first && changes.empty()) return {};
-  if (out_of_room_ && !batch_may_fit(changes)) return {"no room on the disk for " + std::to_string(changes.size()) + " changes"};
+  if (out_of_room_ && !batch_may_fit(changes)) {
+    return {"no room on the disk for " + std::to_string(changes.size()) + " changes"};
+  }
   return write_batch(wipe_first, changes);
 }
 
@@ -430,7 +432,8 @@ SettingsStatus SqliteSettingsBackend::commit_at_close(bool wipe_first, const Set
   sqlite3* db = connection_->db.get();
   sqlite3_busy_timeout(db, kCloseBusyTimeoutMs);
   // The last chance: tried for real, whatever the file system said before.
-  SettingsStatus status = wipe_first || !changes.empty() ? write_batch(wipe_first, changes) : SettingsStatus{};
+  SettingsStatus status;
+  if (wipe_first || !changes.empty()) status = write_batch(wipe_first, changes);
   sqlite3_busy_timeout(db, 0);
   return status;
 }

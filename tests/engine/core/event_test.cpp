@@ -165,7 +165,8 @@ TEST_F(EventTest, AHandlerThatDisconnectsMostOthersMidRaiseLeavesTheRestCalledIn
       if (i != 20) subs[static_cast<std::size_t>(i)].reset();
     subs[0].reset();
   });
-  for (int i = 1; i < kCount; ++i) subs[static_cast<std::size_t>(i)] = event.subscribe(note(std::to_string(i) + ":"));
+  for (int i = 1; i < kCount; ++i)
+    subs[static_cast<std::size_t>(i)] = event.subscribe(note(std::to_string(i) + ":"));
   event.raise(1);
   event.raise(2);
   EXPECT_EQ(calls, (Calls{"first1", "20:1", "20:2"}));

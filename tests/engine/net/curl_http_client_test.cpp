@@ -69,9 +69,9 @@ TEST_F(CurlHttpClientTest, ALargeBodyGoesOutWholeWithoutWaitingForAContinue) {
 TEST_F(CurlHttpClientTest, AReplyPastTheCallersCapFailsWithAClearErrorAndKeepsNoMoreThanTheCap) {
   struct Case {
     const char* what;
-    const char* path;          // /bytes announces its length, /stream does not
+    const char* path;  // /bytes announces its length, /stream does not
     std::size_t reply_bytes;
-    std::size_t cap_bytes;     // 0: the default cap
+    std::size_t cap_bytes;  // 0: the default cap
     bool fits;
   };
   constexpr std::size_t kMiB = std::size_t{1} << 20;
@@ -97,7 +97,8 @@ TEST_F(CurlHttpClientTest, AReplyPastTheCallersCapFailsWithAClearErrorAndKeepsNo
       EXPECT_EQ(result.body.size(), c.reply_bytes);
     } else {
       EXPECT_FALSE(result.succeeded());
-      EXPECT_EQ(result.error, "HTTP reply: longer than the " + std::to_string(cap) + " bytes this request accepts");
+      EXPECT_EQ(result.error,
+                "HTTP reply: longer than the " + std::to_string(cap) + " bytes this request accepts");
       EXPECT_LE(result.body.size(), cap);
     }
   }

@@ -53,15 +53,15 @@ class LocalServer {
     });
     server_.Get("/stream", [](const httplib::Request& req, httplib::Response& res) {
       const std::size_t total = requested_size(req);
-      res.set_chunked_content_provider("application/octet-stream",
-                                       [total](std::size_t offset, httplib::DataSink& sink) {
-                                         if (offset >= total) {
-                                           sink.done();
-                                           return true;
-                                         }
-                                         const std::string chunk(std::min<std::size_t>(64 << 10, total - offset), 's');
-                                         return sink.write(chunk.data(), chunk.size());
-                                       });
+      res.set_chunked_content_provider(
+          "application/octet-stream", [total](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= total) {
+              sink.done();
+              return true;
+            }
+            const std::string chunk(std::min<std::size_t>(64 << 10, total - offset), 's');
+            return sink.write(chunk.data(), chunk.size());
+          });
     });
     server_.set_tcp_nodelay(true);             // a reply written in pieces must not wait on a delayed ACK
     server_.set_payload_max_length(64 << 20);  // Debian's build refuses bodies past a few megabytes

@@ -38,7 +38,8 @@ TEST_F(StoreLockTest, ASecondOwnerIsRefusedAndNamesTheFirstWhileAReaderStillRead
   EXPECT_FALSE(second.settings);
   EXPECT_TRUE(second.in_use);
   EXPECT_EQ(second.error, "Settings: " + file.string() + " is in use by another Wordwheel (process " +
-                              std::to_string(::getpid()) + "); quit that one first, or pass another --settings PATH");
+                              std::to_string(::getpid()) +
+                              "); quit that one first, or pass another --settings PATH");
 
   SettingsOpenResult reader = open(SettingsAccess::Reader);
   ASSERT_TRUE(reader.settings) << reader.error;

@@ -188,7 +188,8 @@ TEST_F(ReYunTest, ALongAnswerIsLoggedAsAShortPrefixOnOneLineAndAFloodIsRefused) 
   MakeScene(server.host());
   // A line break inside the first 200 bytes, and the 200th byte in the middle of an "é".
   const std::string head = "{\"status\":0,\"note\":\"";
-  const std::string long_answer = head + "\n" + std::string(178, 'x') + "\u00e9" + std::string(10'000, 'y') + "\"}";
+  const std::string long_answer =
+      head + "\n" + std::string(178, 'x') + "\u00e9" + std::string(10'000, 'y') + "\"}";
   const std::string flood(5 << 20, 'z');
   struct Case {
     const char* what;
@@ -199,7 +200,8 @@ TEST_F(ReYunTest, ALongAnswerIsLoggedAsAShortPrefixOnOneLineAndAFloodIsRefused) 
   const std::string prefix = "ZunReYunAPI event = ";
   const std::vector<Case> cases = {
       {"a long answer", long_answer, engine::LogLevel::Log,
-       prefix + head + " " + std::string(178, 'x') + " ... (" + std::to_string(long_answer.size()) + " bytes)"},
+       prefix + head + " " + std::string(178, 'x') + " ... (" + std::to_string(long_answer.size()) +
+           " bytes)"},
       {"a short answer with a line break", "{\"a\":1}\r\nX: forged", engine::LogLevel::Log,
        prefix + "{\"a\":1}  X: forged"},
       {"a flood", flood, engine::LogLevel::Warning,

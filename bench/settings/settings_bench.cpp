@@ -120,8 +120,10 @@ class DictionaryCopier : public Component {
 };
 
 // Forty seconds of play on a full disk while the dictionary is copied: the pending set grows by ten
-// keys a frame. Arg 0: the frame loop's own commit, which backs off; arg 1: a try every frame (what
-// the game did before), for comparison. Reports the mean and the slowest frame.
+// keys a frame. Arg 0: the frame loop's own commit, which backs off; arg 1: a direct commit() every
+// frame besides, as the game once tried (the backend's check for room now spares it most of the
+// work; without that check a try of 24,000 pending changes costs about 70 ms on a real full disk).
+// Reports the mean and the slowest frame.
 //
 // By default the store is made "full" with SQLite's page limit, which fails a commit as soon as it
 // needs a new page: cheaper than a real full disk, where SQLite builds the whole batch and fails

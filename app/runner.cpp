@@ -117,7 +117,7 @@ int run(const AppOptions& options, const WindowFrontEnd& window) {
   auto opened = engine::Settings::open(path, clock, log);
   if (!opened.settings) {
     log.error("Settings = " + opened.error);
-    return kSettingsUnavailableExitCode;
+    return opened.in_use ? kSettingsInUseExitCode : kSettingsUnavailableExitCode;
   }
 
   if (windowed) return window(options, log, clock, *opened.settings);

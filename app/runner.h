@@ -13,6 +13,8 @@
 namespace app {
 
 inline constexpr int kSettingsUnavailableExitCode = 3;
+// Another game process owns the settings file (one game per store at a time).
+inline constexpr int kSettingsInUseExitCode = 6;
 // The bot of --autoplay gave up (no level won for too long).
 inline constexpr int kAutoplayStuckExitCode = 4;
 // The run ended as asked but its --screenshot could not be written (the log line says why).

@@ -3,15 +3,20 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/core/component.h"
+#include "engine/core/world.h"
 #include "engine/settings/memory_settings_backend.h"
 #include "engine/settings/settings.h"
+#include "engine/settings/sqlite_settings_backend.h"
 
 namespace engine {
 namespace {
@@ -101,6 +106,76 @@ void BM_CommitBackToBack10WritesTo100kStore(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 10);
 }
 BENCHMARK(BM_CommitBackToBack10WritesTo100kStore)->Unit(benchmark::kMicrosecond);
+
+// Ten new keys a frame, as the copy of the extra-word dictionary writes them.
+class DictionaryCopier : public Component {
+ public:
+  void update() override {
+    Settings& settings = world().service<Settings>();
+    for (int i = 0; i < 10; ++i) settings.set_int("Extra" + std::to_string(next_++), 0);
+  }
+
+ private:
+  int next_ = 0;
+};
+
+// Forty seconds of play on a full disk while the dictionary is copied: the pending set grows by ten
+// keys a frame. Arg 0: the frame loop's own commit, which backs off; arg 1: a direct commit() every
+// frame besides, as the game once tried (the backend's check for room now spares it most of the
+// work; without that check a try of 24,000 pending changes costs about 70 ms on a real full disk).
+// Reports the mean and the slowest frame.
+//
+// By default the store is made "full" with SQLite's page limit, which fails a commit as soon as it
+// needs a new page: cheaper than a real full disk, where SQLite builds the whole batch and fails
+// only when it writes the log. For real figures, point WW_BENCH_SMALL_FOLDER at a folder on a small
+// file system (as root: mount -t tmpfs -o size=600k tmpfs /mnt/small); the copy fills it.
+void BM_FullDisk2400FramesOfDictionaryCopy(benchmark::State& state) {
+  const bool try_every_frame = state.range(0) == 1;
+  constexpr int kFrames = 2400;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const char* small_folder = std::getenv("WW_BENCH_SMALL_FOLDER");
+    std::string pattern =
+        ((small_folder ? std::filesystem::path(small_folder) : std::filesystem::temp_directory_path()) /
+         "ww-settings-full-XXXXXX")
+            .string();
+    const std::filesystem::path folder = ::mkdtemp(pattern.data());
+    Log log;
+    SteppedLocalClock clock{DateTime::from_fields(2024, 1, 1)};
+    SqliteOpenResult opened = SqliteSettingsBackend::open(folder / "settings.db", clock, log);
+    SqliteSettingsBackend& backend = *opened.backend;
+    Settings settings(std::move(opened.backend), log);
+    World world;
+    settings.attach_to(world);
+    world.create("Copier").add_component<DictionaryCopier>();
+    world.step(1.0f / 60);
+    if (!small_folder) backend.limit_size_pages(3);  // full from here on
+    state.ResumeTiming();
+    double slowest_ms = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      world.step(1.0f / 60);
+      if (try_every_frame) settings.commit();
+      slowest_ms = std::max(
+          slowest_ms,
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.PauseTiming();
+    state.counters["slowest_frame_ms"] = slowest_ms;
+    state.counters["mean_frame_sec"] = benchmark::Counter(
+        kFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (!small_folder) backend.limit_size_pages(0);
+    settings.commit();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FullDisk2400FramesOfDictionaryCopy)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_Open100kStore(benchmark::State& state) {
   BigStore& big = BigStore::get();

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -93,10 +94,12 @@ class Event {
   }
 
   // Connects `handler` after the existing ones. Keep the result: dropping it disconnects at once.
+  // Amortised O(1), like disconnecting.
   [[nodiscard]] Subscription subscribe(Handler handler) {
     State& s = state();
     const std::uint64_t id = ++s.last_id;
-    s.slots.push_back(std::make_unique<Slot>(Slot{id, std::move(handler), true}));
+    s.slots.push_back(std::make_unique<Slot>(Slot{std::move(handler), true}));
+    s.live.emplace(id, s.slots.back().get());
     return Subscription(state_, id);
   }
 
@@ -111,15 +114,10 @@ class Event {
       Slot& slot = *s.slots[i];  // slots are heap nodes: growth during the raise does not move them
       if (slot.connected) slot.handler(args...);
     }
-    if (--s.raising == 0) s.sweep();
+    if (--s.raising == 0) s.after_raise();
   }
 
-  int subscriber_count() const {
-    if (!state_) return 0;
-    int n = 0;
-    for (const auto& slot : state_->slots) n += slot->connected ? 1 : 0;
-    return n;
-  }
+  int subscriber_count() const { return state_ ? static_cast<int>(state_->live.size()) : 0; }
   // Disconnects everybody; their Subscriptions become empty.
   void clear() {
     if (state_) state_->disconnect_all();
@@ -127,41 +125,64 @@ class Event {
 
  private:
   struct Slot {
-    std::uint64_t id;
     Handler handler;
     bool connected;
   };
 
+  // Slots stay in connection order and are found by id through `live`, so a disconnect neither
+  // searches nor shifts the list: it only marks its slot. The marked slots are dropped together
+  // once they are at least half of the list, which keeps a teardown of N subscribers O(N) in all.
   struct State final : detail::EventCore {
-    std::vector<std::unique_ptr<Slot>> slots;
+    std::vector<std::unique_ptr<Slot>> slots;       // connection order, dead ones included
+    std::unordered_map<std::uint64_t, Slot*> live;  // id -> its slot, connected ones only
+    std::vector<Slot*> dead_during_raise;           // their handlers may be running
+    std::size_t dead_count = 0;
     std::uint64_t last_id = 0;
     int raising = 0;  // depth of nested raises
-    bool has_dead = false;
 
     void disconnect(std::uint64_t id) override {
-      for (auto& slot : slots) {
-        if (slot->id != id || !slot->connected) continue;
-        slot->connected = false;
-        has_dead = true;
-        break;
-      }
-      // The handler being called may be the one that asked; free it only after the raise.
-      if (raising == 0) sweep();
+      const auto it = live.find(id);
+      if (it == live.end()) return;
+      Slot* slot = it->second;
+      live.erase(it);
+      mark_dead(*slot);
     }
-    bool is_connected(std::uint64_t id) const override {
-      for (const auto& slot : slots)
-        if (slot->id == id) return slot->connected;
-      return false;
-    }
+    bool is_connected(std::uint64_t id) const override { return live.contains(id); }
     void disconnect_all() {
-      for (auto& slot : slots) slot->connected = false;
-      has_dead = true;
-      if (raising == 0) sweep();
+      live.clear();
+      std::vector<Handler> doomed;
+      for (auto& slot : slots)
+        if (slot->connected) doomed.push_back(retire(*slot));
+      compact_if_worth_it();
     }
-    void sweep() {
-      if (!has_dead) return;
+    void mark_dead(Slot& slot) {
+      Handler doomed = retire(slot);
+      compact_if_worth_it();
+    }
+    // Marks the slot and hands back its handler for the caller to destroy once the lists are
+    // consistent again: a handler's captures may own subscriptions of this very event.
+    Handler retire(Slot& slot) {
+      slot.connected = false;
+      ++dead_count;
+      if (raising > 0) {
+        // The handler being called may be the one that asked; free it only after the raise.
+        dead_during_raise.push_back(&slot);
+        return nullptr;
+      }
+      // Its captures go now, not whenever the list is next compacted.
+      return std::exchange(slot.handler, nullptr);
+    }
+    void after_raise() {
+      std::vector<Handler> doomed;
+      doomed.reserve(dead_during_raise.size());
+      for (Slot* slot : dead_during_raise) doomed.push_back(std::exchange(slot->handler, nullptr));
+      dead_during_raise.clear();
+      compact_if_worth_it();
+    }
+    void compact_if_worth_it() {
+      if (raising > 0 || dead_count == 0 || dead_count * 2 < slots.size()) return;
       std::erase_if(slots, [](const std::unique_ptr<Slot>& slot) { return !slot->connected; });
-      has_dead = false;
+      dead_count = 0;
     }
   };
 

@@ -42,6 +42,8 @@ struct CurlHttpClient::Impl {
     std::shared_ptr<HttpResult> result = std::make_shared<HttpResult>();
     Callback on_done;
     std::string body;
+    std::size_t max_reply_bytes = kDefaultMaxReplyBytes;
+    bool reply_too_long = false;
     std::string status_line;  // of the last reply (after redirects and interim replies)
     char error_text[CURL_ERROR_SIZE] = {};
 
@@ -60,8 +62,17 @@ struct CurlHttpClient::Impl {
   bool polling = false;
 
   static std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<Transfer*>(user)->body.append(data, size * count);
-    return size * count;
+    auto& t = *static_cast<Transfer*>(user);
+    const std::size_t length = size * count;
+    const std::size_t room = t.max_reply_bytes - t.body.size();
+    if (length > room) {
+      // Keeping what fits tells the caller what the reply began with; a short count ends the transfer.
+      t.body.append(data, room);
+      t.reply_too_long = true;
+      return 0;
+    }
+    t.body.append(data, length);
+    return length;
   }
 
   static std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
@@ -95,6 +106,10 @@ struct CurlHttpClient::Impl {
     set(curl_easy_setopt(e, CURLOPT_WRITEDATA, &t));
     set(curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &on_header));
     set(curl_easy_setopt(e, CURLOPT_HEADERDATA, &t));
+    // A reply that announces its length is refused before its body arrives; one that does not is
+    // cut by on_body.
+    t.max_reply_bytes = request.max_reply_bytes;
+    set(curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.max_reply_bytes)));
 
     const std::string& method = request.method;
     if (method == "HEAD") {
@@ -126,7 +141,9 @@ struct CurlHttpClient::Impl {
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     r.status = static_cast<int>(status);
     r.body = std::move(t.body);
-    if (code != CURLE_OK) {
+    if (t.reply_too_long || code == CURLE_FILESIZE_EXCEEDED) {
+      r.error = reply_too_long_error(t.max_reply_bytes);
+    } else if (code != CURLE_OK) {
       r.error = t.error_text[0] != '\0' ? std::string(t.error_text) : std::string(curl_easy_strerror(code));
     } else if (r.status >= 400) {
       r.error = t.status_line.empty() ? "HTTP status " + std::to_string(r.status) : t.status_line;

@@ -38,6 +38,10 @@ std::string find_request_error(const HttpRequest& request) {
   return {};
 }
 
+std::string reply_too_long_error(std::size_t max_reply_bytes) {
+  return "HTTP reply: longer than the " + std::to_string(max_reply_bytes) + " bytes this request accepts";
+}
+
 const HttpResult& HttpTicket::result() const {
   static const HttpResult kNoRequest{true, 0, {}, "no request was made"};
   return result_ ? *result_ : kNoRequest;

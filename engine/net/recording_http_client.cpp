@@ -6,7 +6,7 @@
 namespace engine {
 
 HttpTicket RecordingHttpClient::request(HttpRequest request, Callback on_done) {
-  Exchange exchange{std::make_shared<HttpResult>(), std::move(on_done)};
+  Exchange exchange{std::make_shared<HttpResult>(), std::move(on_done), request.max_reply_bytes};
   if (std::string error = find_request_error(request); !error.empty()) {
     exchange.result->error = std::move(error);
     exchange.answered = true;
@@ -29,8 +29,13 @@ void RecordingHttpClient::reply(std::size_t index, int status, std::string body)
   Exchange& exchange = unanswered(index);
   exchange.answered = true;
   exchange.result->status = status;
+  if (body.size() > exchange.max_reply_bytes) {
+    body.resize(exchange.max_reply_bytes);  // as the real client keeps what arrived up to the cap
+    exchange.result->error = reply_too_long_error(exchange.max_reply_bytes);
+  } else if (status >= 400) {
+    exchange.result->error = "HTTP status " + std::to_string(status);
+  }
   exchange.result->body = std::move(body);
-  if (status >= 400) exchange.result->error = "HTTP status " + std::to_string(status);
 }
 
 void RecordingHttpClient::fail(std::size_t index, std::string error) {

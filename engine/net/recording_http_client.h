@@ -30,7 +30,8 @@ class RecordingHttpClient final : public HttpClient {
 
   // Every request made, in order, answered or not.
   const std::vector<HttpRequest>& requests() const { return requests_; }
-  // The server answers request `index`; a status of 400 or above also sets the error text.
+  // The server answers request `index`; a status of 400 or above also sets the error text, and a
+  // body past the request's max_reply_bytes fails it as the real client does.
   void reply(std::size_t index, int status, std::string body);
   // Request `index` gets no reply, with this error text (a timeout, a refused connection...).
   void fail(std::size_t index, std::string error);
@@ -39,7 +40,8 @@ class RecordingHttpClient final : public HttpClient {
   struct Exchange {
     std::shared_ptr<HttpResult> result;
     Callback on_done;
-    bool answered = false;  // by the test; delivered at the next poll
+    std::size_t max_reply_bytes = kDefaultMaxReplyBytes;  // of the request
+    bool answered = false;                                // by the test; delivered at the next poll
     bool delivered = false;
   };
   Exchange& unanswered(std::size_t index);

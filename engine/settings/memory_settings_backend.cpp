@@ -3,6 +3,7 @@
 namespace engine {
 
 SettingsStatus MemorySettingsBackend::commit(bool wipe_first, const SettingsChanges& changes) {
+  ++attempt_count_;
   if (failing_) return {failure_reason_};
   if (wipe_first) committed_.clear();
   for (const auto& [key, value] : changes) {

@@ -33,6 +33,8 @@ class MemorySettingsBackend final : public SettingsBackend {
   const SettingsMap& committed() const { return committed_; }
   // Commits that reached the store (failed ones are not counted).
   int commit_count() const { return commit_count_; }
+  // Every commit asked for, failed ones included.
+  int attempt_count() const { return attempt_count_; }
   void set_failing(bool failing, std::string reason = "disk full") {
     failing_ = failing;
     failure_reason_ = std::move(reason);
@@ -41,6 +43,7 @@ class MemorySettingsBackend final : public SettingsBackend {
  private:
   SettingsMap committed_;
   int commit_count_ = 0;
+  int attempt_count_ = 0;
   bool failing_ = false;
   std::string failure_reason_;
 };

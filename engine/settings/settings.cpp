@@ -1,5 +1,6 @@
 #include "engine/settings/settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -8,9 +9,11 @@
 
 namespace engine {
 
-SettingsOpenResult Settings::open(const std::filesystem::path& path, const LocalClock& clock, Log& log) {
-  SqliteOpenResult opened = SqliteSettingsBackend::open(path, clock, log);
+SettingsOpenResult Settings::open(const std::filesystem::path& path, const LocalClock& clock, Log& log,
+                                  SettingsAccess access) {
+  SqliteOpenResult opened = SqliteSettingsBackend::open(path, clock, log, access);
   SettingsOpenResult result;
+  result.in_use = opened.in_use;
   result.error = std::move(opened.error);
   result.moved_aside_to = std::move(opened.moved_aside_to);
   if (opened.backend) result.settings = std::make_unique<Settings>(std::move(opened.backend), log);
@@ -23,7 +26,7 @@ Settings::Settings(std::unique_ptr<SettingsBackend> backend, Log& log)
 Settings::~Settings() {
   if (!has_pending_writes()) return;
   const std::size_t count = pending_.size() + (wipe_pending_ ? 1 : 0);
-  const SettingsStatus status = backend_->commit(wipe_pending_, pending_);
+  const SettingsStatus status = backend_->commit_at_close(wipe_pending_, pending_);
   if (!status.ok()) {
     log_.error("Settings: " + std::to_string(count) + " changes were lost at close (" + status.error + ")");
   }
@@ -111,20 +114,36 @@ bool Settings::commit() {
   if (!status.ok()) {
     if (!commit_failing_) {
       log_.error("Settings: could not save " + std::to_string(pending_.size()) + " changes (" + status.error +
-                 "); keeping them and trying again every frame");
+                 "); keeping them and trying again, less often while it lasts");
     }
     commit_failing_ = true;
+    // 1, 2, 4, ... frames: the shift stops growing well before it could overflow.
+    frames_until_retry_ = std::min(1 << std::min(failures_in_a_row_, 30), kMaxCommitRetryGapFrames);
+    ++failures_in_a_row_;
     return false;
   }
-  if (commit_failing_) log_.log("Settings: saved again after an earlier failure");
+  if (commit_failing_) {
+    log_.log("Settings: saved " + std::to_string(pending_.size()) + " changes again after " +
+             std::to_string(failures_in_a_row_) + " failed tries");
+  }
   commit_failing_ = false;
+  failures_in_a_row_ = 0;
+  frames_until_retry_ = 0;
   pending_.clear();
   wipe_pending_ = false;
   return true;
 }
 
+void Settings::commit_from_frame() {
+  if (frames_until_retry_ > 0) {
+    --frames_until_retry_;
+    return;
+  }
+  commit();
+}
+
 void Settings::attach_to(World& world) {
-  world.add_stage_hook(FrameStage::Commit, [this] { commit(); });
+  world.add_stage_hook(FrameStage::Commit, [this] { commit_from_frame(); });
   world.provide<Settings>(*this);
 }
 

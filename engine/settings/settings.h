@@ -19,8 +19,16 @@
 // replaces the value and its kind.
 //
 // Failure: a commit that fails (disk full, file locked) keeps every change, logs one error and
-// retries on the next commit; memory stays the truth for the running game. A NaN float is refused
-// with a warning (the stored value, if any, stays).
+// retries; memory stays the truth for the running game, and nothing is lost once the store takes
+// writes again. The frame loop's commit backs off while the store keeps failing: after the n-th
+// failure in a row it waits 2^(n-1) frames (at most kMaxCommitRetryGapFrames, about 4 s) before the
+// next try, so a full disk does not cost a try of the whole pending set every frame. A direct
+// commit() always tries at once. The recovery is logged once too. At close the last commit waits
+// a bounded time for another writer's lock (see SettingsBackend::commit_at_close). A NaN float is
+// refused with a warning (the stored value, if any, stays).
+//
+// One owner: Settings::open takes the store's lock (store_lock.h) unless asked for Reader access,
+// so a second game on the same file gets no Settings and `in_use` set.
 //
 // Lifetime: the Log must outlive the Settings, and the Settings must outlive the World it is
 // attached to (the Commit hook and the service point at it). Not thread-safe: one thread, the game's.
@@ -35,6 +43,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/settings/settings_backend.h"
+#include "engine/settings/store_lock.h"
 
 namespace engine {
 
@@ -45,13 +54,19 @@ struct SettingsOpenResult {
   std::unique_ptr<Settings> settings;     // null when the file cannot be used
   std::string error;                      // one line saying why, when settings is null
   std::filesystem::path moved_aside_to;   // where a damaged file was moved; empty if none
+  bool in_use = false;                    // another live process owns the file (settings is null)
 };
+
+// The longest wait of the frame loop's commit between two tries while the store keeps failing.
+inline constexpr int kMaxCommitRetryGapFrames = 256;
 
 class Settings {
  public:
   // The settings file at `path` (see sqlite_settings_backend.h for what open does with it).
   // `clock` names a damaged file moved aside; `log` must outlive the Settings.
-  static SettingsOpenResult open(const std::filesystem::path& path, const LocalClock& clock, Log& log);
+  // Reader access takes no lock: for a tool that only reads while a game may be running.
+  static SettingsOpenResult open(const std::filesystem::path& path, const LocalClock& clock, Log& log,
+                                 SettingsAccess access = SettingsAccess::Owner);
 
   // Loads everything the backend holds. For tests: Settings s(std::make_unique<MemorySettingsBackend>(), log);
   Settings(std::unique_ptr<SettingsBackend> backend, Log& log);
@@ -78,7 +93,8 @@ class Settings {
   bool commit();
   bool has_pending_writes() const { return wipe_pending_ || !pending_.empty(); }
 
-  // Joins the frame loop: commit() in every Commit stage, and world.service<Settings>() is this.
+  // Joins the frame loop: a commit in every Commit stage (backing off while the store fails), and
+  // world.service<Settings>() is this.
   void attach_to(World& world);
 
   // Every key with its value: ints and floats as numbers, strings as strings. Strings are stored
@@ -88,6 +104,8 @@ class Settings {
 
  private:
   void set_value(std::string_view key, SettingValue value);
+  // The frame loop's commit: skipped while a back-off after failures runs.
+  void commit_from_frame();
 
   std::unique_ptr<SettingsBackend> backend_;
   Log& log_;
@@ -95,6 +113,8 @@ class Settings {
   SettingsChanges pending_;
   bool wipe_pending_ = false;
   bool commit_failing_ = false;  // so a failure that lasts many frames is logged once
+  int failures_in_a_row_ = 0;
+  int frames_until_retry_ = 0;
 };
 
 }  // namespace engine

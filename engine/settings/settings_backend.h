@@ -27,6 +27,12 @@ class SettingsBackend {
   // Stores one batch in a single transaction: with `wipe_first`, every stored key is deleted
   // before the changes are applied. All or nothing.
   virtual SettingsStatus commit(bool wipe_first, const SettingsChanges& changes) = 0;
+
+  // The last commit, when the Settings closes: nothing comes after it, so a backend that can wait
+  // a bounded time for another writer to finish does so here (frames never wait).
+  virtual SettingsStatus commit_at_close(bool wipe_first, const SettingsChanges& changes) {
+    return commit(wipe_first, changes);
+  }
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/settings/sqlite_settings_backend.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -269,7 +271,8 @@ Attempt create_and_open(const std::filesystem::path& path) {
 
 }  // namespace
 
-SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, const LocalClock& clock, Log& log) {
+SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, const LocalClock& clock, Log& log,
+                                             SettingsAccess access) {
   SqliteOpenResult result;
   if (path.empty()) {
     result.error = "Settings: no place for the settings file (neither XDG_DATA_HOME nor HOME is set)";
@@ -278,6 +281,16 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, 
   if (std::string error = make_private_folders(path.parent_path()); !error.empty()) {
     result.error = "Settings: " + error;
     return result;
+  }
+  std::unique_ptr<StoreLock> lock;
+  if (access == SettingsAccess::Owner) {
+    StoreLockResult taken = StoreLock::take(path);
+    if (!taken.lock) {
+      result.error = "Settings: " + taken.error;
+      result.in_use = taken.held_elsewhere;
+      return result;
+    }
+    lock = std::move(taken.lock);
   }
   Attempt attempt = create_and_open(path);
   if (attempt.verdict == Verdict::Damaged) {
@@ -303,7 +316,8 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, 
     connection.checkpointer = std::make_unique<WalCheckpointer>(path);
     sqlite3_wal_hook(connection.db.get(), on_wal_commit, connection.checkpointer.get());
   }
-  result.backend.reset(new SqliteSettingsBackend(path, std::move(attempt.connection), std::move(attempt.loaded), log));
+  result.backend.reset(new SqliteSettingsBackend(path, std::move(lock), std::move(attempt.connection),
+                                                 std::move(attempt.loaded), log));
   return result;
 }
 
@@ -364,12 +378,23 @@ std::string SqliteSettingsBackend::read(const std::filesystem::path& path, Setti
   return cannot + error + ")";
 }
 
-SqliteSettingsBackend::SqliteSettingsBackend(std::filesystem::path path, std::unique_ptr<Connection> connection,
-                                             SettingsMap loaded, Log& log)
-    : path_(std::move(path)), connection_(std::move(connection)), loaded_(std::move(loaded)), log_(log) {}
+SqliteSettingsBackend::SqliteSettingsBackend(std::filesystem::path path, std::unique_ptr<StoreLock> lock,
+                                             std::unique_ptr<Connection> connection, SettingsMap loaded, Log& log)
+    : path_(std::move(path)),
+      lock_(std::move(lock)),
+      connection_(std::move(connection)),
+      loaded_(std::move(loaded)),
+      log_(log) {}
 
 int SqliteSettingsBackend::checkpoints_completed() const {
   return connection_->checkpointer ? connection_->checkpointer->completed_count() : 0;
+}
+
+void SqliteSettingsBackend::limit_size_pages(int pages) {
+  // SQLite's own ceiling when the limit is lifted.
+  const std::string sql =
+      "PRAGMA max_page_count=" + (pages > 0 ? std::to_string(pages) : std::string("4294967294"));
+  run(connection_->db.get(), sql.c_str());
 }
 
 SqliteSettingsBackend::~SqliteSettingsBackend() = default;
@@ -402,12 +427,44 @@ void bind_value(sqlite3_stmt* upsert, const SettingValue& value) {
 
 SettingsStatus SqliteSettingsBackend::commit(bool wipe_first, const SettingsChanges& changes) {
   if (!wipe_first && changes.empty()) return {};
+  if (out_of_room_ && !batch_may_fit(changes)) {
+    return {"no room on the disk for " + std::to_string(changes.size()) + " changes"};
+  }
+  return write_batch(wipe_first, changes);
+}
+
+bool SqliteSettingsBackend::batch_may_fit(const SettingsChanges& changes) const {
+  std::uint64_t free_bytes = 0;
+  if (free_bytes_) {
+    free_bytes = free_bytes_();
+  } else {
+    struct statvfs info {};
+    if (::statvfs(path_.parent_path().c_str(), &info) != 0) return true;  // no answer: try for real
+    // Root may write into the blocks kept back from everybody else.
+    const auto blocks = ::geteuid() == 0 ? info.f_bfree : info.f_bavail;
+    free_bytes = static_cast<std::uint64_t>(blocks) * info.f_frsize;
+  }
+  // A generous guess at the log's growth: each entry lands in a table page and an index page, each
+  // page about half full, plus the pages around them.
+  std::uint64_t entry_bytes = 0;
+  for (const auto& [key, value] : changes) {
+    entry_bytes += key.size() + 16;
+    if (value) {
+      if (const auto* text = std::get_if<std::string>(&*value)) entry_bytes += text->size();
+    }
+  }
+  constexpr std::uint64_t kPageBytes = 4096;
+  return free_bytes >= 4 * entry_bytes + 16 * kPageBytes;
+}
+
+SettingsStatus SqliteSettingsBackend::write_batch(bool wipe_first, const SettingsChanges& changes) {
   Connection& c = *connection_;
   sqlite3* db = c.db.get();
   int rc = step_once(c.begin.get());
   if (rc != SQLITE_OK) return {"starting a transaction: " + sqlite_reason(db, rc)};
   auto abandon = [&](std::string_view during) {
     std::string error = std::string(during) + ": " + sqlite_reason(db, rc);
+    out_of_room_ = (rc & 0xff) == SQLITE_FULL;
     if (!sqlite3_get_autocommit(db)) step_once(c.rollback.get());
     return SettingsStatus{std::move(error)};
   };
@@ -419,6 +476,7 @@ SettingsStatus SqliteSettingsBackend::commit(bool wipe_first, const SettingsChan
     if ((rc = step_once(statement)) != SQLITE_OK) return abandon("writing \"" + key + "\"");
   }
   if ((rc = step_once(c.commit.get())) != SQLITE_OK) return abandon("committing");
+  out_of_room_ = false;
   if (c.checkpointer && !checkpoint_failed_) {
     if (std::string error = c.checkpointer->take_error(); !error.empty()) {
       // The settings are safe in the log; only its size grows until the next start.
@@ -427,6 +485,16 @@ SettingsStatus SqliteSettingsBackend::commit(bool wipe_first, const SettingsChan
     }
   }
   return {};
+}
+
+SettingsStatus SqliteSettingsBackend::commit_at_close(bool wipe_first, const SettingsChanges& changes) {
+  sqlite3* db = connection_->db.get();
+  sqlite3_busy_timeout(db, kCloseBusyTimeoutMs);
+  // The last chance: tried for real, whatever the file system said before.
+  SettingsStatus status;
+  if (wipe_first || !changes.empty()) status = write_batch(wipe_first, changes);
+  sqlite3_busy_timeout(db, 0);
+  return status;
 }
 
 }  // namespace engine

@@ -12,22 +12,33 @@
 //   - a file that is not a database or fails the check is closed, moved aside with its -wal/-shm
 //     to `<name>.damaged-YYYYMMDD-HHMMSS` (local time from `clock`), an error line goes to `log`
 //     and a fresh file takes its place;
-//   - a place that cannot be written gives a null backend and the reason in `error`.
+//   - a place that cannot be written gives a null backend and the reason in `error`;
+//   - an Owner first takes the store's lock (store_lock.h), before anything touches the file: a
+//     file another live process owns gives a null backend with `in_use` set and is left alone.
 //
 //   SqliteOpenResult opened = SqliteSettingsBackend::open(path, clock, log);
 //   if (!opened.backend) { log.error(opened.error); return 1; }
 //
-// commit() runs one `BEGIN IMMEDIATE ... COMMIT`; it never waits for a lock another process holds
-// (a busy file fails the commit, and the caller retries next frame). The log is copied back into
+// commit() runs one `BEGIN IMMEDIATE ... COMMIT`; it never waits for a lock another connection
+// holds (a busy file fails the commit, and the caller retries next frame). commit_at_close() waits
+// for such a lock up to kCloseBusyTimeoutMs first, since nothing comes after it.
+//
+// A full disk: SQLite builds the whole batch before it finds no room for the log, which costs tens
+// of milliseconds once thousands of changes wait. So after a commit failed for want of room, the
+// next ones first ask the file system whether the batch could fit (statvfs, a few microseconds) and
+// fail at once while it could not; commit_at_close() always tries. The log is copied back into
 // the file on a thread of its own (wal_checkpointer.h), so no commit pays for that copy.
 // `log` must outlive the backend.
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/settings/settings_backend.h"
+#include "engine/settings/store_lock.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -40,11 +51,16 @@ struct SqliteOpenResult {
   std::unique_ptr<SqliteSettingsBackend> backend;  // null when the store could not be opened
   std::string error;                                // why, when backend is null
   std::filesystem::path moved_aside_to;             // where a damaged file went; empty if none
+  bool in_use = false;                              // another live process owns the file
 };
+
+// How long the last commit at close waits for another connection's write to end.
+inline constexpr int kCloseBusyTimeoutMs = 3000;
 
 class SqliteSettingsBackend final : public SettingsBackend {
  public:
-  static SqliteOpenResult open(const std::filesystem::path& path, const LocalClock& clock, Log& log);
+  static SqliteOpenResult open(const std::filesystem::path& path, const LocalClock& clock, Log& log,
+                               SettingsAccess access = SettingsAccess::Owner);
   // Reads every entry of the file at `path` into `values` without changing anything: the file is
   // opened read-only (a store on a read-only disk, or one this user may only read, still reads),
   // never made, checked, set to WAL or moved aside. Returns why it could not be read; empty on
@@ -56,22 +72,35 @@ class SqliteSettingsBackend final : public SettingsBackend {
 
   SettingsMap take_loaded() override;
   SettingsStatus commit(bool wipe_first, const SettingsChanges& changes) override;
+  SettingsStatus commit_at_close(bool wipe_first, const SettingsChanges& changes) override;
 
   const std::filesystem::path& path() const { return path_; }
   // Checkpoints run by the background checkpointer so far (see wal_checkpointer.h).
   int checkpoints_completed() const;
+  // Lets the database grow to at most `pages` pages (SQLite's max_page_count; 0 lifts the limit):
+  // a commit that needs more fails with "database or disk is full", as on a full disk. For tests
+  // and benchmarks, which cannot fill a real disk.
+  void limit_size_pages(int pages);
+  // Replaces the file system's answer to "how many bytes are free beside the file" (tests).
+  void set_free_bytes_probe(std::function<std::uint64_t()> probe) { free_bytes_ = std::move(probe); }
 
   struct Connection;  // the open database and its prepared statements; defined in the .cpp only
 
  private:
-  SqliteSettingsBackend(std::filesystem::path path, std::unique_ptr<Connection> connection, SettingsMap loaded,
-                        Log& log);
+  SettingsStatus write_batch(bool wipe_first, const SettingsChanges& changes);
+  bool batch_may_fit(const SettingsChanges& changes) const;
+
+  SqliteSettingsBackend(std::filesystem::path path, std::unique_ptr<StoreLock> lock,
+                        std::unique_ptr<Connection> connection, SettingsMap loaded, Log& log);
 
   std::filesystem::path path_;
+  std::unique_ptr<StoreLock> lock_;  // before the connection: released only after it has closed
   std::unique_ptr<Connection> connection_;
   SettingsMap loaded_;
   Log& log_;
   bool checkpoint_failed_ = false;
+  bool out_of_room_ = false;  // the last commit failed for want of room
+  std::function<std::uint64_t()> free_bytes_;
 };
 
 }  // namespace engine

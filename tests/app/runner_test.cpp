@@ -11,6 +11,9 @@
 
 #include <vector>
 
+#include "engine/core/date_time.h"
+#include "engine/core/log.h"
+#include "engine/settings/settings.h"
 #include "tests/app/app_process.h"
 
 namespace {
@@ -70,6 +73,32 @@ TEST_F(RunnerTest, BadOptionsExitWithCodeTwoAndAnUnusableSettingsPlaceWithThree)
   AppRun r = run_app({"--headless", "--seconds", "0.1", "--settings", (blocker / "s.db").string()});
   EXPECT_EQ(r.exit_code, 3) << r.output;
   EXPECT_NE(r.output.find("Settings"), std::string::npos) << r.output;
+}
+
+TEST_F(RunnerTest, ASecondGameOnAStoreInUseExitsWithCodeSixAndTheDumpStillReadsIt) {
+  const fs::path db = dir / "s.db";
+  engine::Log log;
+  engine::SteppedLocalClock clock(engine::DateTime::from_fields(2026, 3, 15, 11, 0, 0));
+  engine::SettingsOpenResult owner = engine::Settings::open(db, clock, log);  // the game already running
+  ASSERT_TRUE(owner.settings) << owner.error;
+  owner.settings->set_int("Gold", 345);
+  ASSERT_TRUE(owner.settings->commit());
+
+  AppRun second = run_app({"--headless", "--seconds", "0.5", "--settings", db.string()});
+  EXPECT_EQ(second.exit_code, 6) << second.output;
+  EXPECT_NE(second.output.find("is in use by another Wordwheel (process " + std::to_string(::getpid()) + ")"),
+            std::string::npos)
+      << second.output;
+  AppRun dump = run_app({"settings", "dump", "--settings", db.string()});
+  EXPECT_EQ(dump.exit_code, 0) << dump.output;
+  EXPECT_NE(dump.output.find("\"Gold\": 345"), std::string::npos) << dump.output;
+
+  // The refused start wrote nothing; the owner's next commit lands as usual.
+  owner.settings->set_int("Gold", 346);
+  EXPECT_TRUE(owner.settings->commit());
+  owner.settings.reset();
+  AppRun after = run_app({"--headless", "--seconds", "0.2", "--settings", db.string()});
+  EXPECT_EQ(after.exit_code, 0) << after.output;
 }
 
 TEST_F(RunnerTest, DumpOfAStoreThatDoesNotExistIsEmptyAndCreatesNothing) {

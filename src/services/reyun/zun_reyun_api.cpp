@@ -23,6 +23,29 @@ Json Context(std::string_view device_id, std::initializer_list<const char*> empt
   return context;
 }
 
+// The service answers a few bytes of JSON; anything far longer is not worth keeping.
+constexpr std::size_t kMaxReplyBytes = 64 << 10;
+// How much of an answer or an error text reaches the log.
+constexpr std::size_t kLoggedPrefixBytes = 200;
+
+// The start of `text` as one log line: control characters become spaces (a reply must not be able
+// to begin a log line of its own), the cut falls between UTF-8 characters, and a cut says how long
+// the whole was.
+std::string LogExcerpt(std::string_view text) {
+  std::size_t length = text.size();
+  if (length > kLoggedPrefixBytes) {
+    length = kLoggedPrefixBytes;
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+  }
+  std::string excerpt(text.substr(0, length));
+  for (char& c : excerpt) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) c = ' ';
+  }
+  if (length < text.size()) excerpt += " ... (" + std::to_string(text.size()) + " bytes)";
+  return excerpt;
+}
+
 std::string Serialise(const Json& body) {
   return body.dump(-1, ' ', /*ensure_ascii=*/true, nlohmann::json::error_handler_t::replace);
 }
@@ -142,14 +165,16 @@ engine::Routine ZunReYunAPI::Request(std::string api, std::string data) {
     LogSystem::LogWarning("ZunReYunAPI " + api + " = no HTTP client; not sent");
     co_return;
   }
-  const engine::HttpTicket ticket = http->request({"POST", Url() + api, {}, std::move(data)});
+  engine::HttpRequest request{"POST", Url() + api, {}, std::move(data)};
+  request.max_reply_bytes = kMaxReplyBytes;
+  const engine::HttpTicket ticket = http->request(std::move(request));
   auto answered = [ticket] { return ticket.done(); };
   co_await engine::wait_until(answered);
   const engine::HttpResult& result = ticket.result();
   if (!result.error.empty())
-    LogSystem::LogWarning("ZunReYunAPI " + api + " = " + result.error);
+    LogSystem::LogWarning("ZunReYunAPI " + api + " = " + LogExcerpt(result.error));
   else
-    LogSystem::Log("ZunReYunAPI " + api + " = " + result.body);
+    LogSystem::Log("ZunReYunAPI " + api + " = " + LogExcerpt(result.body));
 }
 
 void ZunReYunAPI::awake() { instance_ = this; }

@@ -14,8 +14,9 @@
 // Nothing leaves the machine unless a host is set (the publisher setting "reyun.host"): with an
 // empty host the component says so once in the log and sends nothing. Each request is a routine
 // on the component that waits for the answer and logs it (the response text, or the error text
-// as a warning); there is no retry and no queue. Operations while no component exists send
-// nothing. Requests go through the world's engine::HttpClient.
+// as a warning, either cut to its first 200 bytes on one line); there is no retry and no queue.
+// An answer past 64 KiB is not kept: the request fails with the HTTP client's "longer than" error. Operations
+// while no component exists send nothing. Requests go through the world's engine::HttpClient.
 #include <string>
 #include <string_view>
 

@@ -138,6 +138,109 @@ TEST_F(EventTest, ClearDisconnectsEveryoneAndTheirSubscriptionsReadEmpty) {
   EXPECT_FALSE(a.connected());
 }
 
+TEST_F(EventTest, ConnectionOrderHoldsThroughAnyPatternOfDisconnects) {
+  // Enough subscribers that most of them leave and the list is tidied several times over.
+  constexpr int kCount = 64;
+  std::vector<Subscription> subs;
+  for (int i = 0; i < kCount; ++i) subs.push_back(event.subscribe(note(std::to_string(i) + ":")));
+  for (int i = 0; i < kCount; ++i)
+    if (i % 4 != 1) subs[static_cast<std::size_t>(i)].reset();
+  Subscription late = event.subscribe(note("late:"));
+  event.raise(0);
+  Calls expected;
+  for (int i = 1; i < kCount; i += 4) expected.push_back(std::to_string(i) + ":0");
+  expected.push_back("late:0");
+  EXPECT_EQ(calls, expected);
+  EXPECT_EQ(event.subscriber_count(), kCount / 4 + 1);
+  EXPECT_TRUE(subs[1].connected());
+  EXPECT_FALSE(subs[0].connected());
+}
+
+TEST_F(EventTest, AHandlerThatDisconnectsMostOthersMidRaiseLeavesTheRestCalledInOrder) {
+  constexpr int kCount = 40;
+  std::vector<Subscription> subs(kCount);
+  subs[0] = event.subscribe([&](int v) {
+    calls.push_back("first" + std::to_string(v));
+    for (int i = 1; i < kCount; ++i)
+      if (i != 20) subs[static_cast<std::size_t>(i)].reset();
+    subs[0].reset();
+  });
+  for (int i = 1; i < kCount; ++i)
+    subs[static_cast<std::size_t>(i)] = event.subscribe(note(std::to_string(i) + ":"));
+  event.raise(1);
+  event.raise(2);
+  EXPECT_EQ(calls, (Calls{"first1", "20:1", "20:2"}));
+  EXPECT_EQ(event.subscriber_count(), 1);
+}
+
+TEST_F(EventTest, AHandlersCapturesAreReleasedWhenItDisconnectsEvenInsideARaise) {
+  auto token = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = token;
+  Subscription outside = event.subscribe([token](int) {});
+  Subscription keeper = event.subscribe(note("keeper"));  // the list is not empty afterwards
+  token.reset();
+  outside.reset();
+  EXPECT_TRUE(watch.expired()) << "a disconnected handler must not keep what it captured";
+
+  token = std::make_shared<int>(0);
+  watch = token;
+  Subscription self;
+  self = event.subscribe([&self, token](int) {
+    self.reset();
+    EXPECT_EQ(*token, 0);  // still alive while it runs
+  });
+  token.reset();
+  event.raise(1);
+  EXPECT_TRUE(watch.expired()) << "released once the raise is over";
+}
+
+TEST_F(EventTest, AHandlerWhoseDestructionDisconnectsOthersIsSafe) {
+  // A closure that owns subscriptions of the same event: letting it go lets those go too.
+  auto owned = std::make_shared<std::vector<Subscription>>();
+  for (int i = 0; i < 5; ++i) owned->push_back(event.subscribe(note("owned")));
+  Subscription owner = event.subscribe([owned](int) {});
+  Subscription other = event.subscribe(note("other"));
+  owned.reset();
+  owner.reset();
+  event.raise(1);
+  EXPECT_EQ(calls, (Calls{"other1"}));
+  EXPECT_EQ(event.subscriber_count(), 1);
+
+  // The same when everybody goes at once, and when the event itself dies.
+  auto again = std::make_shared<std::vector<Subscription>>();
+  for (int i = 0; i < 5; ++i) again->push_back(event.subscribe(note("again")));
+  Subscription holder = event.subscribe([again](int) {});
+  again.reset();
+  event.clear();
+  EXPECT_EQ(event.subscriber_count(), 0);
+  auto dying = std::make_unique<Event<int>>();
+  auto kept = std::make_shared<std::vector<Subscription>>();
+  for (int i = 0; i < 5; ++i) kept->push_back(dying->subscribe([](int) {}));
+  Subscription last = dying->subscribe([kept](int) {});
+  kept.reset();
+  dying.reset();
+  EXPECT_FALSE(last.connected());
+}
+
+TEST(EventTeardown, ABoardOfAQuarterMillionSubscribersComesAndGoes) {
+  // A level of 260,000 answers subscribes each row; letting them all go used to cost a sweep of
+  // the whole list per row, a teardown that did not end.
+  constexpr int kCount = 260'000;
+  Event<int> event;
+  long long total = 0;
+  std::vector<Subscription> subs;
+  subs.reserve(kCount);
+  for (int i = 0; i < kCount; ++i) subs.push_back(event.subscribe([&total](int v) { total += v; }));
+  event.raise(1);
+  EXPECT_EQ(total, kCount);
+  for (std::size_t i = 1; i < subs.size(); i += 2) subs[i].reset();  // every other row leaves
+  EXPECT_EQ(event.subscriber_count(), kCount / 2);
+  event.raise(1);
+  EXPECT_EQ(total, kCount + kCount / 2);
+  while (!subs.empty()) subs.pop_back();  // the rest, last to first
+  EXPECT_EQ(event.subscriber_count(), 0);
+}
+
 TEST(EventArguments, ReferenceArgumentsReachEveryHandler) {
   Event<const std::string&, int&> event;
   int total = 0;

@@ -57,12 +57,52 @@ TEST_F(CurlHttpClientTest, APostReachesTheServerWithTheExactBodyAndHeaders) {
 TEST_F(CurlHttpClientTest, ALargeBodyGoesOutWholeWithoutWaitingForAContinue) {
   std::string body(3 << 20, '\0');
   for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 131 % 251);
-  HttpTicket ticket =
-      http.request({"PUT", server.url("/echo"), {{"Content-Type", "application/octet-stream"}}, body});
+  HttpRequest request{"PUT", server.url("/echo"), {{"Content-Type", "application/octet-stream"}}, body};
+  request.max_reply_bytes = body.size();  // the echo is as long as the body: exactly at the cap
+  HttpTicket ticket = http.request(request);
   poll_until_done(http, ticket);
   EXPECT_EQ(ticket.result().status, 200);
   EXPECT_TRUE(ticket.result().body == body) << "echoed " << ticket.result().body.size() << " bytes";
   EXPECT_EQ(server.last_seen().headers.count("Expect"), 0u);
+}
+
+TEST_F(CurlHttpClientTest, AReplyPastTheCallersCapFailsWithAClearErrorAndKeepsNoMoreThanTheCap) {
+  struct Case {
+    const char* what;
+    const char* path;  // /bytes announces its length, /stream does not
+    std::size_t reply_bytes;
+    std::size_t cap_bytes;  // 0: the default cap
+    bool fits;
+  };
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  const Case cases[] = {
+      {"a short reply under the default cap", "/bytes", 1000, 0, true},
+      {"a reply of exactly the default cap", "/bytes", kMiB, 0, true},
+      {"an announced reply one byte past the default cap", "/bytes", kMiB + 1, 0, false},
+      {"a streamed reply past the default cap", "/stream", 3 * kMiB, 0, false},
+      {"a streamed reply under a raised cap", "/stream", 3 * kMiB, 4 * kMiB, true},
+      {"a streamed reply past a small cap", "/stream", 200'000, 100'000, false},
+      {"an announced reply past a small cap", "/bytes", 200'000, 100'000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HttpRequest request{"GET", server.url(std::string(c.path) + "?n=" + std::to_string(c.reply_bytes))};
+    if (c.cap_bytes != 0) request.max_reply_bytes = c.cap_bytes;
+    const std::size_t cap = request.max_reply_bytes;
+    HttpTicket ticket = http.request(request);
+    poll_until_done(http, ticket);
+    const HttpResult& result = ticket.result();
+    if (c.fits) {
+      EXPECT_TRUE(result.succeeded()) << result.error;
+      EXPECT_EQ(result.body.size(), c.reply_bytes);
+    } else {
+      EXPECT_FALSE(result.succeeded());
+      EXPECT_EQ(result.error,
+                "HTTP reply: longer than the " + std::to_string(cap) + " bytes this request accepts");
+      EXPECT_LE(result.body.size(), cap);
+    }
+  }
+  EXPECT_EQ(http.pending_count(), 0);
 }
 
 TEST_F(CurlHttpClientTest, AnErrorStatusComesBackWithItsBodyAndStatusLine) {

@@ -8,7 +8,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -44,6 +46,23 @@ class LocalServer {
       res.status = 404;
       res.set_content("no such page", "text/plain");
     });
+    // /bytes?n=N answers N bytes with their length announced; /stream?n=N sends them in chunks of
+    // 64 KiB with no length, as a server streaming a reply would.
+    server_.Get("/bytes", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(std::string(requested_size(req), 'b'), "application/octet-stream");
+    });
+    server_.Get("/stream", [](const httplib::Request& req, httplib::Response& res) {
+      const std::size_t total = requested_size(req);
+      res.set_chunked_content_provider(
+          "application/octet-stream", [total](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= total) {
+              sink.done();
+              return true;
+            }
+            const std::string chunk(std::min<std::size_t>(64 << 10, total - offset), 's');
+            return sink.write(chunk.data(), chunk.size());
+          });
+    });
     server_.set_tcp_nodelay(true);             // a reply written in pieces must not wait on a delayed ACK
     server_.set_payload_max_length(64 << 20);  // Debian's build refuses bodies past a few megabytes
     port_ = server_.bind_to_any_port("127.0.0.1");  // listening from here on: connections queue
@@ -72,6 +91,9 @@ class LocalServer {
   }
 
  private:
+  static std::size_t requested_size(const httplib::Request& req) {
+    return req.has_param("n") ? std::stoull(req.get_param_value("n")) : 0;
+  }
   void record(const httplib::Request& req) {
     std::lock_guard lock(mutex_);
     seen_ = SeenRequest{req.method, req.path, req.body, req.headers};

@@ -54,6 +54,19 @@ TEST_F(RecordingHttpClientTest, AnErrorStatusAndABadRequestCarryErrorText) {
   EXPECT_EQ(bad.result().error, find_request_error(HttpRequest{"GET", ""}));
 }
 
+TEST_F(RecordingHttpClientTest, AnAnswerPastTheRequestsCapFailsAsTheRealClientWould) {
+  HttpRequest small{"GET", "https://example.test/a"};
+  small.max_reply_bytes = 4;
+  HttpTicket over = http.request(small);
+  HttpTicket at_cap = http.request(small);
+  http.reply(0, 200, "12345");
+  http.reply(1, 200, "1234");
+  world.step(1.0f / 60);
+  EXPECT_EQ(over.result().error, reply_too_long_error(4));
+  EXPECT_EQ(over.result().body, "1234");
+  EXPECT_TRUE(at_cap.result().succeeded());
+}
+
 TEST_F(RecordingHttpClientTest, ACallbackMayMakeTheNextRequest) {
   HttpTicket second;
   http.request({"GET", "https://example.test/a"}, [&](const HttpResult&) {

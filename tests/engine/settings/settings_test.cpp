@@ -206,6 +206,69 @@ TEST_F(SettingsTest, AttachedToAWorldItIsTheServiceAndCommitsAfterEveryFrame) {
   }
 }
 
+// Ten new keys a frame, as the copy of the extra-word dictionary writes them.
+class DictionaryCopier : public Component {
+ public:
+  void update() override {
+    Settings& settings = world().service<Settings>();
+    for (int i = 0; i < 10; ++i) settings.set_int("Extra" + std::to_string(next_++), 0);
+  }
+  int copied() const { return next_; }
+
+ private:
+  int next_ = 0;
+};
+
+TEST_F(SettingsTest, AFullDiskIsTriedLessAndLessOftenLoggedOnceAndLosesNothingOnceRoomComesBack) {
+  World world;
+  settings->attach_to(world);
+  auto& copier = world.create("Copier").add_component<DictionaryCopier>();
+  stored.set_failing(true, "database or disk is full");
+  constexpr int kFullFrames = 600;  // ten seconds of play on a full disk
+  for (int frame = 0; frame < kFullFrames; ++frame) world.step(1.0f / 60);
+  // Every try offers the whole pending set; one a frame made the frames ever slower.
+  EXPECT_LE(stored.attempt_count(), 12);
+  EXPECT_GE(stored.attempt_count(), 8) << "it keeps trying";
+  EXPECT_EQ(lines.lines().size(), 1u);
+  EXPECT_EQ(lines.count(LogLevel::Error), 1);
+
+  stored.set_failing(false);
+  const int attempts_while_full = stored.attempt_count();
+  int frames_to_recover = 0;
+  while (stored.commit_count() == 0 && frames_to_recover <= kMaxCommitRetryGapFrames) {
+    world.step(1.0f / 60);
+    ++frames_to_recover;
+  }
+  EXPECT_LE(frames_to_recover, kMaxCommitRetryGapFrames) << "the back-off has a ceiling";
+  EXPECT_EQ(stored.attempt_count(), attempts_while_full + 1);
+  EXPECT_EQ(static_cast<int>(stored.committed().size()), copier.copied()) << "nothing is lost";
+  ASSERT_EQ(lines.lines().size(), 2u);
+  EXPECT_EQ(lines.lines()[1].level, LogLevel::Log);
+  EXPECT_NE(lines.lines()[1].text.find("saved " + std::to_string(copier.copied()) + " changes again"),
+            std::string::npos)
+      << lines.lines()[1].text;
+
+  // Back to one commit a frame, and a new failure starts the back-off from the beginning.
+  const int commits = stored.commit_count();
+  for (int frame = 0; frame < 5; ++frame) world.step(1.0f / 60);
+  EXPECT_EQ(stored.commit_count(), commits + 5);
+  stored.set_failing(true);
+  const int attempts = stored.attempt_count();
+  for (int frame = 0; frame < 4; ++frame) world.step(1.0f / 60);
+  EXPECT_EQ(stored.attempt_count(), attempts + 2) << "the first frame, then after a gap of one frame";
+}
+
+TEST_F(SettingsTest, ADirectCommitTriesAtOnceWhateverTheBackOff) {
+  World world;
+  settings->attach_to(world);
+  stored.set_failing(true);
+  settings->set_int("a", 1);
+  for (int frame = 0; frame < 40; ++frame) world.step(1.0f / 60);
+  stored.set_failing(false);
+  EXPECT_TRUE(settings->commit());
+  EXPECT_EQ(stored.committed(), (SettingsMap{{"a", 1}}));
+}
+
 TEST(FloatToDecimalDoubleTest, GivesTheShortDecimalAndAlwaysReadsBackAsTheSameFloat) {
   EXPECT_EQ(float_to_decimal_double(0.1f), 0.1);
   EXPECT_EQ(float_to_decimal_double(-2.5f), -2.5);

@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/world.h"
 #include "engine/settings/settings.h"
 #include "tests/engine/settings/settings_test_support.h"
 
@@ -145,6 +146,109 @@ TEST_F(SqliteSettingsTest, ACommitThatFindsTheFileLockedKeepsItsChangesUntilTheL
   ASSERT_TRUE(other_writer.exec("COMMIT"));
   EXPECT_TRUE(settings->commit());
   EXPECT_EQ(other_writer.rows(), (Rows{{"frame", "int|integer|2"}}));
+}
+
+TEST_F(SqliteSettingsTest, TheLastCommitAtCloseWaitsForAnotherWritersLockInsteadOfLosingItsChanges) {
+  auto settings = open_store();
+  OutsideReader other_writer(file);
+  ASSERT_TRUE(other_writer.exec("BEGIN IMMEDIATE"));
+  settings->set_int("AtQuit", 1);
+  settings->set_string("Theme", "Ocean");
+  // The other writer finishes a moment after the game begins to close.
+  std::thread other([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    other_writer.exec("COMMIT");
+  });
+  settings.reset();
+  other.join();
+  EXPECT_FALSE(lines.contains("lost")) << lines.lines().front().text;
+  EXPECT_EQ(other_writer.rows(), (Rows{{"AtQuit", "int|integer|1"}, {"Theme", "string|text|Ocean"}}));
+}
+
+// Ten new keys a frame, as the copy of the extra-word dictionary writes them.
+class DictionaryCopier : public Component {
+ public:
+  void update() override {
+    Settings& settings = world().service<Settings>();
+    for (int i = 0; i < 10; ++i) settings.set_int("Extra" + std::to_string(next_++), 0);
+  }
+  int copied() const { return next_; }
+
+ private:
+  int next_ = 0;
+};
+
+TEST_F(SqliteSettingsTest, AFullFileKeepsEveryChangeAndSavesThemAllOnceItHasRoomAgain) {
+  SqliteOpenResult opened = SqliteSettingsBackend::open(file, clock, log);
+  ASSERT_TRUE(opened.backend) << opened.error;
+  SqliteSettingsBackend& backend = *opened.backend;
+  auto settings = std::make_unique<Settings>(std::move(opened.backend), log);
+  World world;
+  settings->attach_to(world);
+  auto& copier = world.create("Copier").add_component<DictionaryCopier>();
+  for (int frame = 0; frame < 10; ++frame) world.step(1.0f / 60);
+  ASSERT_FALSE(settings->has_pending_writes());
+
+  OutsideReader outside(file);
+  const int pages_now = std::stoi(outside.scalar("PRAGMA page_count"));
+  backend.limit_size_pages(pages_now + 1);  // room for a few frames more, then full
+  for (int frame = 0; frame < 300; ++frame) world.step(1.0f / 60);
+  EXPECT_TRUE(settings->has_pending_writes());
+  ASSERT_EQ(lines.lines().size(), 1u);
+  EXPECT_EQ(lines.lines()[0].level, LogLevel::Error);
+  EXPECT_NE(lines.lines()[0].text.find("full"), std::string::npos) << lines.lines()[0].text;
+  EXPECT_EQ(outside.scalar("PRAGMA quick_check"), "ok") << "a failed commit leaves the file as it was";
+
+  backend.limit_size_pages(0);
+  for (int frame = 0; frame <= kMaxCommitRetryGapFrames && settings->has_pending_writes(); ++frame)
+    world.step(1.0f / 60);
+  EXPECT_FALSE(settings->has_pending_writes());
+  EXPECT_EQ(lines.lines().size(), 2u);
+  const int copied = copier.copied();
+  settings.reset();
+  auto reopened = open_store();
+  EXPECT_EQ(static_cast<int>(reopened->size()), copied) << "nothing is lost";
+  EXPECT_EQ(reopened->get_int("Extra" + std::to_string(copied - 1), -1), 0);
+}
+
+TEST_F(SqliteSettingsTest, WhileTheDiskHasNoRoomTheBatchWaitsForRoomButClosingStillTries) {
+  SqliteOpenResult opened = SqliteSettingsBackend::open(file, clock, log);
+  ASSERT_TRUE(opened.backend) << opened.error;
+  SqliteSettingsBackend& backend = *opened.backend;
+  std::uint64_t free_bytes = std::uint64_t{1} << 30;
+  backend.set_free_bytes_probe([&free_bytes] { return free_bytes; });
+  auto settings = std::make_unique<Settings>(std::move(opened.backend), log);
+  World world;
+  settings->attach_to(world);
+  auto& copier = world.create("Copier").add_component<DictionaryCopier>();
+  world.step(1.0f / 60);
+  OutsideReader outside(file);
+  backend.limit_size_pages(std::stoi(outside.scalar("PRAGMA page_count")));
+  free_bytes = 0;
+  for (int frame = 0; frame < 30; ++frame) world.step(1.0f / 60);
+  ASSERT_TRUE(settings->has_pending_writes());
+
+  // The file could grow again, but the disk says it has no room: no try of the batch at all.
+  backend.limit_size_pages(0);
+  for (int frame = 0; frame < 2 * kMaxCommitRetryGapFrames; ++frame) world.step(1.0f / 60);
+  EXPECT_TRUE(settings->has_pending_writes());
+  EXPECT_FALSE(settings->commit()) << "a direct commit asks the disk too";
+
+  free_bytes = std::uint64_t{1} << 30;  // room came back
+  for (int frame = 0; frame <= kMaxCommitRetryGapFrames && settings->has_pending_writes(); ++frame)
+    world.step(1.0f / 60);
+  EXPECT_FALSE(settings->has_pending_writes());
+
+  // At close there is no later chance: the batch is tried whatever the disk said.
+  free_bytes = 0;
+  backend.limit_size_pages(std::stoi(outside.scalar("PRAGMA page_count")));
+  for (int frame = 0; frame < 30; ++frame) world.step(1.0f / 60);
+  ASSERT_TRUE(settings->has_pending_writes());
+  backend.limit_size_pages(0);
+  const int copied = copier.copied();
+  settings.reset();
+  EXPECT_FALSE(lines.contains("lost at close"));
+  EXPECT_EQ(static_cast<int>(open_store()->size()), copied);
 }
 
 TEST_F(SqliteSettingsTest, TheFileAndItsLogAreMode0600AndNewFoldersAre0700WhateverTheUmask) {

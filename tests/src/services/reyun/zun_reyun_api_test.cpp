@@ -36,7 +36,7 @@ class CollectionServer {
     server_.Post(R"(/receive/rest/(\w+))", [this](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard lock(mutex_);
       seen_.push_back({req.path, req.body, req.get_header_value("Content-Type")});
-      res.set_content(R"({"status":0})", "application/json");
+      res.set_content(reply_, "application/json");
     });
     server_.set_tcp_nodelay(true);        // a reply written in pieces must not wait on a delayed ACK
     server_.set_keep_alive_max_count(1);  // one request a connection, so stop() need not wait one out
@@ -53,6 +53,11 @@ class CollectionServer {
     std::lock_guard lock(mutex_);
     return seen_;
   }
+  // What the service answers from now on.
+  void answer_with(std::string reply) {
+    std::lock_guard lock(mutex_);
+    reply_ = std::move(reply);
+  }
 
  private:
   httplib::Server server_;
@@ -60,6 +65,7 @@ class CollectionServer {
   std::thread thread_;
   mutable std::mutex mutex_;
   std::vector<Seen> seen_;
+  std::string reply_ = R"({"status":0})";
 };
 
 class ReYunTest : public ::testing::Test {
@@ -175,6 +181,42 @@ TEST_F(ReYunTest, AFailedRequestIsLoggedOnceAndNotRepeated) {
   EXPECT_EQ(warning.rfind("ZunReYunAPI event = ", 0), 0u) << warning;
   EXPECT_GT(warning.size(), std::string("ZunReYunAPI event = ").size());
   EXPECT_EQ(http.pending_count(), 0);
+}
+
+TEST_F(ReYunTest, ALongAnswerIsLoggedAsAShortPrefixOnOneLineAndAFloodIsRefused) {
+  CollectionServer server;
+  MakeScene(server.host());
+  // A line break inside the first 200 bytes, and the 200th byte in the middle of an "é".
+  const std::string head = "{\"status\":0,\"note\":\"";
+  const std::string long_answer =
+      head + "\n" + std::string(178, 'x') + "\u00e9" + std::string(10'000, 'y') + "\"}";
+  const std::string flood(5 << 20, 'z');
+  struct Case {
+    const char* what;
+    std::string answer;
+    engine::LogLevel level;
+    std::string expected_line;
+  };
+  const std::string prefix = "ZunReYunAPI event = ";
+  const std::vector<Case> cases = {
+      {"a long answer", long_answer, engine::LogLevel::Log,
+       prefix + head + " " + std::string(178, 'x') + " ... (" + std::to_string(long_answer.size()) +
+           " bytes)"},
+      {"a short answer with a line break", "{\"a\":1}\r\nX: forged", engine::LogLevel::Log,
+       prefix + "{\"a\":1}  X: forged"},
+      {"a flood", flood, engine::LogLevel::Warning,
+       prefix + "HTTP reply: longer than the 65536 bytes this request accepts"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lines.clear();
+    server.answer_with(c.answer);
+    ZunReYunAPI::Event("level_5");
+    StepUntil([&] { return !lines.lines().empty() && http.pending_count() == 0; });
+    ASSERT_EQ(lines.lines().size(), 1u);
+    EXPECT_EQ(lines.lines()[0].level, c.level);
+    EXPECT_EQ(lines.lines()[0].text, c.expected_line);
+  }
 }
 
 TEST_F(ReYunTest, WithoutAHostNothingIsSentAndTheLogSaysSoOnce) {

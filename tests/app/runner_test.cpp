@@ -158,7 +158,9 @@ TEST_F(RunnerTest, SettingsDumpOnlyReadsTheStoreAndLeavesADamagedOneWhereItIs) {
   EXPECT_NE(r.output.find("not a database"), std::string::npos) << r.output;
   EXPECT_EQ(read_file(damaged), before);
   int files = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) ++files;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() != ".lock") ++files;  // the game's own lock file stays beside its store
+  }
   EXPECT_EQ(files, 2) << "nothing moved aside or made beside the stores";
 }
 

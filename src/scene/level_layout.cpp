@@ -34,6 +34,8 @@ constexpr float kPixelsPerUnit = 100.0f;
 constexpr float kTopY = 5.95f;
 constexpr Vec2 kMenuPos{-3.0f, kTopY};
 constexpr Vec2 kTitlePos{-1.0f, kTopY};
+// As wide as the room between the menu button and the coin counter: "LEVEL 100" keeps its full size.
+constexpr Vec2 kTitleSize{2.9f, 0.7f};
 constexpr Vec2 kCoinBoardPos{1.5f, kTopY};
 constexpr Vec2 kCoinBoardSize{1.9f, 0.65f};
 constexpr Vec2 kStorePos{3.0f, kTopY};
@@ -195,7 +197,7 @@ void TopBar(engine::GameObject& panel, GameScene& level, engine::Handle<GameScen
       .game_object()
       .get_component<engine::Image>()
       ->set_sprite(Picture(panel, Themed("Btn_Menu.png")));
-  level.Text_CurrentLevel = MakeText(panel, "Text_CurrentLevel", kTitlePos, {2.6f, 0.7f}, "", 0.45f);
+  level.Text_CurrentLevel = MakeText(panel, "Text_CurrentLevel", kTitlePos, kTitleSize, "", 0.45f);
   engine::Image& board =
       PictureImage(panel, "CoinBoard", kCoinBoardPos, kCoinBoardSize, Picture(panel, "CoinBoard.png"));
   engine::Image& coin =

@@ -1,11 +1,14 @@
-// The home screen, the level panel and the store dialog on phones and tablets: every control stays
-// on the screen and none covers another, at 9:16, 9:19.5 and 3:4.
+// The home screen, the level panel and the dialogs on phones and tablets: every control stays on
+// the screen and none covers another, and every text stands in its box with all its words, at
+// 9:16, 9:19.5 and 3:4.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/ui/rect2.h"
+#include "engine/ui/text.h"
 #include "src/core/level/game_scene.h"
 #include "src/screens/scene_manager.h"
 #include "tests/src/support/game_fixture.h"
@@ -30,8 +33,33 @@ bool Overlap(const engine::Rect2& a, const engine::Rect2& b) {
          b.min.y < a.max.y - kTouch;
 }
 
+// The words of a text, in order, whatever its line breaks.
+std::vector<std::string> Words(const std::vector<std::string>& lines) {
+  std::vector<std::string> words;
+  for (const std::string& line : lines) {
+    std::istringstream in(line);
+    for (std::string word; in >> word;) words.push_back(word);
+  }
+  return words;
+}
+
+const std::vector<engine::Vec2> kScreenShapesPx = {{1080, 1920}, {1080, 2340}, {1536, 2048}};
+
 class LayoutFitTest : public testing::GameFixture {
  protected:
+  // Every text of the panel, shown or not yet shown, stands in its box at a size best fit allows,
+  // with every word of it on its lines; and no text has logged that it does not fit.
+  void ExpectEveryTextFits(const std::string& panel) {
+    for (engine::Text* text : Find(panel)->get_components_in_children<engine::Text>(true)) {
+      if (text->text().empty()) continue;
+      SCOPED_TRACE(panel + "/" + text->game_object().name() + ": " + text->text());
+      const engine::TextFit& fit = text->fitted();
+      EXPECT_TRUE(fit.fits);
+      EXPECT_EQ(Words(fit.lines), Words({text->text()}));
+    }
+    EXPECT_FALSE(lines.contains("does not fit")) << panel;
+  }
+
   void ExpectFitAndApart(const std::string& panel, const std::vector<std::string>& names) {
     const engine::Rect2 screen = WorldRect(*scene.canvas.get());
     std::vector<engine::Rect2> rects;
@@ -49,8 +77,7 @@ class LayoutFitTest : public testing::GameFixture {
 };
 
 TEST_F(LayoutFitTest, HomeAndLevelControlsStayOnScreenAndApartOnEveryShape) {
-  for (const engine::Vec2 px :
-       {engine::Vec2{1080, 1920}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}}) {
+  for (const engine::Vec2 px : kScreenShapesPx) {
     SCOPED_TRACE(::testing::Message() << px.x << " x " << px.y);
     screen_px = px;
     Start();
@@ -69,6 +96,53 @@ TEST_F(LayoutFitTest, HomeAndLevelControlsStayOnScreenAndApartOnEveryShape) {
     RunSeconds(0.5);
     ExpectFitAndApart("Game", {"Btn_Menu", "Text_CurrentLevel", "CoinBoard", "Btn_Store", "Wheel",
                                "Btn_Shuffle", "Btn_Gift", "Btn_Tip", "Btn_FreeCoins"});
+  }
+}
+
+TEST_F(LayoutFitTest, TheLevelTitleKeepsItsNumberOnOneLineFromLevelOneToLevelTenThousand) {
+  struct Case {
+    const char* lvid;
+    const char* title;
+  };
+  const std::vector<Case> cases = {{"1_1", "LEVEL 1"}, {"20_5", "LEVEL 100"}, {"2000_5", "LEVEL 10000"}};
+  for (const engine::Vec2 px : kScreenShapesPx) {
+    screen_px = px;
+    Start();
+    RunSeconds(1.5);
+    SceneManager::instance->CloseAll();
+    SceneManager::instance->OpenScene(SceneName::Game);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << px.x << " x " << px.y << ", " << c.lvid);
+      GameScene::instance->Build(c.lvid);
+      RunSeconds(0.1);
+      const engine::Text* title = GameScene::instance->Text_CurrentLevel.get();
+      ASSERT_NE(title, nullptr);
+      EXPECT_EQ(title->fitted().lines, std::vector<std::string>{c.title});
+      EXPECT_TRUE(title->fitted().fits);
+    }
+    // Up to level 999 the box is wide enough for the title's own size.
+    GameScene::instance->Build("199_5");
+    RunSeconds(0.1);
+    EXPECT_FLOAT_EQ(GameScene::instance->Text_CurrentLevel.get()->fitted().font_size,
+                    GameScene::instance->Text_CurrentLevel.get()->font_size());
+    ExpectEveryTextFits("Game");
+  }
+}
+
+TEST_F(LayoutFitTest, EveryTextOfTheDialogsStandsInItsBoxWithAllItsWords) {
+  for (const engine::Vec2 px : kScreenShapesPx) {
+    SCOPED_TRACE(::testing::Message() << px.x << " x " << px.y);
+    screen_px = px;
+    Start();
+    RunSeconds(1.5);
+    ExpectEveryTextFits("Home");
+    for (const SceneName dialog : {SceneName::Shop, SceneName::RateUs, SceneName::OceanTip, SceneName::Success}) {
+      SceneManager::instance->OpenScene(dialog);
+      RunSeconds(0.6);
+      ExpectEveryTextFits(std::string(SceneObjectName(dialog)));
+      SceneManager::instance->CloseScene(dialog);
+      RunSeconds(0.6);
+    }
   }
 }
 

@@ -57,7 +57,9 @@ constexpr Vec2 kComboBoardSize{3.2f, 1.0f};
 constexpr Vec2 kDisplayPos{0, -0.9f};
 constexpr float kDisplayLetterSize = 0.6f;
 constexpr Vec2 kToastPos{0, 0.5f};
-constexpr Vec2 kToastSize{6.6f, 0.7f};
+// Tall enough for two lines; the text keeps clear of the pill's round ends.
+constexpr Vec2 kToastSize{6.8f, 1.1f};
+constexpr Vec2 kToastTextSize{kToastSize.x - kToastSize.y, 0.9f};
 // Wheel and the buttons beside it.
 constexpr Vec2 kWheelPos{0, -3.4f};
 constexpr Vec2 kWheelSize{4.9f, 4.9f};
@@ -313,7 +315,7 @@ void WordDisplay(engine::GameObject& panel, GameScene& level, engine::GameObject
   toast.add_component<engine::CanvasGroup>().set_alpha(0);
   toast.get_component<engine::CanvasGroup>()->set_blocks_raycasts(false);
   PictureImage(toast, "Back", {0, 0}, kToastSize, Picture(panel, "Toast.png"));
-  level.Text_Tip = MakeText(toast, "Text_Tip", {0, 0}, kToastSize, "", 0.3f);
+  level.Text_Tip = MakeText(toast, "Text_Tip", {0, 0}, kToastTextSize, "", 0.3f);
   level.Tran_Tip = toast;
 }
 

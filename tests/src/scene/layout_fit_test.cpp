@@ -9,6 +9,7 @@
 
 #include "engine/ui/rect2.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_measurer.h"
 #include "src/core/level/game_scene.h"
 #include "src/screens/scene_manager.h"
 #include "tests/src/support/game_fixture.h"
@@ -41,6 +42,25 @@ std::vector<std::string> Words(const std::vector<std::string>& lines) {
     for (std::string word; in >> word;) words.push_back(word);
   }
   return words;
+}
+
+// The rectangle a text's lines cover, in world units, centred in its box as the game's texts are.
+engine::Rect2 InkRect(const engine::Text& text) {
+  const engine::TextFit& fit = text.fitted();
+  std::string joined;
+  for (const std::string& line : fit.lines) joined += (joined.empty() ? "" : "\n") + line;
+  const engine::Vec2 ink = engine::estimate_text_size(joined, fit.font_size, text.line_spacing());
+  const engine::Vec3 p = text.game_object().transform().position();
+  const engine::Vec3 s = text.game_object().transform().lossy_scale();
+  const engine::Vec2 half{ink.x * s.x / 2, ink.y * s.y / 2};
+  return {{p.x - half.x, p.y - half.y}, {p.x + half.x, p.y + half.y}};
+}
+
+// `inner` lies within `outer` shrunk by `inset` on each side.
+bool Within(const engine::Rect2& inner, const engine::Rect2& outer, engine::Vec2 inset) {
+  constexpr float kSlack = 1e-3f;
+  return inner.min.x >= outer.min.x + inset.x - kSlack && inner.max.x <= outer.max.x - inset.x + kSlack &&
+         inner.min.y >= outer.min.y + inset.y - kSlack && inner.max.y <= outer.max.y - inset.y + kSlack;
 }
 
 const std::vector<engine::Vec2> kScreenShapesPx = {{1080, 1920}, {1080, 2340}, {1536, 2048}};
@@ -126,6 +146,31 @@ TEST_F(LayoutFitTest, TheLevelTitleKeepsItsNumberOnOneLineFromLevelOneToLevelTen
     EXPECT_FLOAT_EQ(GameScene::instance->Text_CurrentLevel.get()->fitted().font_size,
                     GameScene::instance->Text_CurrentLevel.get()->font_size());
     ExpectEveryTextFits("Game");
+  }
+}
+
+TEST_F(LayoutFitTest, EveryToastOfTheLevelStaysOnItsPillBackground) {
+  for (const engine::Vec2 px : kScreenShapesPx) {
+    screen_px = px;
+    Start();
+    RunSeconds(1.5);
+    SceneManager::instance->CloseAll();
+    SceneManager::instance->OpenScene(SceneName::Game);
+    GameScene::instance->Build("1_1");
+    RunSeconds(1.0);
+    for (const std::string_view tip : {GameScene::kTipLength, GameScene::kTipFoundAlready,
+                                       GameScene::kTipBonusAlready, GameScene::kTipNoFreeCoins}) {
+      SCOPED_TRACE(::testing::Message() << px.x << " x " << px.y << ": " << tip);
+      GameScene::instance->ShowTip(tip);
+      RunSeconds(0.3);
+      const engine::Text& text = *GameScene::instance->Text_Tip.get();
+      ASSERT_EQ(text.text(), tip);
+      const engine::Rect2 back = WorldRect(*Find("Game")->find_descendant("Tran_Tip")->find_descendant("Back"));
+      // The pill's ends are round (half its height each); a little room stays above and below.
+      const float back_h = back.max.y - back.min.y;
+      EXPECT_TRUE(Within(InkRect(text), back, {back_h / 2, back_h * 0.05f}));
+      EXPECT_TRUE(text.fitted().fits);
+    }
   }
 }
 

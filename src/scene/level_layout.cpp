@@ -19,7 +19,9 @@
 #include "src/core/level/game_scene.h"
 #include "src/core/level/letter.h"
 #include "src/core/util/sprite_manager.h"
+#include "src/scene/board_room_fit.h"
 #include "src/scene/guide_layout.h"
+#include "src/scene/screen_fit.h"
 #include "src/scene/ui_builders.h"
 
 namespace wordwheel::scene {
@@ -45,7 +47,12 @@ constexpr Vec2 kScoreBarPos{0, 5.3f};
 constexpr Vec2 kScoreBarSize{4.5f, 0.4f};
 // Board and daily list.
 constexpr Vec2 kBoardPos{0, 2.2f};
+// The room the board fills: the panel's width less a margin, between the top bar and the toast.
 constexpr Vec2 kBoardSize{7.0f, 5.0f};
+constexpr float kBoardMarginX = 0.2f;
+// The first scales make a board of 1-unit cells about 3.5 units tall; it may grow to fill its room,
+// up to 1.4 times (a three-row board to cells of about 1.25 units).
+constexpr float kBoardScaleGain = 1.4f;
 constexpr Vec2 kDailyListSize{6.0f, 4.6f};
 constexpr float kRowSpacing = 0.15f;
 constexpr float kCellSpacing = 0.1f;
@@ -241,6 +248,11 @@ void Board(engine::GameObject& panel, GameScene& level) {
   // Sized by the level panel when the rows stand (a fitter would measure the board every frame).
   group.transform().set_local_scale({0, 0, 0});
   level.HAnswerGroup = columns;
+  auto& room = area.add_component<BoardRoomFit>();
+  room.board = group;
+  room.room_height_units = kBoardSize.y;
+  room.margin_units = kBoardMarginX;
+  room.max_gain = kBoardScaleGain;
   for (int i = 0; i < 3; ++i) {
     engine::GameObject& column = MakeRect(group, "AnswerGroup" + std::to_string(i), {0, 0}, {0, 0});
     // Rows keep the size of their cells.
@@ -364,21 +376,20 @@ void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene
   level.FlyPathEnd = MakeRect(panel, "FlyPathEnd", kPrizeBoxPos, {0.1f, 0.1f});
 }
 
-// The panel is laid out for a 9:16 screen, 7.2 units wide. On a narrower screen (9:19.5 phones) its
-// controls are shrunk about the centre until that width fits, as one picture; the layers stretched
-// over the whole panel (background, coin flights) keep filling it.
-constexpr float kDesignWidth = 7.2f;
-
-void FitToNarrowScreens(engine::GameObject& panel) {
-  const float k = std::min(1.0f, panel.transform().size().x / kDesignWidth);
-  if (k >= 1.0f) return;
+// Every control with a place of its own fits the panel's width (screen_fit.h), but for the board,
+// which fills its room (board_room_fit.h); layers stretched over the whole panel (background, coin flights)
+// follow it by themselves.
+void FitToScreen(engine::GameObject& panel) {
+  auto& fit = panel.add_component<ScreenFit>();
   for (int i = 0; i < panel.child_count(); ++i) {
-    engine::Transform& t = panel.child(i).transform();
+    engine::GameObject& child = panel.child(i);
+    const engine::Transform& t = child.transform();
     const engine::RectData& r = t.rect_data();
     if (!t.has_rect() || r.anchor_min != r.anchor_max) continue;
-    t.set_anchored_position(t.anchored_position() * k);
-    t.set_local_scale(t.local_scale() * k);
+    if (child.get_component<BoardRoomFit>()) continue;  // the board fits its room by itself
+    fit.AddControl(child);
   }
+  fit.Refit();
 }
 
 }  // namespace
@@ -414,7 +425,7 @@ engine::Handle<GameScene> BuildLevel(engine::GameObject& panel) {
   Wheel(panel, level, h);
   level.Tran_GoldEffect = MakeStretched(panel, "Tran_GoldEffect");
   BuildGuide(panel);
-  FitToNarrowScreens(panel);
+  FitToScreen(panel);
   return h;
 }
 

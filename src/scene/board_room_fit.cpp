@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#include "src/services/ui/screen_helper.h"
 
 namespace wordwheel::scene {
 
-float BoardRoomFit::Zoom(engine::Vec2 board_size, float rule_scale, float dialog_scale, engine::Vec2 room,
-                         float max_gain) {
+float BoardRoomFit::Zoom(engine::Vec2 board_size, float rule_scale, engine::Vec2 room) const {
   if (rule_scale <= 0 || board_size.x <= 0 || board_size.y <= 0 || room.x <= 0 || room.y <= 0) return 0;
-  const float unscaled_rule = dialog_scale > 0 ? rule_scale / dialog_scale : rule_scale;
-  const float shown = std::min({unscaled_rule * max_gain, room.x / board_size.x, room.y / board_size.y});
+  const float largest = cell_units > 0 ? max_cell_units / cell_units : 1.0f;
+  const float shown = std::min({largest, room.x / board_size.x, room.y / board_size.y});
   return shown / rule_scale;
 }
 
@@ -19,8 +17,7 @@ void BoardRoomFit::late_update() {
   const engine::GameObject* panel = game_object().parent();
   if (!rows || !panel) return;
   const engine::Vec2 room{panel->transform().size().x - 2 * margin_units, room_height_units};
-  const float zoom = Zoom(rows->transform().size(), rows->transform().local_scale().x, ScreenHelper::size.x, room,
-                          max_gain);
+  const float zoom = Zoom(rows->transform().size(), rows->transform().local_scale().x, room);
   if (zoom <= 0) return;
   engine::Transform& t = transform();
   if (t.local_scale().x != zoom) t.set_local_scale({zoom, zoom, 1});

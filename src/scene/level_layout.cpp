@@ -50,9 +50,9 @@ constexpr Vec2 kBoardPos{0, 2.2f};
 // The room the board fills: the panel's width less a margin, between the top bar and the toast.
 constexpr Vec2 kBoardSize{7.0f, 5.0f};
 constexpr float kBoardMarginX = 0.2f;
-// The first scales make a board of 1-unit cells about 3.5 units tall; it may grow to fill its room,
-// up to 1.4 times (a three-row board to cells of about 1.25 units).
-constexpr float kBoardScaleGain = 1.4f;
+// A board grows to fill its room, but its cells no larger than this (a board of two or three
+// short rows would turn into giant tiles).
+constexpr float kBoardMaxCellUnits = 0.9f;
 constexpr Vec2 kDailyListSize{6.0f, 4.6f};
 constexpr float kRowSpacing = 0.15f;
 constexpr float kCellSpacing = 0.1f;
@@ -252,7 +252,8 @@ void Board(engine::GameObject& panel, GameScene& level) {
   room.board = group;
   room.room_height_units = kBoardSize.y;
   room.margin_units = kBoardMarginX;
-  room.max_gain = kBoardScaleGain;
+  room.max_cell_units = kBoardMaxCellUnits;
+  room.cell_units = kCellSize;
   for (int i = 0; i < 3; ++i) {
     engine::GameObject& column = MakeRect(group, "AnswerGroup" + std::to_string(i), {0, 0}, {0, 0});
     // Rows keep the size of their cells.

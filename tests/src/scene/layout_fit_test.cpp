@@ -10,6 +10,8 @@
 #include "engine/ui/rect2.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_measurer.h"
+#include "src/core/level/empty.h"
+#include "src/core/level/empty_answer.h"
 #include "src/core/level/game_scene.h"
 #include "src/screens/scene_manager.h"
 #include "tests/src/support/game_fixture.h"
@@ -170,6 +172,120 @@ TEST_F(LayoutFitTest, EveryToastOfTheLevelStaysOnItsPillBackground) {
       const float back_h = back.max.y - back.min.y;
       EXPECT_TRUE(Within(InkRect(text), back, {back_h / 2, back_h * 0.05f}));
       EXPECT_TRUE(text.fitted().fits);
+    }
+  }
+}
+
+// A small board (one column of four rows) and a big one (two columns of eight), as shipped.
+constexpr const char* kSmallLevel = "20_5\ti;n;d;x;e\tdie;end;dine;index\n";
+constexpr const char* kBigLevel =
+    "1601_1\to;g;c;i;o;n;l\tcon;gin;ion;log;nil;oil;clog;coin;cool;icon;lion;logo;long;colon;logic;"
+    "cooling\n";
+
+class BoardLayoutTest : public LayoutFitTest {
+ protected:
+  void StartOn(engine::Vec2 px) {
+    screen_px = px;
+    WriteData("WordsGameData", std::string(kSmallLevel) + kBigLevel);
+    abtest.configs["game_start"] = R"({"open": 1})";  // the level data loads at once
+    Start();
+    RunSeconds(1.5);
+    SceneManager::instance->CloseAll();
+    SceneManager::instance->OpenScene(SceneName::Game);
+  }
+  void BuildAndSettle(const char* lvid) {
+    GameScene::instance->Build(lvid);
+    RunSeconds(1.0);  // the rows have appeared and the board has its scale
+  }
+  // Canvas units to screen pixels: the canvas is 12.8 units tall.
+  float Px(float units) const { return units * screen_px.y / 12.8f; }
+  engine::Rect2 Screen() { return WorldRect(*scene.canvas.get()); }
+  engine::Rect2 BoardRect() { return WorldRect(*Find("Game/Board/HAnswerGroup")); }
+  float CellSide() {
+    if (GameScene::List_EmptyAnswer.empty()) {
+      ADD_FAILURE() << "no board was built";
+      return 0;
+    }
+    const Empty* cell = GameScene::List_EmptyAnswer.front().get()->List_Empty.front().get();
+    return WorldRect(cell->game_object()).max.x - WorldRect(cell->game_object()).min.x;
+  }
+};
+
+TEST_F(BoardLayoutTest, TheBoardUsesTheRoomBetweenTopBarAndWheelOnEveryShape) {
+  struct Case {
+    engine::Vec2 px;
+    const char* lvid;
+    float min_cell_px;  // on that screen
+  };
+  // The screens a player looks at: 540 x 960, 444 x 960 (9:19.5) and 720 x 960 (3:4).
+  const std::vector<Case> cases = {
+      {{540, 960}, "1601_1", 34}, {{444, 960}, "1601_1", 28}, {{720, 960}, "1601_1", 34},
+      {{540, 960}, "20_5", 60},   {{444, 960}, "20_5", 55},   {{720, 960}, "20_5", 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.px.x << " x " << c.px.y << ", " << c.lvid);
+    StartOn(c.px);
+    BuildAndSettle(c.lvid);
+    const engine::Rect2 screen = Screen(), board = BoardRect();
+    EXPECT_GE(Px(CellSide()), c.min_cell_px);
+    EXPECT_TRUE(screen.contains(board.min) && screen.contains(board.max)) << "the board leaves the screen";
+    // It keeps clear of the top bar and of the wheel, whatever the shape.
+    for (const char* neighbour : {"Btn_Menu", "Text_CurrentLevel", "CoinBoard", "Btn_Store", "Wheel"})
+      EXPECT_FALSE(Overlap(board, WorldRect(*Find("Game")->find_descendant(neighbour)))) << neighbour;
+    // A big board is only held back by the room: it fills its width or its height.
+    if (std::string(c.lvid) == "1601_1") {
+      const engine::Rect2 room = WorldRect(*Find("Game/Board"));
+      const float width_share = (board.max.x - board.min.x) / (room.max.x - room.min.x);
+      const float height_share = (board.max.y - board.min.y) / (room.max.y - room.min.y);
+      EXPECT_GT(std::max(width_share, height_share), 0.98f);
+      EXPECT_GT(board.max.x - board.min.x, 0.7f * (screen.max.x - screen.min.x)) << "well over half the width";
+    }
+  }
+}
+
+TEST_F(BoardLayoutTest, OnTallScreensTheLevelStillReachesFromTopToBottomAndTheLettersStayOnTheWheel) {
+  std::vector<float> top_y, bottom_y;
+  for (const engine::Vec2 px : kScreenShapesPx) {
+    SCOPED_TRACE(::testing::Message() << px.x << " x " << px.y);
+    StartOn(px);
+    BuildAndSettle("1601_1");
+    const engine::Rect2 screen = Screen();
+    // The top bar keeps to the top edge and the bottom buttons to the bottom one: no empty bands.
+    const engine::Rect2 menu = WorldRect(*Find("Game")->find_descendant("Btn_Menu"));
+    const engine::Rect2 coins = WorldRect(*Find("Game")->find_descendant("Btn_FreeCoins"));
+    top_y.push_back(screen.max.y - (menu.min.y + menu.max.y) / 2);
+    bottom_y.push_back((coins.min.y + coins.max.y) / 2 - screen.min.y);
+    const engine::Rect2 wheel = WorldRect(*Find("Game")->find_descendant("Wheel"));
+    engine::GameObject* letters = Find("Game/Wheel/LettersGroup");
+    ASSERT_EQ(letters->child_count(), 7);
+    for (int i = 0; i < letters->child_count(); ++i) {
+      const engine::Rect2 letter = WorldRect(letters->child(i));
+      EXPECT_TRUE(wheel.contains(letter.min) && wheel.contains(letter.max)) << "letter " << i << " leaves the wheel";
+    }
+  }
+  for (std::size_t i = 1; i < top_y.size(); ++i) {
+    EXPECT_NEAR(top_y[i], top_y[0], 0.05f);
+    EXPECT_NEAR(bottom_y[i], bottom_y[0], 0.05f);
+  }
+}
+
+TEST_F(BoardLayoutTest, AResizedWindowLaysTheLevelOutAgain) {
+  StartOn({540, 960});
+  BuildAndSettle("1601_1");
+  const float wide_board = BoardRect().max.x - BoardRect().min.x;
+  for (const engine::Vec2 px : {engine::Vec2{444, 960}, engine::Vec2{360, 960}, engine::Vec2{720, 960}}) {
+    SCOPED_TRACE(::testing::Message() << "resized to " << px.x << " x " << px.y);
+    screen_px = px;
+    input->set_screen_size_px(px);
+    RunSeconds(0.1);
+    const engine::Rect2 screen = Screen();
+    EXPECT_NEAR(screen.max.x - screen.min.x, 12.8f * px.x / px.y, 1e-3f);
+    ExpectFitAndApart("Game", {"Btn_Menu", "Text_CurrentLevel", "CoinBoard", "Btn_Store", "Wheel", "Btn_Shuffle",
+                               "Btn_Gift", "Btn_Tip", "Btn_FreeCoins"});
+    const engine::Rect2 board = BoardRect();
+    EXPECT_TRUE(screen.contains(board.min) && screen.contains(board.max)) << "the board leaves the screen";
+    if (px.x < 540) {
+      EXPECT_LT(board.max.x - board.min.x, wide_board);
     }
   }
 }

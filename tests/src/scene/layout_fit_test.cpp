@@ -3,6 +3,8 @@
 // 9:16, 9:19.5 and 3:4.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -286,6 +288,41 @@ TEST_F(BoardLayoutTest, AResizedWindowLaysTheLevelOutAgain) {
     EXPECT_TRUE(screen.contains(board.min) && screen.contains(board.max)) << "the board leaves the screen";
     if (px.x < 540) {
       EXPECT_LT(board.max.x - board.min.x, wide_board);
+    }
+  }
+}
+
+// A picture file the assets can size: the PNG signature and an IHDR chunk of `w` x `h` pixels.
+void WritePicture(const std::filesystem::path& path, unsigned w, unsigned h) {
+  std::filesystem::create_directories(path.parent_path());
+  const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                               static_cast<unsigned char>(w >> 24), static_cast<unsigned char>(w >> 16),
+                               static_cast<unsigned char>(w >> 8), static_cast<unsigned char>(w),
+                               static_cast<unsigned char>(h >> 24), static_cast<unsigned char>(h >> 16),
+                               static_cast<unsigned char>(h >> 8), static_cast<unsigned char>(h), 8, 6, 0, 0, 0, 0,
+                               0, 0, 0};
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
+}
+
+TEST_F(LayoutFitTest, TheLevelClearAndChapterClearRibbonsStayWhollyOnEveryScreen) {
+  for (const char* title : {"LevelClear", "ChapterClear"})
+    WritePicture(dir / "Success" / (std::string(title) + ".png"), 600, 170);  // as the art is baked
+  WriteData("chapters", "5\n5\n5\n");
+  abtest.configs["game_start"] = R"({"open": 1})";
+  for (const engine::Vec2 px : kScreenShapesPx) {
+    for (const char* cleared : {"2_2", "2_5"}) {  // a level clear, then a chapter clear
+      SCOPED_TRACE(::testing::Message() << px.x << " x " << px.y << ", cleared " << cleared);
+      screen_px = px;
+      Start();
+      RunSeconds(1.5);
+      settings.set_string("CurrentLevel", cleared);
+      SceneManager::instance->OpenScene(SceneName::Success);
+      RunSeconds(0.8);
+      const engine::Rect2 screen = WorldRect(*scene.canvas.get());
+      const engine::Rect2 ribbon = WorldRect(*Find("Success/Title/Img_Title"));
+      EXPECT_NEAR(ribbon.max.x - ribbon.min.x, 6.0f * std::min(1.0f, (screen.max.x - screen.min.x) / 7.2f), 1e-3f)
+          << "the baked ribbon at its own size, shrunk only where the screen is narrower";
+      EXPECT_TRUE(screen.contains(ribbon.min) && screen.contains(ribbon.max)) << "the ribbon is cut off";
     }
   }
 }

@@ -46,9 +46,10 @@ constexpr Vec2 kTopButtonSize{0.8f, 0.8f};
 constexpr Vec2 kScoreBarPos{0, 5.3f};
 constexpr Vec2 kScoreBarSize{4.5f, 0.4f};
 // Board and daily list.
-constexpr Vec2 kBoardPos{0, 2.2f};
-// The room the board fills: the panel's width less a margin, between the top bar and the toast.
-constexpr Vec2 kBoardSize{7.0f, 5.0f};
+constexpr Vec2 kBoardPos{0, 2.45f};
+// The room the board fills: the panel's width less a margin, from the daily score bar down to the
+// combo.
+constexpr Vec2 kBoardSize{7.0f, 4.9f};
 constexpr float kBoardMarginX = 0.2f;
 // A board grows to fill its room, but its cells no larger than this (a board of two or three
 // short rows would turn into giant tiles).

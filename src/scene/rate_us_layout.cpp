@@ -16,6 +16,7 @@ const engine::Color kStarOff{0.8f, 0.76f, 0.68f, 1};
 const engine::Color kStarOn{1.0f, 0.78f, 0.15f, 1};
 constexpr engine::Vec2 kBoardSize{6.0f, 4.8f};
 constexpr engine::Vec2 kButtonSize{2.4f, 0.8f};
+constexpr engine::Vec2 kTitleSize{4.4f, 0.8f};
 constexpr float kStarSize = 0.8f;
 constexpr float kStarStep = 1.0f;
 
@@ -27,7 +28,8 @@ void Dim(engine::GameObject& panel) {
 
 engine::GameObject& Board(engine::GameObject& panel, const char* name, const char* title) {
   engine::GameObject& board = MakeImage(panel, name, {0, 0.4f}, kBoardSize, kBoard).game_object();
-  MakeText(board, "Title", {0, 1.8f}, {5.4f, 0.8f}, title, 0.45f).set_color(kInk);
+  // Clear of the close button in the board's corner.
+  MakeText(board, "Title", {0, 1.8f}, kTitleSize, title, 0.45f).set_color(kInk);
   return board;
 }
 

@@ -338,6 +338,8 @@ TEST_F(LayoutFitTest, EveryTextOfTheDialogsStandsInItsBoxWithAllItsWords) {
       SceneManager::instance->OpenScene(dialog);
       RunSeconds(0.6);
       ExpectEveryTextFits(std::string(SceneObjectName(dialog)));
+      // The star board's title keeps clear of its close button.
+      if (dialog == SceneName::RateUs) ExpectFitAndApart("RateUs", {"Title", "Close", "Submit"});
       SceneManager::instance->CloseScene(dialog);
       RunSeconds(0.6);
     }

@@ -292,6 +292,22 @@ TEST_F(BoardLayoutTest, AResizedWindowLaysTheLevelOutAgain) {
   }
 }
 
+TEST_F(LayoutFitTest, AResizedWindowKeepsTheHomeScreenCoveredAndItsButtonsOnIt) {
+  screen_px = {540, 960};
+  Start();
+  RunSeconds(1.5);
+  for (const engine::Vec2 px : {engine::Vec2{900, 960}, engine::Vec2{400, 960}, engine::Vec2{540, 960}}) {
+    SCOPED_TRACE(::testing::Message() << "resized to " << px.x << " x " << px.y);
+    input->set_screen_size_px(px);
+    RunSeconds(0.1);
+    const engine::Rect2 screen = WorldRect(*scene.canvas.get());
+    const engine::Rect2 background = WorldRect(*Find("Home/Background"));
+    EXPECT_TRUE(background.contains(screen.min) && background.contains(screen.max)) << "a bare edge shows";
+    EXPECT_NEAR((background.max.x - background.min.x) / (background.max.y - background.min.y), 720.0f / 1280, 1e-4f);
+    ExpectFitAndApart("Home", {"Title", "Play", "ToDailyScene", "OpenSettings", "OpenShop", "OpenBox"});
+  }
+}
+
 // A picture file the assets can size: the PNG signature and an IHDR chunk of `w` x `h` pixels.
 void WritePicture(const std::filesystem::path& path, unsigned w, unsigned h) {
   std::filesystem::create_directories(path.parent_path());

@@ -9,8 +9,8 @@ namespace engine {
 Vec2 AspectRatioFitter::fitted_size(Vec2 parent, AspectMode mode, float aspect) {
   if (aspect <= 0 || parent.x <= 0 || parent.y <= 0) return parent;
   const float width_by_height = parent.y * aspect;
-  const float width =
-      mode == AspectMode::EnvelopeParent ? std::max(parent.x, width_by_height) : std::min(parent.x, width_by_height);
+  const float width = mode == AspectMode::EnvelopeParent ? std::max(parent.x, width_by_height)
+                                                         : std::min(parent.x, width_by_height);
   return {width, width / aspect};
 }
 

@@ -56,7 +56,8 @@ const TextFit& Text::fitted() const {
   if (!fit_.fits)
     if (Log* log = w ? w->find_service<Log>() : nullptr) {
       char size[96];
-      std::snprintf(size, sizeof size, " (%.2f x %.2f units) even at font size %.2f", box.x, box.y, fit_.font_size);
+      std::snprintf(size, sizeof size, " (%.2f x %.2f units) even at font size %.2f", box.x, box.y,
+                    fit_.font_size);
       log->error("Text = \"" + text_ + "\" does not fit its box " + game_object().name() + size);
     }
   return fit_;

@@ -76,8 +76,8 @@ TextFit fit_text(const TextFitRequest& r, const TextMeasurer& measurer) {
   if (r.text.empty() || r.font_size <= 0) return fit;
   const float wrap_width = r.wrap ? r.box.x : 0;
   const float smallest =
-      r.best_fit ? std::min(r.font_size, r.min_font_size > 0 ? r.min_font_size
-                                                              : r.font_size * kBestFitDefaultMinFraction)
+      r.best_fit ? std::min(r.font_size,
+                            r.min_font_size > 0 ? r.min_font_size : r.font_size * kBestFitDefaultMinFraction)
                  : r.font_size;
   for (int step = 0;; ++step) {
     const float size = std::max(smallest, r.font_size * (1 - kShrinkStepFraction * static_cast<float>(step)));

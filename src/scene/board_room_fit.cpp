@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace wordwheel::scene {
 
 float BoardRoomFit::Zoom(engine::Vec2 board_size, float rule_scale, engine::Vec2 room) const {

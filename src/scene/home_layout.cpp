@@ -101,8 +101,7 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   // The wide pieces shrink to narrow screens and windows; the buttons are narrow enough, and the
   // small ones keep to their corners.
   auto& fit = panel.add_component<ScreenFit>();
-  for (engine::GameObject* wide : {&light.game_object(), &title.game_object(), &tip})
-    fit.AddControl(*wide);
+  for (engine::GameObject* wide : {&light.game_object(), &title.game_object(), &tip}) fit.AddControl(*wide);
   fit.Refit();
   return h;
 }

@@ -88,14 +88,16 @@ void Painter::text_path(const std::string& text, double cx, double cy, double si
 }
 
 double Painter::text_width_px(const std::string& text, double size_px, bool bold) {
-  cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr_, size_px);
   cairo_text_extents_t ext;
   cairo_text_extents(cr_, text.c_str(), &ext);
   return ext.width;
 }
 
-double Painter::fitting_text_size_px(const std::string& text, double wanted_px, double max_width_px, bool bold) {
+double Painter::fitting_text_size_px(const std::string& text, double wanted_px, double max_width_px,
+                                     bool bold) {
   double size = wanted_px;
   // Widths scale almost with the size; hinting rounds them, so a few steps settle it.
   for (int i = 0; i < 8; ++i) {

@@ -19,9 +19,13 @@ TEST(AspectRatioFitter, KeepsItsShapeWhileCoveringOrStandingInAParentThatIsResiz
   // A 9:16 picture.
   const std::vector<Case> cases = {
       {"covers a 9:16 panel exactly", AspectMode::EnvelopeParent, {7.2f, 12.8f}, {7.2f, 12.8f}},
-      {"covers a wider panel by its width, cut above and below", AspectMode::EnvelopeParent, {12, 12.8f},
+      {"covers a wider panel by its width, cut above and below",
+       AspectMode::EnvelopeParent,
+       {12, 12.8f},
        {12, 12 * 16.0f / 9}},
-      {"covers a narrower panel by its height, cut at the sides", AspectMode::EnvelopeParent, {5.9f, 12.8f},
+      {"covers a narrower panel by its height, cut at the sides",
+       AspectMode::EnvelopeParent,
+       {5.9f, 12.8f},
        {7.2f, 12.8f}},
       {"stands in a wider panel by its height", AspectMode::FitInParent, {12, 12.8f}, {7.2f, 12.8f}},
       {"stands in a narrower panel by its width", AspectMode::FitInParent, {5.4f, 12.8f}, {5.4f, 9.6f}},

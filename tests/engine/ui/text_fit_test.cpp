@@ -46,7 +46,11 @@ TEST(FitText, KeepsEveryWordAndShrinksOnlyAsFarAsTheBoxNeeds) {
     bool fits;
   };
   const std::vector<Case> cases = {
-      {"a title that fits stays as it is", {.text = "LEVEL 9", .font = "", .font_size = 1, .box = {8, 1}}, 1, "LEVEL 9", true},
+      {"a title that fits stays as it is",
+       {.text = "LEVEL 9", .font = "", .font_size = 1, .box = {8, 1}},
+       1,
+       "LEVEL 9",
+       true},
       {"a title one box too narrow shrinks on one line rather than lose its number",
        {.text = "LEVEL 100", .font = "", .font_size = 1, .box = {8, 1}},
        0.85f,
@@ -77,7 +81,11 @@ TEST(FitText, KeepsEveryWordAndShrinksOnlyAsFarAsTheBoxNeeds) {
        0.8f,
        "A|very|long|note",
        false},
-      {"line breaks of the text are kept", {.text = "ONE\nTWO", .font = "", .font_size = 1, .box = {8, 2}}, 1, "ONE|TWO", true},
+      {"line breaks of the text are kept",
+       {.text = "ONE\nTWO", .font = "", .font_size = 1, .box = {8, 2}},
+       1,
+       "ONE|TWO",
+       true},
       {"a single line taller than its box fits (tight boxes are common)",
        {.text = "GO", .font = "", .font_size = 1, .box = {8, 0.5f}},
        1,

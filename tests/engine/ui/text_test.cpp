@@ -34,7 +34,7 @@ TEST(TextPreferredSize, IsEstimatedFromTheFontModelWithoutAMeasurer) {
       {"WORD", 0.5f, {2 * 0.76f, 0.6f}},
       // The longest line: an upper-case letter, five lower-case, a space and two digits.
       {"Clear\nLevel 10", 1, {0.76f + 4 * 0.64f + 0.35f + 2 * 0.70f, 2.4f}},
-      {"\xC3\xA9t\xC3\xA9", 1, {0.76f + 0.64f + 0.76f, 1.2f}},  // "été": characters, not bytes
+      {"\xC3\xA9t\xC3\xA9", 1, {0.76f + 0.64f + 0.76f, 1.2f}},         // "été": characters, not bytes
       {"Hi, you!", 1, {0.76f + 4 * 0.64f + 2 * 0.46f + 0.35f, 1.2f}},  // punctuation is narrow
   };
   World world;

@@ -169,7 +169,8 @@ TEST_F(LayoutFitTest, EveryToastOfTheLevelStaysOnItsPillBackground) {
       RunSeconds(0.3);
       const engine::Text& text = *GameScene::instance->Text_Tip.get();
       ASSERT_EQ(text.text(), tip);
-      const engine::Rect2 back = WorldRect(*Find("Game")->find_descendant("Tran_Tip")->find_descendant("Back"));
+      const engine::Rect2 back =
+          WorldRect(*Find("Game")->find_descendant("Tran_Tip")->find_descendant("Back"));
       // The pill's ends are round (half its height each); a little room stays above and below.
       const float back_h = back.max.y - back.min.y;
       EXPECT_TRUE(Within(InkRect(text), back, {back_h / 2, back_h * 0.05f}));
@@ -240,7 +241,8 @@ TEST_F(BoardLayoutTest, TheBoardUsesTheRoomBetweenTopBarAndWheelOnEveryShape) {
       const float width_share = (board.max.x - board.min.x) / (room.max.x - room.min.x);
       const float height_share = (board.max.y - board.min.y) / (room.max.y - room.min.y);
       EXPECT_GT(std::max(width_share, height_share), 0.98f);
-      EXPECT_GT(board.max.x - board.min.x, 0.7f * (screen.max.x - screen.min.x)) << "well over half the width";
+      EXPECT_GT(board.max.x - board.min.x, 0.7f * (screen.max.x - screen.min.x))
+          << "well over half the width";
     }
   }
 }
@@ -262,7 +264,8 @@ TEST_F(BoardLayoutTest, OnTallScreensTheLevelStillReachesFromTopToBottomAndTheLe
     ASSERT_EQ(letters->child_count(), 7);
     for (int i = 0; i < letters->child_count(); ++i) {
       const engine::Rect2 letter = WorldRect(letters->child(i));
-      EXPECT_TRUE(wheel.contains(letter.min) && wheel.contains(letter.max)) << "letter " << i << " leaves the wheel";
+      EXPECT_TRUE(wheel.contains(letter.min) && wheel.contains(letter.max))
+          << "letter " << i << " leaves the wheel";
     }
   }
   for (std::size_t i = 1; i < top_y.size(); ++i) {
@@ -282,8 +285,8 @@ TEST_F(BoardLayoutTest, AResizedWindowLaysTheLevelOutAgain) {
     RunSeconds(0.1);
     const engine::Rect2 screen = Screen();
     EXPECT_NEAR(screen.max.x - screen.min.x, 12.8f * px.x / px.y, 1e-3f);
-    ExpectFitAndApart("Game", {"Btn_Menu", "Text_CurrentLevel", "CoinBoard", "Btn_Store", "Wheel", "Btn_Shuffle",
-                               "Btn_Gift", "Btn_Tip", "Btn_FreeCoins"});
+    ExpectFitAndApart("Game", {"Btn_Menu", "Text_CurrentLevel", "CoinBoard", "Btn_Store", "Wheel",
+                               "Btn_Shuffle", "Btn_Gift", "Btn_Tip", "Btn_FreeCoins"});
     const engine::Rect2 board = BoardRect();
     EXPECT_TRUE(screen.contains(board.min) && screen.contains(board.max)) << "the board leaves the screen";
     if (px.x < 540) {
@@ -303,7 +306,8 @@ TEST_F(LayoutFitTest, AResizedWindowKeepsTheHomeScreenCoveredAndItsButtonsOnIt) 
     const engine::Rect2 screen = WorldRect(*scene.canvas.get());
     const engine::Rect2 background = WorldRect(*Find("Home/Background"));
     EXPECT_TRUE(background.contains(screen.min) && background.contains(screen.max)) << "a bare edge shows";
-    EXPECT_NEAR((background.max.x - background.min.x) / (background.max.y - background.min.y), 720.0f / 1280, 1e-4f);
+    EXPECT_NEAR((background.max.x - background.min.x) / (background.max.y - background.min.y), 720.0f / 1280,
+                1e-4f);
     ExpectFitAndApart("Home", {"Title", "Play", "ToDailyScene", "OpenSettings", "OpenShop", "OpenBox"});
   }
 }
@@ -311,12 +315,39 @@ TEST_F(LayoutFitTest, AResizedWindowKeepsTheHomeScreenCoveredAndItsButtonsOnIt) 
 // A picture file the assets can size: the PNG signature and an IHDR chunk of `w` x `h` pixels.
 void WritePicture(const std::filesystem::path& path, unsigned w, unsigned h) {
   std::filesystem::create_directories(path.parent_path());
-  const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                               static_cast<unsigned char>(w >> 24), static_cast<unsigned char>(w >> 16),
-                               static_cast<unsigned char>(w >> 8), static_cast<unsigned char>(w),
-                               static_cast<unsigned char>(h >> 24), static_cast<unsigned char>(h >> 16),
-                               static_cast<unsigned char>(h >> 8), static_cast<unsigned char>(h), 8, 6, 0, 0, 0, 0,
-                               0, 0, 0};
+  const unsigned char png[] = {0x89,
+                               'P',
+                               'N',
+                               'G',
+                               '\r',
+                               '\n',
+                               0x1A,
+                               '\n',
+                               0,
+                               0,
+                               0,
+                               13,
+                               'I',
+                               'H',
+                               'D',
+                               'R',
+                               static_cast<unsigned char>(w >> 24),
+                               static_cast<unsigned char>(w >> 16),
+                               static_cast<unsigned char>(w >> 8),
+                               static_cast<unsigned char>(w),
+                               static_cast<unsigned char>(h >> 24),
+                               static_cast<unsigned char>(h >> 16),
+                               static_cast<unsigned char>(h >> 8),
+                               static_cast<unsigned char>(h),
+                               8,
+                               6,
+                               0,
+                               0,
+                               0,
+                               0,
+                               0,
+                               0,
+                               0};
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
 }
 
@@ -336,7 +367,8 @@ TEST_F(LayoutFitTest, TheLevelClearAndChapterClearRibbonsStayWhollyOnEveryScreen
       RunSeconds(0.8);
       const engine::Rect2 screen = WorldRect(*scene.canvas.get());
       const engine::Rect2 ribbon = WorldRect(*Find("Success/Title/Img_Title"));
-      EXPECT_NEAR(ribbon.max.x - ribbon.min.x, 6.0f * std::min(1.0f, (screen.max.x - screen.min.x) / 7.2f), 1e-3f)
+      EXPECT_NEAR(ribbon.max.x - ribbon.min.x, 6.0f * std::min(1.0f, (screen.max.x - screen.min.x) / 7.2f),
+                  1e-3f)
           << "the baked ribbon at its own size, shrunk only where the screen is narrower";
       EXPECT_TRUE(screen.contains(ribbon.min) && screen.contains(ribbon.max)) << "the ribbon is cut off";
     }
@@ -350,7 +382,8 @@ TEST_F(LayoutFitTest, EveryTextOfTheDialogsStandsInItsBoxWithAllItsWords) {
     Start();
     RunSeconds(1.5);
     ExpectEveryTextFits("Home");
-    for (const SceneName dialog : {SceneName::Shop, SceneName::RateUs, SceneName::OceanTip, SceneName::Success}) {
+    for (const SceneName dialog :
+         {SceneName::Shop, SceneName::RateUs, SceneName::OceanTip, SceneName::Success}) {
       SceneManager::instance->OpenScene(dialog);
       RunSeconds(0.6);
       ExpectEveryTextFits(std::string(SceneObjectName(dialog)));

@@ -8,6 +8,10 @@
 
 #include "tools/artgen/art.h"
 
+// Cairo's text goes through fontconfig and FreeType, which keep caches until exit; in a sanitizer
+// build the leak check is told so, as it is for the baking run (cmake/lsan_suppressions.txt).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libfreetype\nleak:libcairo\n"; }
+
 namespace artgen {
 namespace {
 

@@ -29,17 +29,18 @@ Vec2 Text::preferred_size() const {
 const TextFit& Text::fitted() const {
   const Transform& t = game_object().transform();
   const Vec2 box = t.has_rect() ? t.size() : Vec2{};
-  FitKey key{text_,
-             font_,
-             font_size_,
-             line_spacing_,
-             min_font_size_,
-             box,
-             horizontal_overflow_ == HorizontalOverflow::Wrap,
-             vertical_overflow_ == VerticalOverflow::Truncate,
-             best_fit_};
-  if (key == fit_key_) return fit_;
-  fit_key_ = std::move(key);
+  const FitKey key{font_size_,
+                   line_spacing_,
+                   min_font_size_,
+                   box,
+                   horizontal_overflow_ == HorizontalOverflow::Wrap,
+                   vertical_overflow_ == VerticalOverflow::Truncate,
+                   best_fit_};
+  // Checked every frame: compared in place, nothing is copied unless the text changed.
+  if (key == fit_key_ && text_ == fit_text_ && font_ == fit_font_) return fit_;
+  fit_key_ = key;
+  fit_text_ = text_;
+  fit_font_ = font_;
   const World* w = game_object().world();
   static const EstimatingMeasurer estimate;
   const TextMeasurer* measurer = w ? w->find_service<TextMeasurer>() : nullptr;

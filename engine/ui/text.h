@@ -83,13 +83,13 @@ class Text : public Graphic {
  private:
   // What the cached fit was made from; a change makes it again (and may log again).
   struct FitKey {
-    std::string text, font;
     float font_size = -1, line_spacing = 0, min_font_size = 0;
     Vec2 box;
     bool wrap = false, limit_height = false, best_fit = false;
     bool operator==(const FitKey&) const = default;
   };
   mutable FitKey fit_key_;
+  mutable std::string fit_text_, fit_font_;
   mutable TextFit fit_;
 };
 

@@ -379,8 +379,8 @@ void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene
 }
 
 // Every control with a place of its own fits the panel's width (screen_fit.h), but for the board,
-// which fills its room (board_room_fit.h); layers stretched over the whole panel (background, coin flights)
-// follow it by themselves.
+// which fills its room (board_room_fit.h); layers stretched over the whole panel (background, coin
+// flights) follow it by themselves.
 void FitToScreen(engine::GameObject& panel) {
   auto& fit = panel.add_component<ScreenFit>();
   for (int i = 0; i < panel.child_count(); ++i) {

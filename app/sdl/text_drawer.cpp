@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,45 +18,6 @@ float advance_of(FontFace& face, const std::u32string& s) {
   return w;
 }
 
-// Splits at '\n' and, when `wrap_px` is above 0, wraps at spaces (a word longer than the line
-// stays whole on its own line).
-std::vector<Line> lay_out_lines(FontFace& face, const std::u32string& text, float wrap_px) {
-  std::vector<Line> lines;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find(U'\n', start);
-    if (end == std::u32string::npos) end = text.size();
-    const std::u32string paragraph = text.substr(start, end - start);
-    if (wrap_px <= 0) {
-      lines.push_back({paragraph, advance_of(face, paragraph)});
-    } else {
-      Line current;
-      std::size_t i = 0;
-      while (i <= paragraph.size()) {
-        std::size_t space = paragraph.find(U' ', i);
-        if (space == std::u32string::npos) space = paragraph.size();
-        std::u32string word = paragraph.substr(i, space - i);
-        const float word_w = advance_of(face, word);
-        const float space_w = static_cast<float>(face.advance_px(U' '));
-        if (!current.glyphs.empty() && current.width + space_w + word_w > wrap_px) {
-          lines.push_back(current);
-          current = {};
-        }
-        if (!current.glyphs.empty()) {
-          current.glyphs += U' ';
-          current.width += space_w;
-        }
-        current.glyphs += word;
-        current.width += word_w;
-        i = space + 1;
-      }
-      lines.push_back(current);
-    }
-    start = end + 1;
-  }
-  return lines;
-}
-
 }  // namespace
 
 void draw_text(DrawContext& ctx, const engine::Text& text, float alpha) {
@@ -66,22 +26,25 @@ void draw_text(DrawContext& ctx, const engine::Text& text, float alpha) {
   if (color.a == 0) return;
   const engine::Transform& transform = text.game_object().transform();
   const ScreenMapping map = ScreenMapping::of(transform, ctx.camera);
-  FontFace* face = ctx.fonts.face(text.font(), text.font_size() * map.y_scale());
+  // The engine decides the lines and the size (best fit), so what is drawn is what layout checks.
+  const engine::TextFit& fit = text.fitted();
+  if (fit.font_size <= 0) return;
+  FontFace* face = ctx.fonts.face(text.font(), fit.font_size * map.y_scale());
   if (!face) return;
   // Laid out in face pixels, placed in local units: k units per face pixel.
-  const float k = text.font_size() / static_cast<float>(face->pixel_size());
+  const float k = fit.font_size / static_cast<float>(face->pixel_size());
   const engine::Vec2 rect_min = transform.has_rect() ? transform.rect_min() : engine::Vec2{};
   const engine::Vec2 rect_max = transform.has_rect() ? transform.rect_max() : engine::Vec2{};
   const float box_w = rect_max.x - rect_min.x, box_h = rect_max.y - rect_min.y;
-  const bool wrap = text.horizontal_overflow() == engine::HorizontalOverflow::Wrap && box_w > 0;
-  std::vector<Line> lines = lay_out_lines(*face, decode_utf8(text.text()), wrap ? box_w / k : 0);
+  std::vector<Line> lines;
+  lines.reserve(fit.lines.size());
+  for (const std::string& line : fit.lines) {
+    std::u32string glyphs = decode_utf8(line);
+    const float width = advance_of(*face, glyphs);
+    lines.push_back({std::move(glyphs), width});
+  }
 
   const float line_h = static_cast<float>(face->line_skip_px()) * k * text.line_spacing();
-  if (text.vertical_overflow() == engine::VerticalOverflow::Truncate && box_h > 0 && line_h > 0) {
-    // Lines that do not fit are dropped; the first one always shows, as a tight box is common.
-    const auto fitting = std::max<std::size_t>(1, static_cast<std::size_t>((box_h + line_h * 0.05f) / line_h));
-    if (lines.size() > fitting) lines.resize(fitting);
-  }
   const engine::Vec2 align = engine::alignment_fraction_from_top_left(text.alignment());
   const float block_h = line_h * static_cast<float>(lines.size());
   float top = rect_max.y - (box_h - block_h) * align.y;

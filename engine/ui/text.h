@@ -7,7 +7,13 @@
 // and content size fitters read it. Units: the object's local units; font_size is about a line's
 // height in them.
 //
-// The overflow modes are kept for the front end (which wraps and clips); layout does not use them.
+// fitted() is how the text stands in its rectangle: broken into lines and, with best fit (on by
+// default), shrunk until it fits (text_fit.h holds the rule). The front end draws exactly those
+// lines at that size, so no word is ever lost. A text that cannot fit even at its smallest size
+// logs one error naming the object (and again whenever it changes); late_update checks it every
+// frame, so a headless run or test catches it without drawing. Wrap means lines break at spaces
+// to keep within the width; Truncate means the lines must stand in the height (nothing is cut:
+// a text too tall for its box is the error above). Layout (preferred_size) ignores both.
 //
 //   auto& title = obj.add_component<Text>("Chapter 3", 0.5f);
 //   title.set_alignment(Alignment::MiddleCenter);
@@ -16,6 +22,7 @@
 #include "engine/core/math.h"
 #include "engine/ui/alignment.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/text_fit.h"
 
 namespace engine {
 
@@ -46,6 +53,15 @@ class Text : public Graphic {
   VerticalOverflow vertical_overflow() const { return vertical_overflow_; }
   void set_vertical_overflow(VerticalOverflow o) { vertical_overflow_ = o; }
 
+  // Best fit: shrink the font to fit the box, down to min_font_size (0: half the font size).
+  bool best_fit() const { return best_fit_; }
+  void set_best_fit(bool on) { best_fit_ = on; }
+  float min_font_size() const { return min_font_size_; }
+  void set_min_font_size(float size) { min_font_size_ = size > 0 ? size : 0; }
+
+  // The lines and the font size the text is drawn with, in its current rectangle.
+  const TextFit& fitted() const;
+
   Vec2 preferred_size() const;
   float preferred_width() const { return preferred_size().x; }
   float preferred_height() const { return preferred_size().y; }
@@ -58,6 +74,23 @@ class Text : public Graphic {
   Alignment alignment_ = Alignment::UpperLeft;
   HorizontalOverflow horizontal_overflow_ = HorizontalOverflow::Wrap;
   VerticalOverflow vertical_overflow_ = VerticalOverflow::Truncate;
+  bool best_fit_ = true;
+  float min_font_size_ = 0;
+
+ protected:
+  void late_update() override { fitted(); }
+
+ private:
+  // What the cached fit was made from; a change makes it again (and may log again).
+  struct FitKey {
+    float font_size = -1, line_spacing = 0, min_font_size = 0;
+    Vec2 box;
+    bool wrap = false, limit_height = false, best_fit = false;
+    bool operator==(const FitKey&) const = default;
+  };
+  mutable FitKey fit_key_;
+  mutable std::string fit_text_, fit_font_;
+  mutable TextFit fit_;
 };
 
 }  // namespace engine

@@ -18,11 +18,17 @@ class TextMeasurer {
   virtual Vec2 measure(std::string_view text, std::string_view font, float font_size, float line_spacing) const = 0;
 };
 
-// The font model of the estimate: an average glyph advance of 0.55 em and a line height of 1.2 em.
-constexpr float kEstimatedAdvancePerEm = 0.55f;
+// The font model of the estimate, the advances of the game's default face (a bold sans) by kind
+// of character, in em; it errs wide for a book face, so a text that fits headless fits on screen.
+constexpr float kEstimatedUpperAdvancePerEm = 0.76f;
+constexpr float kEstimatedLowerAdvancePerEm = 0.64f;
+constexpr float kEstimatedDigitAdvancePerEm = 0.70f;
+constexpr float kEstimatedSpaceAdvancePerEm = 0.35f;
+constexpr float kEstimatedPunctuationAdvancePerEm = 0.46f;  // other ASCII: . , ! ? ' - + / ( )
+constexpr float kEstimatedOtherAdvancePerEm = 0.76f;        // beyond ASCII: accented letters, symbols
 constexpr float kEstimatedLineHeightPerEm = 1.2f;
 
-// Width: the longest line's character count (UTF-8 code points) × font_size × 0.55.
+// Width: the longest line's sum of advances (per UTF-8 code point, by the model above) × font_size.
 // Height: line count × font_size × 1.2 × line_spacing. An empty string is 0 × 0.
 Vec2 estimate_text_size(std::string_view text, float font_size, float line_spacing = 1);
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/ui/animator.h"
+#include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/canvas_group.h"
 #include "src/scene/scene_pictures.h"
+#include "src/scene/screen_fit.h"
 #include "src/scene/ui_builders.h"
 #include "src/screens/home_scene.h"
 
@@ -34,6 +36,9 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   const engine::Vec2 screen = panel.transform().size();
   const float cover_w = std::max(screen.x, screen.y * kBackgroundAspect);
   engine::Image& background = MakeImage(panel, "Background", {0, 0}, {cover_w, cover_w / kBackgroundAspect}, kSky);
+  // Keeps covering the screen, unstretched, when the window is resized.
+  background.game_object().add_component<engine::AspectRatioFitter>(engine::AspectMode::EnvelopeParent,
+                                                                    kBackgroundAspect);
   background.set_raycast_target(false);
   SetPicture(background, ThemedKey("BG.png"));
 
@@ -96,6 +101,12 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   tip_back.set_raycast_target(false);
   SetPicture(tip_back, "Toast.png");
   home.Text_Tip = MakeText(tip, "Text_Tip", {0, 0}, {5.2f, 0.9f}, "", 0.36f);
+
+  // The wide pieces shrink to narrow screens and windows; the buttons are narrow enough, and the
+  // small ones keep to their corners.
+  auto& fit = panel.add_component<ScreenFit>();
+  for (engine::GameObject* wide : {&light.game_object(), &title.game_object(), &tip}) fit.AddControl(*wide);
+  fit.Refit();
   return h;
 }
 

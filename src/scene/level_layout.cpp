@@ -19,7 +19,9 @@
 #include "src/core/level/game_scene.h"
 #include "src/core/level/letter.h"
 #include "src/core/util/sprite_manager.h"
+#include "src/scene/board_room_fit.h"
 #include "src/scene/guide_layout.h"
+#include "src/scene/screen_fit.h"
 #include "src/scene/ui_builders.h"
 
 namespace wordwheel::scene {
@@ -34,6 +36,8 @@ constexpr float kPixelsPerUnit = 100.0f;
 constexpr float kTopY = 5.95f;
 constexpr Vec2 kMenuPos{-3.0f, kTopY};
 constexpr Vec2 kTitlePos{-1.0f, kTopY};
+// As wide as the room between the menu button and the coin counter: "LEVEL 100" keeps its full size.
+constexpr Vec2 kTitleSize{2.9f, 0.7f};
 constexpr Vec2 kCoinBoardPos{1.5f, kTopY};
 constexpr Vec2 kCoinBoardSize{1.9f, 0.65f};
 constexpr Vec2 kStorePos{3.0f, kTopY};
@@ -42,8 +46,14 @@ constexpr Vec2 kTopButtonSize{0.8f, 0.8f};
 constexpr Vec2 kScoreBarPos{0, 5.3f};
 constexpr Vec2 kScoreBarSize{4.5f, 0.4f};
 // Board and daily list.
-constexpr Vec2 kBoardPos{0, 2.2f};
-constexpr Vec2 kBoardSize{7.0f, 5.0f};
+constexpr Vec2 kBoardPos{0, 2.45f};
+// The room the board fills: the panel's width less a margin, from the daily score bar down to the
+// combo.
+constexpr Vec2 kBoardSize{7.0f, 4.9f};
+constexpr float kBoardMarginX = 0.2f;
+// A board grows to fill its room, but its cells no larger than this (a board of two or three
+// short rows would turn into giant tiles).
+constexpr float kBoardMaxCellUnits = 0.9f;
 constexpr Vec2 kDailyListSize{6.0f, 4.6f};
 constexpr float kRowSpacing = 0.15f;
 constexpr float kCellSpacing = 0.1f;
@@ -55,7 +65,9 @@ constexpr Vec2 kComboBoardSize{3.2f, 1.0f};
 constexpr Vec2 kDisplayPos{0, -0.9f};
 constexpr float kDisplayLetterSize = 0.6f;
 constexpr Vec2 kToastPos{0, 0.5f};
-constexpr Vec2 kToastSize{6.6f, 0.7f};
+// Tall enough for two lines; the text keeps clear of the pill's round ends.
+constexpr Vec2 kToastSize{6.8f, 1.1f};
+constexpr Vec2 kToastTextSize{kToastSize.x - kToastSize.y, 0.9f};
 // Wheel and the buttons beside it.
 constexpr Vec2 kWheelPos{0, -3.4f};
 constexpr Vec2 kWheelSize{4.9f, 4.9f};
@@ -208,7 +220,7 @@ void TopBar(engine::GameObject& panel, GameScene& level, engine::Handle<GameScen
       .game_object()
       .get_component<engine::Image>()
       ->set_sprite(Picture(panel, Themed("Btn_Menu.png")));
-  level.Text_CurrentLevel = MakeText(panel, "Text_CurrentLevel", kTitlePos, {2.6f, 0.7f}, "", 0.45f);
+  level.Text_CurrentLevel = MakeText(panel, "Text_CurrentLevel", kTitlePos, kTitleSize, "", 0.45f);
   engine::Image& board =
       PictureImage(panel, "CoinBoard", kCoinBoardPos, kCoinBoardSize, Picture(panel, "CoinBoard.png"));
   engine::Image& coin =
@@ -250,6 +262,12 @@ void Board(engine::GameObject& panel, GameScene& level) {
   // Sized by the level panel when the rows stand (a fitter would measure the board every frame).
   group.transform().set_local_scale({0, 0, 0});
   level.HAnswerGroup = columns;
+  auto& room = area.add_component<BoardRoomFit>();
+  room.board = group;
+  room.room_height_units = kBoardSize.y;
+  room.margin_units = kBoardMarginX;
+  room.max_cell_units = kBoardMaxCellUnits;
+  room.cell_units = kCellSize;
   for (int i = 0; i < 3; ++i) {
     engine::GameObject& column = MakeRect(group, "AnswerGroup" + std::to_string(i), {0, 0}, {0, 0});
     // Rows keep the size of their cells.
@@ -324,7 +342,7 @@ void WordDisplay(engine::GameObject& panel, GameScene& level, engine::GameObject
   toast.add_component<engine::CanvasGroup>().set_alpha(0);
   toast.get_component<engine::CanvasGroup>()->set_blocks_raycasts(false);
   PictureImage(toast, "Back", {0, 0}, kToastSize, Picture(panel, "Toast.png"));
-  level.Text_Tip = MakeText(toast, "Text_Tip", {0, 0}, kToastSize, "", 0.3f);
+  level.Text_Tip = MakeText(toast, "Text_Tip", {0, 0}, kToastTextSize, "", 0.3f);
   level.Tran_Tip = toast;
 }
 
@@ -373,21 +391,20 @@ void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene
   level.FlyPathEnd = MakeRect(panel, "FlyPathEnd", kPrizeBoxPos, {0.1f, 0.1f});
 }
 
-// The panel is laid out for a 9:16 screen, 7.2 units wide. On a narrower screen (9:19.5 phones) its
-// controls are shrunk about the centre until that width fits, as one picture; the layers stretched
-// over the whole panel (background, coin flights) keep filling it.
-constexpr float kDesignWidth = 7.2f;
-
-void FitToNarrowScreens(engine::GameObject& panel) {
-  const float k = std::min(1.0f, panel.transform().size().x / kDesignWidth);
-  if (k >= 1.0f) return;
+// Every control with a place of its own fits the panel's width (screen_fit.h), but for the board,
+// which fills its room (board_room_fit.h); layers stretched over the whole panel (background, coin
+// flights) follow it by themselves.
+void FitToScreen(engine::GameObject& panel) {
+  auto& fit = panel.add_component<ScreenFit>();
   for (int i = 0; i < panel.child_count(); ++i) {
-    engine::Transform& t = panel.child(i).transform();
+    engine::GameObject& child = panel.child(i);
+    const engine::Transform& t = child.transform();
     const engine::RectData& r = t.rect_data();
     if (!t.has_rect() || r.anchor_min != r.anchor_max) continue;
-    t.set_anchored_position(t.anchored_position() * k);
-    t.set_local_scale(t.local_scale() * k);
+    if (child.get_component<BoardRoomFit>()) continue;  // the board fits its room by itself
+    fit.AddControl(child);
   }
+  fit.Refit();
 }
 
 }  // namespace
@@ -423,7 +440,7 @@ engine::Handle<GameScene> BuildLevel(engine::GameObject& panel) {
   Wheel(panel, level, h);
   level.Tran_GoldEffect = MakeStretched(panel, "Tran_GoldEffect");
   BuildGuide(panel);
-  FitToNarrowScreens(panel);
+  FitToScreen(panel);
   return h;
 }
 

@@ -52,8 +52,9 @@ MainSceneRefs BuildMainScene(engine::World& world) {
   canvas.transform().use_rect();
   canvas.transform().set_size({kCanvasHeightUnits * screen.x / screen.y, kCanvasHeightUnits});
   canvas.add_component<engine::Canvas>();
-  // Sized above already, so the layouts below can place by it; the helper sets the dialog scale.
-  canvas.add_component<ScreenHelper>().screen_size_px = screen;
+  // Sized above already, so the layouts below can place by it; the helper sets the dialog scale
+  // and follows the screen when its size changes.
+  canvas.add_component<ScreenHelper>();
   refs.canvas = canvas;
   scene::RegisterGDPRDialog(canvas);
 

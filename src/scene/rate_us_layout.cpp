@@ -19,6 +19,7 @@ constexpr engine::Vec2 kBoardSize{6.0f, 4.8f};
 constexpr engine::Vec2 kButtonSize{2.4f, 0.8f};
 constexpr engine::Vec2 kClosePos{2.6f, 2.0f};
 constexpr float kCloseSize = 0.7f;
+constexpr engine::Vec2 kTitleSize{4.4f, 0.8f};
 constexpr float kStarSize = 0.8f;
 constexpr float kStarStep = 1.0f;
 
@@ -33,7 +34,8 @@ engine::GameObject& Board(engine::GameObject& panel, const char* name, const cha
   plate.set_preserve_aspect(false);
   SetPicture(plate, "Dialog/Board.png");
   engine::GameObject& board = plate.game_object();
-  MakeText(board, "Title", {0, 1.8f}, {5.4f, 0.8f}, title, 0.45f).set_color(kInk);
+  // Clear of the close button in the board's corner.
+  MakeText(board, "Title", {0, 1.8f}, kTitleSize, title, 0.45f).set_color(kInk);
   return board;
 }
 

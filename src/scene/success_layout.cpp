@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "src/scene/scene_pictures.h"
+#include "src/scene/screen_fit.h"
 #include "src/scene/ui_builders.h"
 #include "src/screens/success_scene.h"
 
@@ -101,6 +102,11 @@ engine::Handle<SuccessScene> BuildSuccess(engine::GameObject& panel) {
   engine::GameObject& tip = MakeRect(panel, "Tran_Tip", {0, -3.0f}, {5.0f, 0.8f});
   success.Tran_Tip = tip;
   success.Text_Tip = MakeText(tip, "Text_Tip", {0, 0}, {5.0f, 0.8f}, "Tap to continue", 0.45f);
+  // The ribbon is as wide as a 9:16 screen allows; narrower screens shrink it to theirs. The gift,
+  // the daily block and the tip pop to the dialog scale by themselves.
+  auto& fit = panel.add_component<ScreenFit>();
+  fit.AddControl(title);
+  fit.Refit();
   return handle;
 }
 

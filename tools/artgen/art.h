@@ -18,6 +18,9 @@ void draw_background(Painter& p, const ThemeColors& theme, double scale = 1);
 void draw_coin(Painter& p, double cx, double cy, double radius);
 void draw_gift(Painter& p, double cx, double cy, double size, Rgb box, Rgb ribbon);
 void draw_finger(Painter& p, double tip_x, double tip_y, double scale);
+// A title on a ribbon with folded tails, filling the picture; the text is shrunk where it is
+// too long for the ribbon's band, so it never hangs over its ends.
+void draw_ribbon_title(Painter& p, const std::string& text, Rgb color);
 // A round button with an icon glyph, lit from above.
 void draw_round_button(Painter& p, double cx, double cy, double radius, Rgb color, bool pressed);
 

@@ -29,25 +29,6 @@ void wide_button(Painter& p, Rgb color, bool pressed) {
   p.fill_vertical_gradient(base.lighter(0.25), base, 6, 6 + h);
 }
 
-void ribbon_title(Painter& p, const std::string& text, Rgb color) {
-  const double w = p.width(), h = p.height();
-  cairo_t* cr = p.cr();
-  for (int side : {-1, 1}) {  // the ribbon's folded tails
-    const double x = side < 0 ? 0 : w;
-    cairo_move_to(cr, x, h * 0.3);
-    cairo_line_to(cr, x - side * w * 0.14, h * 0.3);
-    cairo_line_to(cr, x - side * w * 0.14, h * 0.95);
-    cairo_line_to(cr, x, h * 0.95);
-    cairo_line_to(cr, x - side * w * 0.05, h * 0.62);
-    cairo_close_path(cr);
-    p.set(color.darker(0.25));
-    cairo_fill(cr);
-  }
-  p.rounded_rect(w * 0.08, h * 0.08, w * 0.84, h * 0.72, h * 0.16);
-  p.fill_vertical_gradient(color.lighter(0.2), color, h * 0.08, h * 0.8);
-  p.outlined_text(text, w / 2, h * 0.44, h * 0.36, {1, 1, 1}, color.darker(0.4), h * 0.03);
-}
-
 void padlock(Painter& p, double cx, double cy, double s, Rgb body) {
   cairo_t* cr = p.cr();
   cairo_set_line_width(cr, s * 0.12);
@@ -312,7 +293,7 @@ int make_common_art(const std::string& root) {
                                   {"Success/ChapterClear.png", "CHAPTER CLEAR!", Rgb::hex(0xFF8A3D)},
                                   {"Success/DailyClear.png", "DAILY CLEAR!", Rgb::hex(0xB15CE6)}}) {
     Painter p(600, 170);
-    ribbon_title(p, text, color);
+    draw_ribbon_title(p, text, color);
     n += save(p, root, key);
   }
   {

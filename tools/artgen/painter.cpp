@@ -1,5 +1,6 @@
 #include "tools/artgen/painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -84,6 +85,27 @@ void Painter::text_path(const std::string& text, double cx, double cy, double si
   cairo_text_extents(cr_, text.c_str(), &ext);
   cairo_move_to(cr_, cx - ext.width / 2 - ext.x_bearing, cy - ext.height / 2 - ext.y_bearing);
   cairo_text_path(cr_, text.c_str());
+}
+
+double Painter::text_width_px(const std::string& text, double size_px, bool bold) {
+  cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr_, size_px);
+  cairo_text_extents_t ext;
+  cairo_text_extents(cr_, text.c_str(), &ext);
+  return ext.width;
+}
+
+double Painter::fitting_text_size_px(const std::string& text, double wanted_px, double max_width_px,
+                                     bool bold) {
+  double size = wanted_px;
+  // Widths scale almost with the size; hinting rounds them, so a few steps settle it.
+  for (int i = 0; i < 8; ++i) {
+    const double width = text_width_px(text, size, bold);
+    if (width <= max_width_px || width <= 0) break;
+    size *= std::min(0.99, max_width_px / width);
+  }
+  return size;
 }
 
 void Painter::centred_text(const std::string& text, double cx, double cy, double size_px, bool bold) {

@@ -47,6 +47,12 @@ class Painter {
   void outlined_text(const std::string& text, double cx, double cy, double size_px, Rgb fill, Rgb outline,
                      double outline_px);
 
+  // The width in pixels `text` takes at `size_px`, and the largest size up to `wanted_px` at which
+  // it is at most `max_width_px` wide.
+  double text_width_px(const std::string& text, double size_px, bool bold = true);
+  double fitting_text_size_px(const std::string& text, double wanted_px, double max_width_px,
+                              bool bold = true);
+
   // Writes the PNG, making the folders on the way. False (and a message on stderr) on failure.
   bool save(const std::string& root, const std::string& key);
   // How many saves failed in this run.

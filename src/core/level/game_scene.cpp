@@ -228,10 +228,13 @@ void GameScene::LayOutWheel(const GameData& data) {
   const bool guided = Guide::IsActive();
   const engine::Vec3 origin = centre->transform().position();
   const float touch_radius = BoardRules::LetterTouchRadius(count);
+  // The radius is in the wheel's own units: where the panel draws the wheel smaller (a narrow
+  // screen), the letters keep to it.
+  const float wheel_scale = centre->transform().lossy_scale().x;
   for (int i = 0; i < count; ++i) {
     const std::string& content = data.Letters[static_cast<std::size_t>(i)];
-    engine::GameObject& object =
-        world().instantiate(*letter_template, origin + BoardRules::WheelOffset(i, count), centre);
+    engine::GameObject& object = world().instantiate(
+        *letter_template, origin + BoardRules::WheelOffset(i, count) * wheel_scale, centre);
     object.transform().set_local_euler_angles({0, 0, Chance().range(-kLetterTiltDeg, kLetterTiltDeg)});
     object.set_active(true);
     Letter* letter = object.get_component<Letter>();

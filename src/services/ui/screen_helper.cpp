@@ -23,8 +23,15 @@ engine::Vec2 ScreenHelper::ScreenSizePx() const {
   return kDefaultScreenPx;
 }
 
-void ScreenHelper::awake() {
-  engine::Vec2 px = ScreenSizePx();
+void ScreenHelper::awake() { Fit(ScreenSizePx()); }
+
+void ScreenHelper::update() {
+  const engine::Vec2 px = ScreenSizePx();
+  if (px != fitted_px_) Fit(px);
+}
+
+void ScreenHelper::Fit(engine::Vec2 px) {
+  fitted_px_ = px;
   if (px.x <= 0 || px.y <= 0) px = kDefaultScreenPx;
   transform().set_size({kCanvasHeightUnits * px.x / px.y, kCanvasHeightUnits});
   // The scale reads the rectangle's new shape, which is the screen's.

@@ -8,6 +8,9 @@
 //              wider, smaller on narrower ones (about 0.678 on a 1125 × 2436 phone).
 //   isIphoneX  the screen is exactly 1125 × 2436 pixels.
 //
+// When the screen changes size (a resized window) it fits the canvas and the scale again in its
+// next update; panels stretched over the canvas follow, and their layouts refit themselves.
+//
 // The screen size is, in this order: the value the scene set (screen_size_px), the camera of the
 // world's InputSystem, the world's Camera service, or 1080 × 1920 (the headless default).
 //
@@ -40,6 +43,11 @@ class ScreenHelper : public engine::Component {
 
  protected:
   void awake() override;
+  void update() override;
+
+ private:
+  void Fit(engine::Vec2 screen_px);
+  engine::Vec2 fitted_px_{};
 };
 
 }  // namespace wordwheel

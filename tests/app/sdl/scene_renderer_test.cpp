@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/ui/canvas_group.h"
@@ -176,6 +178,29 @@ TEST_F(SceneRendererTest, TextsAreDrawnInsideTheirBoxAtTheirAlignmentAndMeasured
   EXPECT_NEAR(two.x, 2 * one.x, 1e-4f);
   EXPECT_NEAR(lines.y, 2 * one.y, 1e-4f);
   EXPECT_NEAR(lines.x, one.x, 1e-4f);
+}
+
+TEST_F(SceneRendererTest, ATextTooBigForItsBoxIsDrawnWholeAndSmallerInsideIt) {
+  if (!fonts->ready()) GTEST_SKIP() << "no font on this machine";
+  world.provide<engine::TextMeasurer>(*fonts);
+  // A box of 3 x 1.4 units (30 x 14 pixels, from x 35 and y 43); each word alone is wider than
+  // it at the text's size, and the two lines it wraps to are taller.
+  engine::GameObject& o = root().create_child("Label");
+  o.transform().set_size({3, 1.4f});
+  auto& text = o.add_component<engine::Text>("WWW WWW", 1.0f);
+  draw();
+  auto lit_in = [&](int x0, int x1, int y0, int y1) {
+    int lit = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) lit += at(x, y) != 0;
+    return lit;
+  };
+  EXPECT_EQ(text.fitted().lines, (std::vector<std::string>{"WWW", "WWW"}));
+  EXPECT_LT(text.fitted().font_size, 1.0f);
+  EXPECT_EQ(lit_in(0, 35, 0, 100) + lit_in(65, 100, 0, 100), 0) << "nothing beside the box";
+  EXPECT_EQ(lit_in(0, 100, 0, 42) + lit_in(0, 100, 58, 100), 0) << "nothing above or below it";
+  EXPECT_GT(lit_in(35, 65, 43, 50), 10) << "the first line";
+  EXPECT_GT(lit_in(35, 65, 52, 57), 10) << "the second line, not dropped";
 }
 
 }  // namespace

@@ -30,10 +30,12 @@ TEST(TextPreferredSize, IsEstimatedFromTheFontModelWithoutAMeasurer) {
   };
   const std::vector<Case> cases = {
       {"", 1, {0, 0}},
-      {"WORD", 1, {4 * 0.55f, 1.2f}},
-      {"WORD", 0.5f, {2 * 0.55f, 0.6f}},
-      {"Clear\nLevel 10", 1, {8 * 0.55f, 2.4f}},
-      {"\xC3\xA9t\xC3\xA9", 1, {3 * 0.55f, 1.2f}},  // "été": characters, not bytes
+      {"WORD", 1, {4 * 0.76f, 1.2f}},
+      {"WORD", 0.5f, {2 * 0.76f, 0.6f}},
+      // The longest line: an upper-case letter, five lower-case, a space and two digits.
+      {"Clear\nLevel 10", 1, {0.76f + 4 * 0.64f + 0.35f + 2 * 0.70f, 2.4f}},
+      {"\xC3\xA9t\xC3\xA9", 1, {0.76f + 0.64f + 0.76f, 1.2f}},         // "été": characters, not bytes
+      {"Hi, you!", 1, {0.76f + 4 * 0.64f + 2 * 0.46f + 0.35f, 1.2f}},  // punctuation is narrow
   };
   World world;
   GameObject& obj = world.create("Label");

@@ -1,0 +1,27 @@
+#include "src/scene/board_room_fit.h"
+
+#include <algorithm>
+
+namespace wordwheel::scene {
+
+float BoardRoomFit::Zoom(engine::Vec2 board_size, float rule_scale, engine::Vec2 room) const {
+  if (rule_scale <= 0 || board_size.x <= 0 || board_size.y <= 0 || room.x <= 0 || room.y <= 0) return 0;
+  const float largest = cell_units > 0 ? max_cell_units / cell_units : 1.0f;
+  const float shown = std::min({largest, room.x / board_size.x, room.y / board_size.y});
+  return shown / rule_scale;
+}
+
+void BoardRoomFit::late_update() {
+  const engine::GameObject* rows = board.get();
+  const engine::GameObject* panel = game_object().parent();
+  if (!rows || !panel) return;
+  const engine::Vec2 room{panel->transform().size().x - 2 * margin_units, room_height_units};
+  const float zoom = Zoom(rows->transform().size(), rows->transform().local_scale().x, room);
+  if (zoom <= 0) return;
+  engine::Transform& t = transform();
+  if (t.local_scale().x != zoom) t.set_local_scale({zoom, zoom, 1});
+  const engine::Vec2 area{room.x / zoom, room.y / zoom};
+  if (t.size() != area) t.set_size(area);
+}
+
+}  // namespace wordwheel::scene

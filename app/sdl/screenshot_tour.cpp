@@ -93,9 +93,9 @@ struct SheetLayout {
   int height = 0;
   int row_top[kTourShapes.size()] = {};
 
-  SheetLayout() {
+  explicit SheetLayout(std::size_t view_count) {
     for (const TourShape& s : kTourShapes) column_w = std::max(column_w, s.width_px / kSheetScaleDivisor);
-    width = kSheetGapPx + static_cast<int>(tour_views().size()) * (column_w + kSheetGapPx);
+    width = kSheetGapPx + static_cast<int>(view_count) * (column_w + kSheetGapPx);
     int top = kSheetGapPx + kSheetLabelPx + kSheetGapPx / 2;
     for (std::size_t i = 0; i < kTourShapes.size(); ++i) {
       row_top[i] = top;
@@ -126,18 +126,18 @@ void show_in_window(SdlWindow& window, SDL_Texture* picture, int w, int h) {
 
 }  // namespace
 
-int run_tour(const AppOptions& options, engine::Log& log) {
+int run_tour(const AppOptions& options, engine::Log& log, const std::vector<TourView>& views) {
   const auto started = std::chrono::steady_clock::now();
   const std::filesystem::path dir = options.tour_dir;
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+    log.error("tour = it draws with the window's renderer and there is no display: run it as xvfb-run -a wordwheel --tour " +
+              dir.string());
+    return kBadOptionsExitCode;
+  }
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec || !std::filesystem::is_directory(dir)) {
     log.error("tour = cannot make the folder " + dir.string() + ": " + (ec ? ec.message() : "not a folder"));
-    return kBadOptionsExitCode;
-  }
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
-    log.error("tour = it draws with the window's renderer and there is no display: run it as xvfb-run -a wordwheel --tour " +
-              dir.string());
     return kBadOptionsExitCode;
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -159,15 +159,15 @@ int run_tour(const AppOptions& options, engine::Log& log) {
     FontCache fonts(*renderer, files, log);
     TextureCache textures(*renderer, files, log);
     SceneRenderer scene(*renderer, textures, fonts);
-    const SheetLayout layout;
+    const SheetLayout layout(views.size());
 
     for (int theme = 1; theme <= kTourThemeCount && exit_code == 0; ++theme) {
       TexturePtr sheet = make_target(renderer, layout.width, layout.height);
       SDL_SetRenderTarget(renderer, sheet.get());
       SDL_SetRenderDrawColor(renderer, kSheetBackground.r, kSheetBackground.g, kSheetBackground.b, 255);
       SDL_RenderClear(renderer);
-      for (std::size_t v = 0; v < tour_views().size() && exit_code == 0; ++v) {
-        const TourView& view = tour_views()[v];
+      for (std::size_t v = 0; v < views.size() && exit_code == 0; ++v) {
+        const TourView& view = views[v];
         SDL_SetRenderTarget(renderer, sheet.get());
         draw_label(renderer, fonts, std::string(view.name), layout.cell(v, 0).x, kSheetGapPx);
         for (std::size_t s = 0; s < kTourShapes.size(); ++s) {

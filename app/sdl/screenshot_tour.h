@@ -11,11 +11,15 @@
 //
 // Exit codes: 0 with a last line "tour = wrote N pictures to DIR"; 2 when there is no display or
 // DIR cannot be made; 1 when a picture could not be saved.
+#include <vector>
+
 #include "app/options.h"
+#include "app/tour/tour_views.h"
 #include "engine/core/log.h"
 
 namespace app::sdl {
 
-int run_tour(const AppOptions& options, engine::Log& log);
+// Photographs `views` (every view of the tour unless a caller picks some) into options.tour_dir.
+int run_tour(const AppOptions& options, engine::Log& log, const std::vector<TourView>& views = tour_views());
 
 }  // namespace app::sdl

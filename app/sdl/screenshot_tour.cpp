@@ -56,11 +56,13 @@ TexturePtr make_target(SDL_Renderer* renderer, int w, int h) {
 }
 
 // Saves what the renderer's current target holds.
-bool save_target_png(SDL_Renderer* renderer, int w, int h, const std::filesystem::path& file, engine::Log& log) {
+bool save_target_png(SDL_Renderer* renderer, int w, int h, const std::filesystem::path& file,
+                     engine::Log& log) {
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  const bool saved = shot &&
-                     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-                     IMG_SavePNG(shot, file.c_str()) == 0;
+  const bool saved =
+      shot &&
+      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+      IMG_SavePNG(shot, file.c_str()) == 0;
   if (!saved) log.error("tour = cannot save " + file.string() + ": " + SDL_GetError());
   if (shot) SDL_FreeSurface(shot);
   return saved;
@@ -77,7 +79,8 @@ void draw_label(SDL_Renderer* renderer, FontCache& fonts, const std::string& tex
     if (g.atlas) {
       SDL_SetTextureColorMod(g.atlas, kSheetInk.r, kSheetInk.g, kSheetInk.b);
       const SDL_Rect from{g.x, g.y, g.w, g.h};
-      const SDL_FRect to{pen, static_cast<float>(y), static_cast<float>(g.w) * k, static_cast<float>(g.h) * k};
+      const SDL_FRect to{pen, static_cast<float>(y), static_cast<float>(g.w) * k,
+                         static_cast<float>(g.h) * k};
       SDL_RenderCopyF(renderer, g.atlas, &from, &to);
       SDL_SetTextureColorMod(g.atlas, 255, 255, 255);
     }
@@ -130,8 +133,10 @@ int run_tour(const AppOptions& options, engine::Log& log, const std::vector<Tour
   const auto started = std::chrono::steady_clock::now();
   const std::filesystem::path dir = options.tour_dir;
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
-    log.error("tour = it draws with the window's renderer and there is no display: run it as xvfb-run -a wordwheel --tour " +
-              dir.string());
+    log.error(
+        "tour = it draws with the window's renderer and there is no display: run it as xvfb-run -a wordwheel "
+        "--tour " +
+        dir.string());
     return kBadOptionsExitCode;
   }
   std::error_code ec;
@@ -202,8 +207,10 @@ int run_tour(const AppOptions& options, engine::Log& log, const std::vector<Tour
       }
       if (exit_code != 0) break;
       SDL_SetRenderTarget(renderer, sheet.get());
-      if (!save_target_png(renderer, layout.width, layout.height, dir / tour_sheet_name(theme), log)) exit_code = 1;
-      else ++written;
+      if (!save_target_png(renderer, layout.width, layout.height, dir / tour_sheet_name(theme), log))
+        exit_code = 1;
+      else
+        ++written;
       SDL_SetRenderTarget(renderer, nullptr);
     }
   }

@@ -112,7 +112,8 @@ bool TourPlayer::slide_word(std::string_view word, bool release) {
 void TourPlayer::solve_level() {
   std::vector<std::string> unfound;
   for (const auto& row_handle : wordwheel::GameScene::List_EmptyAnswer)
-    if (const wordwheel::EmptyAnswer* row = row_handle.get(); row && !row->IsFound()) unfound.push_back(row->Answer);
+    if (const wordwheel::EmptyAnswer* row = row_handle.get(); row && !row->IsFound())
+      unfound.push_back(row->Answer);
   for (const std::string& word : unfound) slide_word(word);
 }
 

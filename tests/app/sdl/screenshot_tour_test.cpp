@@ -24,12 +24,16 @@ class ScopedEnv {
  public:
   ScopedEnv(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
   }
   ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
   }
 
  private:
@@ -51,7 +55,8 @@ std::optional<Picture> load(const std::filesystem::path& file) {
   Picture p{rgba->w, rgba->h, 0};
   std::set<Uint32> seen;
   for (int y = 0; y < rgba->h; y += 3) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch);
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch);
     for (int x = 0; x < rgba->w; x += 3) seen.insert(row[x]);
   }
   p.colours = seen.size();
@@ -106,9 +111,12 @@ TEST_F(ScreenshotTourTest, EveryThemeAndShapeOfAViewIsSavedAtItsSizeWithASheetPe
   }
   IMG_Quit();
   const int expected = kTourThemeCount * static_cast<int>(kTourShapes.size()) + kTourThemeCount;
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator{}), expected);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator{}),
+            expected);
   ASSERT_FALSE(lines_.lines().empty());
-  EXPECT_EQ(lines_.lines().back().text.rfind("tour = wrote " + std::to_string(expected) + " pictures to " + dir_.string(), 0), 0u)
+  EXPECT_EQ(lines_.lines().back().text.rfind(
+                "tour = wrote " + std::to_string(expected) + " pictures to " + dir_.string(), 0),
+            0u)
       << lines_.lines().back().text;
 }
 
@@ -118,9 +126,10 @@ TEST_F(ScreenshotTourTest, PicturesAreNamedByViewThemeAndShape) {
   EXPECT_EQ(tour_picture_name(level_clear, 3, kTourShapes[1]), "level-clear-theme3-9x19.5.png");
   EXPECT_EQ(tour_sheet_name(5), "contact-sheet-theme5.png");
   std::set<std::string_view> names;
-  for (const TourView& view : tour_views()) EXPECT_TRUE(names.insert(view.name).second) << "twice: " << view.name;
-  for (std::string_view wanted : {"home", "level", "mid-swipe", "hint", "big-board", "level-clear", "chapter-clear",
-                                  "rate-us", "review", "consent", "store"})
+  for (const TourView& view : tour_views())
+    EXPECT_TRUE(names.insert(view.name).second) << "twice: " << view.name;
+  for (std::string_view wanted : {"home", "level", "mid-swipe", "hint", "big-board", "level-clear",
+                                  "chapter-clear", "rate-us", "review", "consent", "store"})
     EXPECT_TRUE(names.count(wanted)) << "no view " << wanted;
 }
 
@@ -136,7 +145,11 @@ TEST_F(ScreenshotTourTest, WithoutADisplayOrAFolderItWritesNothingAndSaysWhy) {
   lines_.clear();
   std::filesystem::remove_all(dir_);
   std::filesystem::create_directories(dir_.parent_path());
-  { std::FILE* f = std::fopen(dir_.c_str(), "w"); ASSERT_TRUE(f); std::fclose(f); }  // a file where the folder goes
+  {
+    std::FILE* f = std::fopen(dir_.c_str(), "w");
+    ASSERT_TRUE(f);
+    std::fclose(f);
+  }  // a file where the folder goes
   ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
   EXPECT_EQ(Tour(kHomeOnly), kBadOptionsExitCode);
   EXPECT_TRUE(lines_.contains("cannot make the folder")) << "no message naming the folder";

@@ -183,7 +183,8 @@ bool button_is_seen(const engine::GameObject& button) {
     todo.pop_back();
     if (o != &button) {
       if (const auto* child_image = o->get_component<engine::Image>();
-          child_image && child_image->is_live() && child_image->active_sprite().valid && shows(*o, child_image->color().a))
+          child_image && child_image->is_live() && child_image->active_sprite().valid &&
+          shows(*o, child_image->color().a))
         return true;
       if (const auto* label = o->get_component<engine::Text>();
           label && label->is_live() && !label->text().empty() && shows(*o, label->color().a) &&
@@ -205,7 +206,8 @@ std::vector<Problem> problems_on_screen(engine::GameObject& canvas, const engine
   constexpr float kEdgePx = 1;
   auto off_screen = [&](const engine::GameObject& o) {
     const ScreenBox b = screen_box(o, camera);
-    return b.min.x < -kEdgePx || b.min.y < -kEdgePx || b.max.x > screen_px.x + kEdgePx || b.max.y > screen_px.y + kEdgePx;
+    return b.min.x < -kEdgePx || b.min.y < -kEdgePx || b.max.x > screen_px.x + kEdgePx ||
+           b.max.y > screen_px.y + kEdgePx;
   };
   std::vector<engine::GameObject*> todo{&canvas};
   while (!todo.empty()) {
@@ -214,15 +216,20 @@ std::vector<Problem> problems_on_screen(engine::GameObject& canvas, const engine
     if (!o->active_in_hierarchy()) continue;
     for (int i = 0; i < o->child_count(); ++i) todo.push_back(&o->child(i));
     if (in_scroll_view(*o)) continue;  // a list scrolls its rows in and out of sight
-    if (const auto* text = o->get_component<engine::Text>(); text && text->is_live() && !text->text().empty() && shows(*o, text->color().a)) {
-      if (std::string p = fit_problem(*text, measurer); !p.empty()) problems.push_back({"fit", o->name(), text->text() + ": " + p});
-      if (o->transform().has_rect() && off_screen(*o)) problems.push_back({"screen", o->name(), "'" + text->text() + "' leaves the screen"});
+    if (const auto* text = o->get_component<engine::Text>();
+        text && text->is_live() && !text->text().empty() && shows(*o, text->color().a)) {
+      if (std::string p = fit_problem(*text, measurer); !p.empty())
+        problems.push_back({"fit", o->name(), text->text() + ": " + p});
+      if (o->transform().has_rect() && off_screen(*o))
+        problems.push_back({"screen", o->name(), "'" + text->text() + "' leaves the screen"});
     }
     if (const auto* button = o->get_component<engine::Button>(); button && button->is_live()) {
       const auto* image = o->get_component<engine::Image>();
       if (!shows(*o, image ? std::max(image->color().a, 1.0f) : 1.0f)) continue;
-      if (!button_is_seen(*o)) problems.push_back({"button", o->name(), "a blank button: no picture, no legible label"});
-      if (o->transform().has_rect() && off_screen(*o)) problems.push_back({"screen", o->name(), "the button leaves the screen"});
+      if (!button_is_seen(*o))
+        problems.push_back({"button", o->name(), "a blank button: no picture, no legible label"});
+      if (o->transform().has_rect() && off_screen(*o))
+        problems.push_back({"screen", o->name(), "the button leaves the screen"});
     }
   }
   return problems;
@@ -255,11 +262,11 @@ TEST_P(TourViewLayoutTest, EveryTextFitsEveryButtonShowsAndNothingLeavesTheScree
       view.stage(session.player());
       EXPECT_FALSE(lines.contains("tour = no ")) << "the view could not be staged";
       const engine::Vec2 screen{static_cast<float>(shape.width_px), static_cast<float>(shape.height_px)};
-      for (const Problem& p :
-           problems_on_screen(session.player().canvas(), session.services().input().camera(), measurer, screen)) {
+      for (const Problem& p : problems_on_screen(session.player().canvas(),
+                                                 session.services().input().camera(), measurer, screen)) {
         if (known(std::string(view.name), p.object, p.check))
-          std::printf("known fault, %s on %s: %s: %s\n", p.check.c_str(), tour_picture_name(view, theme, shape).c_str(),
-                      p.object.c_str(), p.what.c_str());
+          std::printf("known fault, %s on %s: %s: %s\n", p.check.c_str(),
+                      tour_picture_name(view, theme, shape).c_str(), p.object.c_str(), p.what.c_str());
         else
           ADD_FAILURE() << p.check << ": " << p.object << ": " << p.what;
       }

@@ -61,8 +61,13 @@ void stage_level(TourPlayer& player) { play_level(player, kLevelInPlay); }
 
 void stage_mid_swipe(TourPlayer& player) {
   play_level(player, kLevelInPlay);
+  // The finger is still down on the way through the longest answer, one letter short of it.
   const auto& level = wordwheel::GameScene::CurrentGameData;
-  if (level && !level->Answers.empty()) player.slide_word(level->Answers.back(), /*release=*/false);
+  if (!level || level->Answers.empty()) return;
+  std::string longest;
+  for (const std::string& answer : level->Answers)
+    if (answer.size() > longest.size()) longest = answer;
+  player.slide_word(std::string_view(longest).substr(0, longest.size() - 1), /*release=*/false);
 }
 
 void stage_hint(TourPlayer& player) {

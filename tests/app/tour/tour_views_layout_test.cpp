@@ -45,6 +45,9 @@ constexpr KnownFault kKnownFaults[] = {
     // "Enjoying Wordwheel?" loses a word in its title box; the store's note loses words.
     {"rate-us", "Title", "fit", "dialog title loses words"},
     {"store", "", "fit", "the store's note loses words"},
+    // On 9:19.5 the level-clear and chapter-clear ribbons are cut off at both edges.
+    {"level-clear", "Img_Title", "screen", "ribbon cut off on tall screens"},
+    {"chapter-clear", "Img_Title", "screen", "ribbon cut off on tall screens"},
     // The consent dialog: its Yes and No buttons have no art, its texts and permission rows drop
     // words, and on 9:19.5 its board leaves the screen (the panels are the 9:16 layout shrunk).
     {"consent", "", "button", "dialog buttons have no art"},
@@ -222,6 +225,15 @@ std::vector<Problem> problems_on_screen(engine::GameObject& canvas, const engine
         problems.push_back({"fit", o->name(), text->text() + ": " + p});
       if (o->transform().has_rect() && off_screen(*o))
         problems.push_back({"screen", o->name(), "'" + text->text() + "' leaves the screen"});
+    }
+    // A picture less than half the screen tall is a piece of a panel (a ribbon, a board, an icon),
+    // not a backdrop that bleeds past the edges on purpose.
+    if (const auto* image = o->get_component<engine::Image>();
+        image && image->is_live() && image->active_sprite().valid && shows(*o, image->color().a) &&
+        o->transform().has_rect() && !o->get_component<engine::Button>()) {
+      const ScreenBox b = screen_box(*o, camera);
+      if (b.max.y - b.min.y < screen_px.y * 0.5f && off_screen(*o))
+        problems.push_back({"screen", o->name(), "the picture leaves the screen"});
     }
     if (const auto* button = o->get_component<engine::Button>(); button && button->is_live()) {
       const auto* image = o->get_component<engine::Image>();

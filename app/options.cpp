@@ -111,7 +111,7 @@ const std::vector<OptionSpec>& option_table() {
        [](AppOptions& o, const std::string& v) { return parse_positive("--autoplay", o.autoplay_levels, v); }},
       {"--speed", "K", "step K frames per drawn frame (default 1)",
        [](AppOptions& o, const std::string& v) { return parse_positive("--speed", o.frames_per_draw, v); }},
-      {"--tour", "DIR", "save a picture of every panel in every theme and screen shape into DIR, then quit",
+      {"--tour", "DIR", "save a picture of every panel in every theme and screen shape into DIR, then quit (uses --assets and --window only)",
        [](AppOptions& o, const std::string& v) { return non_empty("--tour", o.tour_dir, v); }},
   };
   return table;

@@ -186,7 +186,7 @@ int run_tour(const AppOptions& options, engine::Log& log, const std::vector<Tour
             parts.text_measurer = fonts.ready() ? &fonts : nullptr;
             parts.has_window = true;
             parts.platform = view.platform;
-            TourSession session(view_log, theme, shape, parts);
+            TourSession session(view_log, theme, shape, parts, options.assets_dir);
             view.stage(session.player());
             SDL_SetRenderTarget(renderer, picture.get());
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

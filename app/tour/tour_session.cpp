@@ -27,8 +27,9 @@ engine::GameObject* find_active(engine::GameObject& root, std::string_view name)
   return nullptr;
 }
 
-AppOptions tour_options(const TourShape& shape) {
+AppOptions tour_options(const TourShape& shape, const std::string& assets_dir) {
   AppOptions options;
+  options.assets_dir = assets_dir;
   options.headless = true;
   options.seed = TourSession::kTourSeed;
   options.seed_given = true;
@@ -117,8 +118,9 @@ void TourPlayer::solve_level() {
   for (const std::string& word : unfound) slide_word(word);
 }
 
-TourSession::TourSession(engine::Log& log, int theme, const TourShape& shape, FrontEndParts front_end)
-    : options_(tour_options(shape)),
+TourSession::TourSession(engine::Log& log, int theme, const TourShape& shape, FrontEndParts front_end,
+                         const std::string& assets_dir)
+    : options_(tour_options(shape, assets_dir)),
       clock_(*engine::DateTime::parse(kTourDate)),
       settings_(std::make_unique<engine::MemorySettingsBackend>(), log) {
   // The theme is read as the panels are built: a player who chose it earlier.

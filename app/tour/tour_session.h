@@ -64,8 +64,10 @@ class TourSession {
   static constexpr const char* kTourDate = "2026-03-16T10:00:00";
   static constexpr std::uint64_t kTourSeed = 1;
 
-  // Headless when `front_end` has no window size; the picture's size is the shape's either way.
-  TourSession(engine::Log& log, int theme, const TourShape& shape, FrontEndParts front_end = {});
+  // Headless unless `front_end` has a window; the screen's size is the shape's either way. The
+  // game's files come from `assets_dir` (empty: the shipped assets, as --assets says).
+  TourSession(engine::Log& log, int theme, const TourShape& shape, FrontEndParts front_end = {},
+              const std::string& assets_dir = {});
   ~TourSession();
 
   SceneServices& services() { return *services_; }

@@ -90,7 +90,7 @@ class ScreenshotTourTest : public ::testing::Test {
 const std::vector<TourView> kHomeOnly = {tour_views().front()};
 
 TEST_F(ScreenshotTourTest, EveryThemeAndShapeOfAViewIsSavedAtItsSizeWithASheetPerThemeAndACount) {
-  ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
+  ScopedEnv video("SDL_VIDEODRIVER", "dummy");
   ScopedEnv sound("SDL_AUDIODRIVER", "dummy");
   ASSERT_EQ(kHomeOnly.front().name, "home");
   ASSERT_EQ(Tour(kHomeOnly), 0);
@@ -150,7 +150,7 @@ TEST_F(ScreenshotTourTest, WithoutADisplayOrAFolderItWritesNothingAndSaysWhy) {
     ASSERT_TRUE(f);
     std::fclose(f);
   }  // a file where the folder goes
-  ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
+  ScopedEnv video("SDL_VIDEODRIVER", "dummy");
   EXPECT_EQ(Tour(kHomeOnly), kBadOptionsExitCode);
   EXPECT_TRUE(lines_.contains("cannot make the folder")) << "no message naming the folder";
 }

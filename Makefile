@@ -10,7 +10,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DWW_WERROR=ON
 endif
 
-.PHONY: play test build setup configure bench fuzz clean
+.PHONY: play test build setup configure bench fuzz clean tour readme-pictures
 
 setup:
 	@scripts/setup.sh
@@ -29,6 +29,15 @@ test: build
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*/bench_*; do echo "== $$b"; $$b; done
+
+# Every panel in every theme and screen shape, as PNGs in $(BUILD_DIR)/tour (under xvfb-run without a display).
+tour: build
+	@if [ -n "$$DISPLAY" ]; then $(BUILD_DIR)/app/wordwheel --tour $(BUILD_DIR)/tour; \
+	 else xvfb-run -a $(BUILD_DIR)/app/wordwheel --tour $(BUILD_DIR)/tour; fi
+
+# The README's pictures in docs/, taken from the tour.
+readme-pictures: build
+	@BUILD_DIR=$(BUILD_DIR) scripts/readme-pictures.sh
 
 # The libFuzzer targets of fuzz/, in a clang build of their own, each run for FUZZ_SECONDS.
 FUZZ_SECONDS ?= 300

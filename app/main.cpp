@@ -6,7 +6,9 @@
 
 #include "app/options.h"
 #include "app/runner.h"
+#include "app/sdl/screenshot_tour.h"
 #include "app/sdl/window_front_end.h"
+#include "engine/core/log.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,6 +21,11 @@ int main(int argc, char** argv) {
   if (options.command == app::Command::Help) {
     std::fputs(app::usage_text().c_str(), stdout);
     return 0;
+  }
+  if (!options.tour_dir.empty()) {
+    engine::Log log;
+    log.add_sink<engine::StreamSink>(stderr, false);
+    return app::sdl::run_tour(options, log);
   }
   return app::run(options, app::sdl::run_window);
 }

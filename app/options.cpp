@@ -136,6 +136,8 @@ const std::vector<OptionSpec>& option_table() {
        [](AppOptions& o, const std::string& v) { return parse_positive("--autoplay", o.autoplay_levels, v); }},
       {"--speed", "K", "step K frames per drawn frame (default 1)",
        [](AppOptions& o, const std::string& v) { return parse_positive("--speed", o.frames_per_draw, v); }},
+      {"--tour", "DIR", "save a picture of every panel in every theme and screen shape into DIR, then quit (uses --assets and --window only)",
+       [](AppOptions& o, const std::string& v) { return non_empty("--tour", o.tour_dir, v); }},
   };
   return table;
 }
@@ -220,6 +222,8 @@ std::variant<AppOptions, OptionsError> parse_options(const std::vector<std::stri
   }
   if (options.headless && !options.screenshot_file.empty())
     return OptionsError{"--screenshot saves the window: it cannot be used with --headless"};
+  if (!options.tour_dir.empty() && options.headless)
+    return OptionsError{"--tour draws with the window's renderer: leave out --headless (xvfb-run -a gives a display)"};
   return options;
 }
 

@@ -37,6 +37,7 @@ SceneServices::SceneServices(const AppOptions& options, engine::Log& log, engine
       input_(pointer_),
       world_(std::make_unique<engine::World>()) {
   engine::World& world = *world_;
+  application_.platform = front_end.platform;
   world.provide<engine::Log>(log_);
   world.provide<engine::LocalClock>(clock_);
   world.provide<engine::Random>(random_);

@@ -38,6 +38,8 @@ struct FrontEndParts {
   // The window's size in pixels; the camera then also serves the canvas, which follows resizes.
   bool has_window = false;
   engine::Vec2 window_size_px{};
+  // What the game is told it runs on; a phone only where a caller shows phone-only panels (the tour).
+  engine::RuntimePlatform platform = engine::RuntimePlatform::Other;
 };
 
 class SceneServices {

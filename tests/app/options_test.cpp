@@ -101,6 +101,18 @@ TEST(Options, TheWindowScreenshotAndBotOptionsParseAndRefuseNonsense) {
   }
 }
 
+TEST(Options, TheTourTakesAFolderAndRefusesToRunHeadless) {
+  EXPECT_EQ(parse_ok({"--tour", "/tmp/tour"}).tour_dir, "/tmp/tour");
+  EXPECT_EQ(parse_ok({}).tour_dir, "");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--tour="},
+                                               std::vector<std::string>{"--tour", "/tmp/tour", "--headless"}}) {
+    auto result = parse_options(args);
+    ASSERT_TRUE(std::holds_alternative<OptionsError>(result)) << args.back();
+    EXPECT_NE(std::get<OptionsError>(result).message.find("--tour"), std::string::npos);
+  }
+  EXPECT_NE(usage_text().find("--tour DIR"), std::string::npos);
+}
+
 TEST(Options, TheAnalyticsLogTakesAPath) {
   EXPECT_EQ(parse_ok({"--analytics-log", "/tmp/a.jsonl"}).analytics_log_file, "/tmp/a.jsonl");
   EXPECT_EQ(parse_ok({}).analytics_log_file, "");

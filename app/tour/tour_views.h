@@ -1,0 +1,61 @@
+#pragma once
+// The screenshot tour's views: every panel a player can meet, in every state worth looking at,
+// each with the one function that stages it. The `--tour` front end photographs them and the
+// layout test checks them, both from this table, so the two never drift apart.
+//
+// A view is staged on a fresh game (TourSession) as a player or a caller reaches it: stored
+// progress set as a returning player would have it, taps and slides through the headless pointer,
+// panels opened through the panel manager. When stage() returns, the view is on screen and still.
+//
+// A new panel joins the tour by adding one entry to tour_views() (tour_views.cpp).
+//
+//   for (const TourView& view : tour_views())
+//     for (const TourShape& shape : kTourShapes)
+//       for (int theme = 1; theme <= kTourThemeCount; ++theme) {
+//         TourSession session(log, theme, shape, {.platform = view.platform});
+//         view.stage(session.player());
+//         ... look at session.services().world() ...
+//       }
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/application.h"
+
+namespace app {
+
+class TourPlayer;
+
+// A screen shape of the tour, in pixels of the picture (a phone held upright, a tall phone, a tablet).
+struct TourShape {
+  std::string_view name;  // as it appears in file names: "9x16"
+  int width_px;
+  int height_px;
+};
+
+inline constexpr std::array<TourShape, 3> kTourShapes = {{
+    {"9x16", 540, 960},
+    {"9x19.5", 540, 1170},
+    {"3x4", 720, 960},
+}};
+
+inline constexpr int kTourThemeCount = 5;
+
+struct TourView {
+  std::string_view name;   // as it appears in file names: "level-clear"
+  std::string_view shows;  // one line for the log and the README
+  void (*stage)(TourPlayer& player);
+  // A dialog only phones show (the consent dialog) is staged on a phone.
+  engine::RuntimePlatform platform = engine::RuntimePlatform::Other;
+};
+
+// Every view, in the order the tour takes them.
+const std::vector<TourView>& tour_views();
+
+// "level-clear-theme3-9x19.5.png"
+std::string tour_picture_name(const TourView& view, int theme, const TourShape& shape);
+// "contact-sheet-theme3.png"
+std::string tour_sheet_name(int theme);
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#!/bin/sh
+# Remakes the README's pictures under docs/ from the screenshot tour (make readme-pictures):
+# the home screen, a level mid-swipe and the store dialog, at 9:16, reduced to 256-colour palette
+# PNGs by pngquant so the three stay a few hundred KB in all. The whole tour lands in
+# $BUILD_DIR/tour (default build/tour); without a display it runs in a virtual one (xvfb-run).
+set -eu
+cd "$(dirname "$0")/.."
+build=${BUILD_DIR:-build}
+tour="$build/tour"
+game="$build/app/wordwheel"
+[ -x "$game" ] || { echo "readme-pictures: build the game first ($game is missing): make build" >&2; exit 2; }
+command -v pngquant >/dev/null || { echo "readme-pictures: pngquant is missing: scripts/setup.sh installs it" >&2; exit 2; }
+if [ -n "${DISPLAY:-}" ]; then "$game" --tour "$tour"; else xvfb-run -a "$game" --tour "$tour"; fi
+mkdir -p docs
+for pair in home-theme1-9x16:home mid-swipe-theme3-9x16:mid-swipe store-theme1-9x16:store-dialog; do
+  from=${pair%%:*}
+  to=${pair#*:}
+  pngquant --force --strip --speed 1 --output "docs/$to.png" 256 "$tour/$from.png"
+done
+ls -l docs/home.png docs/mid-swipe.png docs/store-dialog.png

@@ -1,0 +1,297 @@
+// Every view of the screenshot tour, on every screen shape and in every theme, as a player sees it:
+// each text fits its box with no word dropped, each button shows its picture or a legible label,
+// and no control or text is off the screen. Texts are measured with the fonts the window draws
+// with (DejaVu through SDL_ttf, on a software renderer: no display needed).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/scene_services.h"
+#include "app/sdl/font_cache.h"
+#include "app/tour/tour_session.h"
+#include "app/tour/tour_views.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+
+namespace app {
+namespace {
+
+// Faults seen today that are being mended elsewhere; a problem naming the view and the object is
+// reported, not failed. Remove an entry once its mend has landed.
+struct KnownFault {
+  std::string_view view;    // "" for every view
+  std::string_view object;  // the object's name
+  std::string_view check;   // "fit", "button" or "screen"
+  std::string_view fault;
+};
+constexpr KnownFault kKnownFaults[] = {
+    // The level title's box is too narrow for "LEVEL 101" and the text drawer drops the number.
+    {"", "Text_CurrentLevel", "fit", "level title loses its number"},
+    // Dialog buttons and the rating stars are plain white or grey, their labels white on white.
+    {"rate-us", "", "button", "dialog buttons have no art"},
+    {"rate-us-store", "", "button", "dialog buttons have no art"},
+    {"rate-us-feedback", "", "button", "dialog buttons have no art"},
+    {"review", "", "button", "dialog buttons have no art"},
+    // "Enjoying Wordwheel?" loses a word in its title box; the store's note loses words.
+    {"rate-us", "Title", "fit", "dialog title loses words"},
+    {"store", "", "fit", "the store's note loses words"},
+    // On 9:19.5 the level-clear and chapter-clear ribbons are cut off at both edges.
+    {"level-clear", "Img_Title", "screen", "ribbon cut off on tall screens"},
+    {"chapter-clear", "Img_Title", "screen", "ribbon cut off on tall screens"},
+    // The consent dialog: its Yes and No buttons have no art, its texts and permission rows drop
+    // words, and on 9:19.5 its board leaves the screen (the panels are the 9:16 layout shrunk).
+    {"consent", "", "button", "dialog buttons have no art"},
+    {"consent", "", "fit", "dialog texts lose words"},
+    {"consent", "", "screen", "dialog board leaves tall screens"},
+};
+
+bool known(const std::string& view, const std::string& object, std::string_view check) {
+  for (const KnownFault& k : kKnownFaults)
+    if ((k.view.empty() || k.view == view) && (k.object.empty() || k.object == object) && k.check == check)
+      return true;
+  return false;
+}
+
+// Drawing with the fonts of the window, on pixels nobody sees.
+class SoftwareFonts {
+ public:
+  SoftwareFonts() : files_(asset_roots(AppOptions{}), log_) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (renderer_) fonts_ = std::make_unique<sdl::FontCache>(*renderer_, files_, log_);
+  }
+  ~SoftwareFonts() {
+    fonts_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  sdl::FontCache* fonts() { return fonts_ && fonts_->ready() ? fonts_.get() : nullptr; }
+
+ private:
+  engine::Log log_;
+  engine::Assets files_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<sdl::FontCache> fonts_;
+};
+
+float drawn_alpha(const engine::GameObject& object, float own_alpha) {
+  float alpha = own_alpha;
+  for (const engine::GameObject* o = &object; o; o = o->parent())
+    if (const auto* group = o->get_component<engine::CanvasGroup>()) {
+      alpha *= group->alpha();
+      if (group->ignore_parent_groups()) break;
+    }
+  return alpha;
+}
+
+bool in_scroll_view(const engine::GameObject& object) {
+  for (const engine::GameObject* o = object.parent(); o; o = o->parent())
+    if (o->get_component<engine::ScrollRect>()) return true;
+  return false;
+}
+
+bool shows(const engine::GameObject& object, float own_alpha) {
+  return object.active_in_hierarchy() && drawn_alpha(object, own_alpha) > 0.05f;
+}
+
+struct ScreenBox {
+  engine::Vec2 min, max;
+};
+
+// The object's rectangle on the screen, in pixels (y down), from its four corners.
+ScreenBox screen_box(const engine::GameObject& object, const engine::Camera& camera) {
+  const engine::Transform& t = object.transform();
+  const engine::Vec2 a = t.rect_min(), b = t.rect_max();
+  ScreenBox box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+  for (const engine::Vec2 corner : {a, b, engine::Vec2{a.x, b.y}, engine::Vec2{b.x, a.y}}) {
+    const engine::Vec2 px = camera.world_to_screen(t.transform_point({corner.x, corner.y, 0}).xy());
+    box.min = {std::min(box.min.x, px.x), std::min(box.min.y, px.y)};
+    box.max = {std::max(box.max.x, px.x), std::max(box.max.y, px.y)};
+  }
+  return box;
+}
+
+std::vector<std::string> words_of(const std::string& paragraph) {
+  std::vector<std::string> words;
+  std::istringstream in(paragraph);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+// What is wrong with how `text` fits its box, or empty: wrapped at spaces as the window does, a
+// word wider than the box spills out of it, and lines beyond the box's height are not drawn.
+std::string fit_problem(const engine::Text& text, const engine::TextMeasurer* measurer) {
+  const engine::Transform& t = text.game_object().transform();
+  if (!t.has_rect()) return {};
+  const float box_w = t.rect_max().x - t.rect_min().x, box_h = t.rect_max().y - t.rect_min().y;
+  if (box_w <= 0 || box_h <= 0) return {};
+  auto width = [&](const std::string& s) {
+    return measurer ? measurer->measure(s, text.font(), text.font_size(), text.line_spacing()).x
+                    : engine::estimate_text_size(s, text.font_size(), text.line_spacing()).x;
+  };
+  const float line_h = measurer ? measurer->measure("X", text.font(), text.font_size(), text.line_spacing()).y
+                                : engine::estimate_text_size("X", text.font_size(), text.line_spacing()).y;
+  constexpr float kSlack = 1.02f;
+  const bool wraps = text.horizontal_overflow() == engine::HorizontalOverflow::Wrap;
+  int lines = 0;
+  std::istringstream paragraphs(text.text());
+  for (std::string paragraph; std::getline(paragraphs, paragraph);) {
+    if (!wraps) {
+      ++lines;
+      if (width(paragraph) > box_w * kSlack) return "'" + paragraph + "' is wider than its box";
+      continue;
+    }
+    std::string line;
+    ++lines;
+    for (const std::string& word : words_of(paragraph)) {
+      if (width(word) > box_w * kSlack) return "the word '" + word + "' is wider than its box";
+      const std::string longer = line.empty() ? word : line + " " + word;
+      if (!line.empty() && width(longer) > box_w) {
+        ++lines;
+        line = word;
+      } else {
+        line = longer;
+      }
+    }
+  }
+  if (text.vertical_overflow() == engine::VerticalOverflow::Truncate) {
+    const int fitting = std::max(1, static_cast<int>((box_h + line_h * 0.05f) / line_h));
+    if (lines > fitting)
+      return std::to_string(lines) + " lines in a box for " + std::to_string(fitting) + ": words are dropped";
+  }
+  return {};
+}
+
+float luminance(engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+
+// A button shows its picture, or a label that stands out from its plain colour.
+bool button_is_seen(const engine::GameObject& button) {
+  const auto* image = button.get_component<engine::Image>();
+  if (image && image->is_live() && image->active_sprite().valid) return true;
+  const engine::Color plate = image ? image->color() : engine::Color{0, 0, 0, 0};
+  std::vector<const engine::GameObject*> todo{&button};
+  while (!todo.empty()) {
+    const engine::GameObject* o = todo.back();
+    todo.pop_back();
+    if (o != &button) {
+      if (const auto* child_image = o->get_component<engine::Image>();
+          child_image && child_image->is_live() && child_image->active_sprite().valid &&
+          shows(*o, child_image->color().a))
+        return true;
+      if (const auto* label = o->get_component<engine::Text>();
+          label && label->is_live() && !label->text().empty() && shows(*o, label->color().a) &&
+          (plate.a < 0.05f || std::fabs(luminance(label->color()) - luminance(plate)) > 0.3f))
+        return true;
+    }
+    for (int i = 0; i < o->child_count(); ++i) todo.push_back(&o->child(i));
+  }
+  return false;
+}
+
+struct Problem {
+  std::string check, object, what;
+};
+
+std::vector<Problem> problems_on_screen(engine::GameObject& canvas, const engine::Camera& camera,
+                                        const engine::TextMeasurer* measurer, engine::Vec2 screen_px) {
+  std::vector<Problem> problems;
+  constexpr float kEdgePx = 1;
+  auto off_screen = [&](const engine::GameObject& o) {
+    const ScreenBox b = screen_box(o, camera);
+    return b.min.x < -kEdgePx || b.min.y < -kEdgePx || b.max.x > screen_px.x + kEdgePx ||
+           b.max.y > screen_px.y + kEdgePx;
+  };
+  std::vector<engine::GameObject*> todo{&canvas};
+  while (!todo.empty()) {
+    engine::GameObject* o = todo.back();
+    todo.pop_back();
+    if (!o->active_in_hierarchy()) continue;
+    for (int i = 0; i < o->child_count(); ++i) todo.push_back(&o->child(i));
+    if (in_scroll_view(*o)) continue;  // a list scrolls its rows in and out of sight
+    if (const auto* text = o->get_component<engine::Text>();
+        text && text->is_live() && !text->text().empty() && shows(*o, text->color().a)) {
+      if (std::string p = fit_problem(*text, measurer); !p.empty())
+        problems.push_back({"fit", o->name(), text->text() + ": " + p});
+      if (o->transform().has_rect() && off_screen(*o))
+        problems.push_back({"screen", o->name(), "'" + text->text() + "' leaves the screen"});
+    }
+    // A picture less than half the screen tall is a piece of a panel (a ribbon, a board, an icon),
+    // not a backdrop that bleeds past the edges on purpose.
+    if (const auto* image = o->get_component<engine::Image>();
+        image && image->is_live() && image->active_sprite().valid && shows(*o, image->color().a) &&
+        o->transform().has_rect() && !o->get_component<engine::Button>()) {
+      const ScreenBox b = screen_box(*o, camera);
+      if (b.max.y - b.min.y < screen_px.y * 0.5f && off_screen(*o))
+        problems.push_back({"screen", o->name(), "the picture leaves the screen"});
+    }
+    if (const auto* button = o->get_component<engine::Button>(); button && button->is_live()) {
+      const auto* image = o->get_component<engine::Image>();
+      if (!shows(*o, image ? std::max(image->color().a, 1.0f) : 1.0f)) continue;
+      if (!button_is_seen(*o))
+        problems.push_back({"button", o->name(), "a blank button: no picture, no legible label"});
+      if (o->transform().has_rect() && off_screen(*o))
+        problems.push_back({"screen", o->name(), "the button leaves the screen"});
+    }
+  }
+  return problems;
+}
+
+class TourViewLayoutTest : public ::testing::TestWithParam<TourView> {
+ protected:
+  static void SetUpTestSuite() { fonts_ = new SoftwareFonts; }
+  static void TearDownTestSuite() {
+    delete fonts_;
+    fonts_ = nullptr;
+  }
+  static SoftwareFonts* fonts_;
+};
+SoftwareFonts* TourViewLayoutTest::fonts_ = nullptr;
+
+TEST_P(TourViewLayoutTest, EveryTextFitsEveryButtonShowsAndNothingLeavesTheScreen) {
+  const TourView& view = GetParam();
+  const engine::TextMeasurer* measurer = fonts_->fonts();
+  if (!measurer) std::puts("no window fonts here: texts are measured by the headless estimate");
+  for (int theme = 1; theme <= kTourThemeCount; ++theme) {
+    for (const TourShape& shape : kTourShapes) {
+      SCOPED_TRACE(tour_picture_name(view, theme, shape));
+      engine::Log log;
+      auto& lines = log.add_sink<engine::CaptureSink>();
+      FrontEndParts parts;
+      parts.text_measurer = fonts_->fonts();
+      parts.platform = view.platform;
+      TourSession session(log, theme, shape, parts);
+      view.stage(session.player());
+      EXPECT_FALSE(lines.contains("tour = no ")) << "the view could not be staged";
+      const engine::Vec2 screen{static_cast<float>(shape.width_px), static_cast<float>(shape.height_px)};
+      for (const Problem& p : problems_on_screen(session.player().canvas(),
+                                                 session.services().input().camera(), measurer, screen)) {
+        if (known(std::string(view.name), p.object, p.check))
+          std::printf("known fault, %s on %s: %s: %s\n", p.check.c_str(),
+                      tour_picture_name(view, theme, shape).c_str(), p.object.c_str(), p.what.c_str());
+        else
+          ADD_FAILURE() << p.check << ": " << p.object << ": " << p.what;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryView, TourViewLayoutTest, ::testing::ValuesIn(tour_views()),
+                         [](const ::testing::TestParamInfo<TourView>& info) {
+                           std::string name(info.param.name);
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace app

@@ -35,23 +35,7 @@ struct KnownFault {
   std::string_view fault;
 };
 constexpr KnownFault kKnownFaults[] = {
-    // The level title's box is too narrow for "LEVEL 101" and the text drawer drops the number.
-    {"", "Text_CurrentLevel", "fit", "level title loses its number"},
-    // Dialog buttons and the rating stars are plain white or grey, their labels white on white.
-    {"rate-us", "", "button", "dialog buttons have no art"},
-    {"rate-us-store", "", "button", "dialog buttons have no art"},
-    {"rate-us-feedback", "", "button", "dialog buttons have no art"},
-    {"review", "", "button", "dialog buttons have no art"},
-    // "Enjoying Wordwheel?" loses a word in its title box; the store's note loses words.
-    {"rate-us", "Title", "fit", "dialog title loses words"},
-    {"store", "", "fit", "the store's note loses words"},
-    // On 9:19.5 the level-clear and chapter-clear ribbons are cut off at both edges.
-    {"level-clear", "Img_Title", "screen", "ribbon cut off on tall screens"},
-    {"chapter-clear", "Img_Title", "screen", "ribbon cut off on tall screens"},
-    // The consent dialog: its Yes and No buttons have no art, its texts and permission rows drop
-    // words, and on 9:19.5 its board leaves the screen (the panels are the 9:16 layout shrunk).
-    {"consent", "", "button", "dialog buttons have no art"},
-    {"consent", "", "fit", "dialog texts lose words"},
+    // On 9:19.5 the consent dialog's board is wider than the screen.
     {"consent", "", "screen", "dialog board leaves tall screens"},
 };
 
@@ -122,53 +106,41 @@ ScreenBox screen_box(const engine::GameObject& object, const engine::Camera& cam
   return box;
 }
 
-std::vector<std::string> words_of(const std::string& paragraph) {
-  std::vector<std::string> words;
-  std::istringstream in(paragraph);
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
-
-// What is wrong with how `text` fits its box, or empty: wrapped at spaces as the window does, a
-// word wider than the box spills out of it, and lines beyond the box's height are not drawn.
+// What is wrong with how `text` stands in its box, or empty. The lines and size are the ones the
+// window draws (the engine's fit, shrunk to fit where the text allows it); each is measured again
+// here with the window's fonts: a line wider than the box, lines taller than the box, or a fit the
+// engine itself gave up on are problems. Words are counted too, so none is lost between the text
+// and its lines.
 std::string fit_problem(const engine::Text& text, const engine::TextMeasurer* measurer) {
   const engine::Transform& t = text.game_object().transform();
   if (!t.has_rect()) return {};
   const float box_w = t.rect_max().x - t.rect_min().x, box_h = t.rect_max().y - t.rect_min().y;
   if (box_w <= 0 || box_h <= 0) return {};
-  auto width = [&](const std::string& s) {
-    return measurer ? measurer->measure(s, text.font(), text.font_size(), text.line_spacing()).x
-                    : engine::estimate_text_size(s, text.font_size(), text.line_spacing()).x;
+  const engine::TextFit& fit = text.fitted();
+  if (!fit.fits) return "does not fit even at its smallest size";
+  auto size_of = [&](const std::string& s) {
+    return measurer ? measurer->measure(s, text.font(), fit.font_size, text.line_spacing())
+                    : engine::estimate_text_size(s, fit.font_size, text.line_spacing());
   };
-  const float line_h = measurer ? measurer->measure("X", text.font(), text.font_size(), text.line_spacing()).y
-                                : engine::estimate_text_size("X", text.font_size(), text.line_spacing()).y;
+  auto count_words = [](const std::string& s) {
+    std::istringstream in(s);
+    int n = 0;
+    for (std::string w; in >> w;) ++n;
+    return n;
+  };
+  int words_drawn = 0;
+  for (const std::string& line : fit.lines) words_drawn += count_words(line);
+  if (words_drawn != count_words(text.text())) return "words are dropped between the text and its lines";
   constexpr float kSlack = 1.02f;
   const bool wraps = text.horizontal_overflow() == engine::HorizontalOverflow::Wrap;
-  int lines = 0;
-  std::istringstream paragraphs(text.text());
-  for (std::string paragraph; std::getline(paragraphs, paragraph);) {
-    if (!wraps) {
-      ++lines;
-      if (width(paragraph) > box_w * kSlack) return "'" + paragraph + "' is wider than its box";
-      continue;
-    }
-    std::string line;
-    ++lines;
-    for (const std::string& word : words_of(paragraph)) {
-      if (width(word) > box_w * kSlack) return "the word '" + word + "' is wider than its box";
-      const std::string longer = line.empty() ? word : line + " " + word;
-      if (!line.empty() && width(longer) > box_w) {
-        ++lines;
-        line = word;
-      } else {
-        line = longer;
-      }
-    }
-  }
-  if (text.vertical_overflow() == engine::VerticalOverflow::Truncate) {
+  for (const std::string& line : fit.lines)
+    if (wraps && size_of(line).x > box_w * kSlack) return "'" + line + "' is wider than its box";
+  const float line_h = size_of("X").y;
+  if (text.vertical_overflow() == engine::VerticalOverflow::Truncate && fit.lines.size() > 1) {
     const int fitting = std::max(1, static_cast<int>((box_h + line_h * 0.05f) / line_h));
-    if (lines > fitting)
-      return std::to_string(lines) + " lines in a box for " + std::to_string(fitting) + ": words are dropped";
+    if (static_cast<int>(fit.lines.size()) > fitting)
+      return std::to_string(fit.lines.size()) + " lines in a box for " + std::to_string(fitting) +
+             ": words are dropped";
   }
   return {};
 }

@@ -10,7 +10,7 @@
 #include "engine/resources/assets.h"
 #include "engine/routine/routine_runner.h"
 #include "src/core/data_manager.h"
-#include "src/core/level/game_scene.h"
+#include "src/screens/level/game_scene.h"
 #include "src/core/util/player_prefs.h"
 #include "src/screens/chapter_scene.h"
 #include "src/screens/pools/pool_manager_utils.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "src/core/level/game_scene.h"
+#include "src/screens/level/game_scene.h"
 #include "src/core/util/player_prefs.h"
 
 namespace wordwheel {

@@ -6,7 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "src/core/game_manager.h"
-#include "src/core/level/game_scene.h"
+#include "src/screens/level/game_scene.h"
 #include "src/core/util/sprite_manager.h"
 #include "src/core/util/timer_manager.h"
 #include "src/scene/ads_analytics_layout.h"

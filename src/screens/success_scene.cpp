@@ -9,7 +9,7 @@
 #include "engine/tween/tweener.h"
 #include "src/core/data_manager.h"
 #include "src/core/game_manager.h"
-#include "src/core/level/game_scene.h"
+#include "src/screens/level/game_scene.h"
 #include "src/core/level_id.h"
 #include "src/core/util/player_prefs.h"
 #include "src/daily/daily_scene.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/ui/rect2.h"
-#include "src/core/level/game_scene.h"
+#include "src/screens/level/game_scene.h"
 #include "src/screens/scene_manager.h"
 #include "tests/src/support/game_fixture.h"
 

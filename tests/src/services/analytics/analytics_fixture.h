@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/settings/memory_settings_backend.h"
 #include "engine/settings/settings.h"
-#include "src/core/level/game_scene.h"
+#include "src/screens/level/game_scene.h"
 #include "src/core/util/player_prefs.h"
 #include "src/daily/daily_scene.h"
 #include "src/services/analytics/analytics_records.h"

@@ -35,10 +35,6 @@ constexpr float kAnswerGroupY = -100.0f;
 
 }  // namespace
 
-std::string GameScene::CurrentLevel() { return PlayerPrefs::GetString("CurrentLevel", "1_1"); }
-
-void GameScene::SetCurrentLevel(std::string_view lvid) { PlayerPrefs::SetString("CurrentLevel", lvid); }
-
 bool GameScene::CanUseButtons() { return Bo_Playing && !List_EmptyAnswer.empty(); }
 
 engine::Random& GameScene::Chance() {

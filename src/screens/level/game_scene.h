@@ -36,6 +36,7 @@
 #include "engine/routine/routine.h"
 #include "engine/tween/tween.h"
 #include "src/core/game_data.h"
+#include "src/core/level_in_play.h"
 #include "src/screens/scene_ctrl.h"
 
 namespace engine {
@@ -54,7 +55,8 @@ namespace wordwheel {
 class EmptyAnswer;
 class Letter;
 
-class GameScene : public SceneCtrl {
+// BuildLvid, CurrentLevel() and SetCurrentLevel() are LevelInPlay's.
+class GameScene : public SceneCtrl, public LevelInPlay {
  public:
   // --- class-wide state -----------------------------------------------------------------------
   static inline GameScene* instance = nullptr;
@@ -67,16 +69,10 @@ class GameScene : public SceneCtrl {
   static inline std::vector<engine::Handle<EmptyAnswer>> List_EmptyAnswer;
   // The first wheel letter of each kind; filled by builds only while the guide is active.
   static inline std::map<std::string, engine::Handle<Letter>, std::less<>> dic_Btn_Letter;
-  // The id of the level being played, regular or daily; set by every Build, found or not.
-  static inline std::string BuildLvid;
   // Successful builds since the process started.
   static inline int isFirst = 0;
   // The hint button sent the player to the store while the free-hint offer was still possible.
   static inline bool b_TipOpen = false;
-
-  // "CurrentLevel", "1_1": the regular level played next or now.
-  static std::string CurrentLevel();
-  static void SetCurrentLevel(std::string_view lvid);
 
   // --- the swipe (class-wide, as the letters share it) ----------------------------------------
   // A swipe is in progress. Writing false judges CurrentWords and ends the swipe.

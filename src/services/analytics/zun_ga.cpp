@@ -3,11 +3,11 @@
 #include <charconv>
 #include <optional>
 
+#include "src/core/daily_state.h"
 #include "src/core/game_manager.h"
-#include "src/screens/level/game_scene.h"
 #include "src/core/level_id.h"
+#include "src/core/level_in_play.h"
 #include "src/core/util/player_prefs.h"
-#include "src/daily/daily_scene.h"
 #include "src/services/analytics/log_system.h"
 #include "src/services/analytics/zun_tarn_analysis.h"
 #include "src/services/bridge/device_id.h"
@@ -35,16 +35,16 @@ std::string ZunGA::ChannelId() { return instance_ ? instance_->channelId : std::
 std::string ZunGA::M() { return std::to_string(GameManager::ThemeID()); }
 
 std::string ZunGA::G() {
-  if (DailyScene::Bo_DailyChallenge) return "DailyLevel " + GameScene::BuildLvid;
-  return "Level " + std::to_string(LevelNumber(GameScene::CurrentLevel()));
+  if (DailyState::Bo_DailyChallenge) return "DailyLevel " + LevelInPlay::BuildLvid;
+  return "Level " + std::to_string(LevelNumber(LevelInPlay::CurrentLevel()));
 }
 
 std::string ZunGA::S() { return _s.empty() ? std::string("Unknow") : _s; }
 
 int ZunGA::R() {
-  if (!DailyScene::Bo_DailyChallenge) return 0;
+  if (!DailyState::Bo_DailyChallenge) return 0;
   static constexpr int kWeights[] = {20, 30, 40, 60, 80};
-  const int index = DailyScene::DailyLv();
+  const int index = DailyState::DailyLv();
   return index >= 0 && index < 5 ? kWeights[index] : 0;
 }
 

@@ -18,6 +18,7 @@
 #include "src/screens/level/empty_answer.h"
 #include "src/screens/level/game_scene.h"
 #include "src/screens/level/letter.h"
+#include "src/core/util/pixels_per_unit.h"
 #include "src/core/util/sprite_manager.h"
 #include "src/scene/guide_layout.h"
 #include "src/scene/ui_builders.h"
@@ -27,8 +28,6 @@ namespace {
 
 using engine::Vec2;
 using engine::Vec3;
-
-constexpr float kPixelsPerUnit = 100.0f;
 
 // Top bar.
 constexpr float kTopY = 5.95f;

@@ -37,6 +37,7 @@
 #include "engine/tween/tween.h"
 #include "src/core/game_data.h"
 #include "src/core/level_in_play.h"
+#include "src/core/util/pixels_per_unit.h"
 #include "src/screens/scene_ctrl.h"
 
 namespace engine {
@@ -147,7 +148,7 @@ class GameScene : public SceneCtrl, public LevelInPlay {
   engine::Handle<engine::Image> Img_DailyScore;
   engine::Handle<engine::Text> Text_DailyScore;
   // Pixels of a picture per canvas unit, for sizing images to their pictures.
-  float pixels_per_unit = 100.0f;
+  float pixels_per_unit = kPixelsPerUnit;
 
   // --- state of the level ---------------------------------------------------------------------
   bool hasdadian = false;

@@ -9,6 +9,8 @@ namespace {
 
 // Points needed for the first to fifth puzzle of a day.
 constexpr std::array<int, 5> kTargetScores = {45, 60, 80, 100, 120};
+// Coins of the first to fifth puzzle of a day.
+constexpr std::array<int, 5> kPuzzleCoins = {20, 30, 40, 60, 80};
 
 std::string ChosenKey(std::string_view prefix) {
   return DailyState::DateKey(prefix, DailyState::CalendarYear, DailyState::CalendarMonth, DailyState::ChooseDay);
@@ -33,6 +35,10 @@ void DailyState::SetDailyLv(int cleared) {
 int DailyState::StarNum() { return PlayerPrefs::GetInt(ChosenKey("DailyStarNum"), 0); }
 
 void DailyState::SetStarNum(int stars) { PlayerPrefs::SetInt(ChosenKey("DailyStarNum"), stars); }
+
+int DailyState::PuzzleCoins(int index) {
+  return index >= 0 && index < static_cast<int>(kPuzzleCoins.size()) ? kPuzzleCoins[static_cast<std::size_t>(index)] : 0;
+}
 
 int DailyState::DailyTargetScore() {
   const int index = DailyLv();

@@ -36,6 +36,9 @@ class DailyState {
   // Stars of the chosen date: "DailyStarNum" + date, 0 to 3.
   static int StarNum();
   static void SetStarNum(int stars);
+  // Coins the `index`th puzzle of a day gives (from 0): 20, 30, 40, 60, 80; 0 outside. The level
+  // clear pays them and the reports carry them as the puzzle's weight.
+  static int PuzzleCoins(int index);
   // Points needed for the next puzzle of the chosen date: 45, 60, 80, 100, 120; 0 past the fifth.
   static int DailyTargetScore();
 };

@@ -43,9 +43,7 @@ std::string ZunGA::S() { return _s.empty() ? std::string("Unknow") : _s; }
 
 int ZunGA::R() {
   if (!DailyState::Bo_DailyChallenge) return 0;
-  static constexpr int kWeights[] = {20, 30, 40, 60, 80};
-  const int index = DailyState::DailyLv();
-  return index >= 0 && index < 5 ? kWeights[index] : 0;
+  return DailyState::PuzzleCoins(DailyState::DailyLv());
 }
 
 long long ZunGA::UnLockLevelCount() {

@@ -151,6 +151,21 @@ TEST_F(DailyCompletionTest, FoundWordsShowTheirRowsAndScoreByLengthTheBarCatchin
   EXPECT_TRUE(GameScene::Bo_Playing);
 }
 
+TEST_F(DailyCompletionTest, EachPuzzleOfTheDayNeedsItsOwnTargetOnTheBar) {
+  struct Case {
+    int cleared_today;
+    const char* bar;
+  };
+  for (const Case c : {Case{0, "0/45"}, Case{1, "0/60"}, Case{2, "0/80"}, Case{3, "0/100"}, Case{4, "0/120"}}) {
+    SCOPED_TRACE(c.cleared_today);
+    settings.set_int(DailyScene::DateKey("DailyLv", DailyScene::CalendarYear, DailyScene::CalendarMonth,
+                                         DailyScene::ChooseDay),
+                     c.cleared_today);
+    PlayDaily();
+    EXPECT_EQ(Bar(), c.bar);
+  }
+}
+
 TEST_F(DailyCompletionTest, TheDailyLevelIsWonWhenTheScoreReachesTheTarget) {
   PlayDaily();
   Spell("meat");

@@ -53,8 +53,8 @@ void GameScene::Build(std::string_view lvid) {
   reorderCount = 0;
   BuildLvid = std::string(lvid);
   PlayerPrefs::SetInt("GameCount", PlayerPrefs::GetInt("GameCount", 0) + 1);
-  ZunGA::_D = 0;
-  ZunGA::_C = 0;
+  ZunGA::LevelPlaySec = 0;
+  ZunGA::LevelHintCoins = 0;
   ZunGA::StartLevel(BuildLvid);
 
   GuideTips::OpenScriptedDialog(BuildLvid);
@@ -290,7 +290,7 @@ void GameScene::update() {
     comboCD -= dt;
   else if (combo > 0)
     combo = 0;
-  if (Bo_Playing) ZunGA::_D += dt;
+  if (Bo_Playing) ZunGA::LevelPlaySec += dt;
 }
 
 void GameScene::RefreshGold() {

@@ -52,7 +52,7 @@ void GameScene::Tip(bool isFree) {
     const int cost = isFree ? 0 : kHintPrice;
     GameManager::SetGold(GameManager::Gold() - cost);
     ZunGA::T0G(daily ? "DailyChallenge_HintConsume" : "Game_HintConsume", kHintPrice, 1);
-    ZunGA::_C += cost;
+    ZunGA::LevelHintCoins += cost;
     ZunGA::T0U(BuildLvid, "0");
     AudioManager::PlaySound(kSoundHint, false);
     if (daily)

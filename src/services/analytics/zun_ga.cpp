@@ -39,7 +39,7 @@ std::string ZunGA::G() {
   return "Level " + std::to_string(LevelNumber(LevelInPlay::CurrentLevel()));
 }
 
-std::string ZunGA::S() { return _s.empty() ? std::string("Unknow") : _s; }
+std::string ZunGA::S() { return StoreSource.empty() ? std::string("Unknow") : StoreSource; }
 
 int ZunGA::R() {
   if (!DailyState::Bo_DailyChallenge) return 0;
@@ -72,16 +72,16 @@ void ZunGA::T09() {
                                   .Add("U", PlayerId())
                                   .Add("M", M())
                                   .Add("G", G())
-                                  .Add("D", _D)
+                                  .Add("D", LevelPlaySec)
                                   .Add("L", 0)
                                   .Add("R", R())
-                                  .Add("C", _C)
+                                  .Add("C", LevelHintCoins)
                                   .Add("P", 1)
                                   .Add("S", 0));
 }
 
 void ZunGA::T0C(std::string_view s) {
-  _s = std::string(s);
+  StoreSource = std::string(s);
   ZunTarnAnalysis::Log("T0C", PackedFields().Add("M", M()).Add("G", G()).Add("S", s));
 }
 

@@ -83,12 +83,12 @@ TEST_F(CompletionTest,
 TEST_F(CompletionTest, PlayTimeCountsFromTheBuildUntilTheWin) {
   WriteData("WordsGameData", "1_1\tc;a;t\tcat\n");
   PlayLevel("1_1");
-  EXPECT_GT(ZunGA::_D, 0.9f);  // the panel has been in play for about a second
-  EXPECT_LT(ZunGA::_D, 1.1f);
+  EXPECT_GT(ZunGA::LevelPlaySec, 0.9f);  // the panel has been in play for about a second
+  EXPECT_LT(ZunGA::LevelPlaySec, 1.1f);
   Spell("cat");
-  const float at_win = ZunGA::_D;
+  const float at_win = ZunGA::LevelPlaySec;
   RunSeconds(1.0);
-  EXPECT_FLOAT_EQ(ZunGA::_D, at_win);
+  EXPECT_FLOAT_EQ(ZunGA::LevelPlaySec, at_win);
   EXPECT_TRUE(lines.contains("T08"));
 }
 

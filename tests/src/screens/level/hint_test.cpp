@@ -37,7 +37,7 @@ TEST_F(HintTest, AFourLetterWordTakesThreeHintsForItsLettersAndAFourthCompletesI
   EXPECT_FLOAT_EQ(Cell(0, 0).Img_Word->alpha(), 1.0f);
   EXPECT_EQ(settings.get_int("Gold", -1), 0);
   EXPECT_EQ(settings.get_int("TipCount", 0), 4);
-  EXPECT_EQ(ZunGA::_C, 480);
+  EXPECT_EQ(ZunGA::LevelHintCoins, 480);
   EXPECT_FALSE(GameScene::Bo_Playing);
   RunSeconds(1.5);
   EXPECT_EQ(SceneManager::CurrentScene(), SceneName::Success);
@@ -102,7 +102,7 @@ TEST_F(HintTest, AFreeHintCostsNothingWhateverTheBalance) {
   EXPECT_EQ(RowTexts(), (std::vector<std::string>{"c__"}));
   EXPECT_EQ(settings.get_int("Gold", -1), 0);
   EXPECT_EQ(settings.get_int("TipCount", 0), 1);
-  EXPECT_EQ(ZunGA::_C, 0);
+  EXPECT_EQ(ZunGA::LevelHintCoins, 0);
 }
 
 TEST_F(HintTest, HintsGoDownTheFirstColumnThenTheSecondSkippingWordsFoundBySwiping) {

@@ -1,5 +1,7 @@
 #include "tools/crossword/crossword_cli.h"
 
+#include <CLI/CLI.hpp>
+
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -7,6 +9,7 @@
 #include <ostream>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <variant>
 
 #include "tools/crossword/layout_output.h"
@@ -38,56 +41,62 @@ bool looks_whole(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// CLI11 reads the words; what is wrong is said in the tool's own words, in the order a designer
+// would fix it.
 std::variant<CliOptions, CliError> parse_cli(const std::vector<std::string>& args) {
   CliOptions options;
-  bool every_given = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string name = args[i];
-    std::optional<std::string> value;
-    if (name.starts_with("--")) {
-      if (auto equals = name.find('='); equals != std::string::npos) {
-        value = name.substr(equals + 1);
-        name.resize(equals);
-      }
-    }
-    auto take_value = [&]() -> std::optional<std::string> {
-      if (value) return value;
-      if (i + 1 < args.size()) return args[++i];
-      return std::nullopt;
-    };
-    if (name == "--help" || name == "-h") {
-      options.help = true;
-    } else if (name == "--all") {
-      if (value) return CliError{"--all takes no value"};
-      options.all = true;
-    } else if (name == "--level" || name == "--every" || name == "--out") {
-      const std::optional<std::string> text = take_value();
-      if (!text) return CliError{name + " needs a value"};
-      if (name == "--out") {
-        if (!options.out_path.empty()) return CliError{"--out is given twice"};
-        if (text->empty()) return CliError{"--out needs a file name"};
-        options.out_path = *text;
-      } else if (name == "--level") {
-        if (options.level_text) return CliError{"--level is given twice"};
-        // Only the form can be judged before the list is read; the range is judged after.
-        if (!looks_whole(*text)) return CliError{"level number \"" + *text + "\" is not a whole number"};
-        options.level_text = *text;
-      } else {
-        if (every_given) return CliError{"--every is given twice"};
-        every_given = true;
-        auto seconds = read_whole_number("seconds between levels", *text, 0, TestCross::kMaxWaitSec);
-        if (auto* refusal = std::get_if<NumberRefusal>(&seconds)) return CliError{refusal->message};
-        options.every_sec = std::get<long>(seconds);
-        options.every_text = *text;
-      }
-    } else if (name.starts_with("-") && name != "-") {
-      return CliError{"unknown option " + args[i]};
-    } else {
-      if (!options.xml_path.empty())
-        return CliError{"only one FILE.xml can be read, got a second: " + args[i]};
-      options.xml_path = args[i];
-    }
+  for (const std::string& arg : args)
+    if (arg.starts_with("--all=")) return CliError{"--all takes no value"};
+
+  CLI::App app("lays out the answers of a level as a crossword", "wordwheel-crossword");
+  app.set_help_flag();  // the usage text is the help, in the tool's own words
+  app.allow_extras(true);
+  std::vector<std::string> level, every, out, xml;
+  const auto single = [&app](const char* name, std::vector<std::string>& into) {
+    return app.add_option(name, into)->expected(0, 1)->allow_extra_args(false)->multi_option_policy(
+        CLI::MultiOptionPolicy::TakeAll);
+  };
+  CLI::Option* level_option = single("--level", level);
+  CLI::Option* every_option = single("--every", every);
+  CLI::Option* out_option = single("--out", out);
+  app.add_flag("-h,--help", options.help);
+  app.add_flag("--all", options.all);
+  app.add_option("FILE.xml", xml);
+  try {
+    std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
+    app.parse(reversed);
+  } catch (const CLI::ParseError& e) {
+    return CliError{e.what()};
   }
+
+  for (const std::string& extra : app.remaining())
+    if (extra != "--" && extra.starts_with("-")) return CliError{"unknown option " + extra};
+  for (const auto& [name, option, values] : {std::tuple{"--level", level_option, &level},
+                                              std::tuple{"--every", every_option, &every},
+                                              std::tuple{"--out", out_option, &out}}) {
+    if (option->count() == 0) continue;
+    if (values->size() > 1) return CliError{std::string(name) + " is given twice"};
+    if (values->empty() || (values->front().empty() && std::string_view(name) != "--out"))
+      return CliError{std::string(name) + " needs a value"};
+  }
+  if (!out.empty()) {
+    if (out.front().empty()) return CliError{"--out needs a file name"};
+    options.out_path = out.front();
+  }
+  if (!level.empty()) {
+    // Only the form can be judged before the list is read; the range is judged after.
+    if (!looks_whole(level.front())) return CliError{"level number \"" + level.front() + "\" is not a whole number"};
+    options.level_text = level.front();
+  }
+  if (!every.empty()) {
+    auto seconds = read_whole_number("seconds between levels", every.front(), 0, TestCross::kMaxWaitSec);
+    if (auto* refusal = std::get_if<NumberRefusal>(&seconds)) return CliError{refusal->message};
+    options.every_sec = std::get<long>(seconds);
+    options.every_text = every.front();
+  }
+  if (xml.size() > 1) return CliError{"only one FILE.xml can be read, got a second: " + xml[1]};
+  if (!xml.empty()) options.xml_path = xml.front();
+
   if (options.help) return options;
   if (options.xml_path.empty()) return CliError{"no FILE.xml given"};
   if (options.level_text && options.all) return CliError{"--level and --all cannot be used together"};

@@ -13,7 +13,8 @@ constexpr std::array<int, 5> kTargetScores = {45, 60, 80, 100, 120};
 constexpr std::array<int, 5> kPuzzleCoins = {20, 30, 40, 60, 80};
 
 std::string ChosenKey(std::string_view prefix) {
-  return DailyState::DateKey(prefix, DailyState::CalendarYear, DailyState::CalendarMonth, DailyState::ChooseDay);
+  return DailyState::DateKey(prefix, DailyState::CalendarYear, DailyState::CalendarMonth,
+                             DailyState::ChooseDay);
 }
 
 }  // namespace
@@ -37,13 +38,16 @@ int DailyState::StarNum() { return PlayerPrefs::GetInt(ChosenKey("DailyStarNum")
 void DailyState::SetStarNum(int stars) { PlayerPrefs::SetInt(ChosenKey("DailyStarNum"), stars); }
 
 int DailyState::PuzzleCoins(int index) {
-  return index >= 0 && index < static_cast<int>(kPuzzleCoins.size()) ? kPuzzleCoins[static_cast<std::size_t>(index)] : 0;
+  return index >= 0 && index < static_cast<int>(kPuzzleCoins.size())
+             ? kPuzzleCoins[static_cast<std::size_t>(index)]
+             : 0;
 }
 
 int DailyState::DailyTargetScore() {
   const int index = DailyLv();
-  return index >= 0 && index < static_cast<int>(kTargetScores.size()) ? kTargetScores[static_cast<std::size_t>(index)]
-                                                                       : 0;
+  return index >= 0 && index < static_cast<int>(kTargetScores.size())
+             ? kTargetScores[static_cast<std::size_t>(index)]
+             : 0;
 }
 
 }  // namespace wordwheel

@@ -18,7 +18,8 @@ void DailyScene::BuildDailyGame() {
   if (index < 0 || index >= static_cast<int>(kPuzzlePrefixes.size())) return;
   const int number = PlayerPrefs::GetInt("DailyLv" + std::to_string(index + 1), 1);
   if (GameScene::instance)
-    GameScene::instance->Build(std::string(kPuzzlePrefixes[static_cast<std::size_t>(index)]) + std::to_string(number));
+    GameScene::instance->Build(std::string(kPuzzlePrefixes[static_cast<std::size_t>(index)]) +
+                               std::to_string(number));
 }
 
 }  // namespace wordwheel

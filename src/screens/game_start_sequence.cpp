@@ -15,7 +15,8 @@ namespace wordwheel {
 void GameStartSequence::awake() { PoolManagerUtils::Init(world()); }
 
 void GameStartSequence::start() {
-  if (SceneManager* scenes = SceneManager::instance) GameScene::instance = scenes->PanelAs<GameScene>(SceneName::Game);
+  if (SceneManager* scenes = SceneManager::instance)
+    GameScene::instance = scenes->PanelAs<GameScene>(SceneName::Game);
   if (!PlayerPrefs::HasKey("First")) {
     if (GameManager* game = GameManager::instance) game->FirstEnter();
   }

@@ -57,14 +57,17 @@ TEST_F(IncludeCheckTest, AnIncludeOfAHigherLayerIsAFaultAndOneOfTheSameOrALowerI
       "panels    screens daily\n");
   Write("core/a.h", "#include <string>\n#include \"src/core/util/b.h\"\n  #  include \"src/screens/p.h\"\n");
   Write("core/util/b.h", "#include \"engine/core/world.h\"\n");
-  Write("services/s.cpp", "#include \"src/services/t.h\"\n#include \"src/core/a.h\"\n#include \"src/daily/d.h\"\n");
-  Write("screens/p.h", "#include \"src/core/a.h\"\n#include \"src/services/s.h\"\n#include \"src/daily/d.h\"\n");
+  Write("services/s.cpp",
+        "#include \"src/services/t.h\"\n#include \"src/core/a.h\"\n#include \"src/daily/d.h\"\n");
+  Write("screens/p.h",
+        "#include \"src/core/a.h\"\n#include \"src/services/s.h\"\n#include \"src/daily/d.h\"\n");
   Write("daily/d.h", "#include \"src/screens/p.h\"\n");
   Write("layers.md", "#include \"src/screens/p.h\"\n");  // not a source file
 
-  EXPECT_EQ(FindUpwardIncludes(root_, table),
-            (Strings{"src/core/a.h:3 includes src/screens/p.h: layer state may not include layer panels",
-                     "src/services/s.cpp:3 includes src/daily/d.h: layer services may not include layer panels"}));
+  EXPECT_EQ(
+      FindUpwardIncludes(root_, table),
+      (Strings{"src/core/a.h:3 includes src/screens/p.h: layer state may not include layer panels",
+               "src/services/s.cpp:3 includes src/daily/d.h: layer services may not include layer panels"}));
 }
 
 TEST_F(IncludeCheckTest, FilesAndTargetsOutsideTheTableAreFaultsUntilTheirFolderIsPlaced) {
@@ -87,8 +90,10 @@ TEST_F(IncludeCheckTest, ASubFolderGivenALayerOfItsOwnTakesItOverItsParent) {
   Write("services/s.cpp", "#include \"src/screens/audio/mixer.h\"\n#include \"src/screens/home.h\"\n");
   Write("screens/audio/mixer.h", "#include \"src/services/s.h\"\n");
   Write("screens/home.h", "");
-  EXPECT_EQ(FindUpwardIncludes(root_, table),
-            (Strings{"src/services/s.cpp:2 includes src/screens/home.h: layer services may not include layer panels"}));
+  EXPECT_EQ(
+      FindUpwardIncludes(root_, table),
+      (Strings{
+          "src/services/s.cpp:2 includes src/screens/home.h: layer services may not include layer panels"}));
 }
 
 TEST_F(IncludeCheckTest, ATableLineWithoutAFolderOrAMissingTableIsRefusedByName) {
@@ -97,7 +102,8 @@ TEST_F(IncludeCheckTest, ATableLineWithoutAFolderOrAMissingTableIsRefusedByName)
     ReadLayerTable(root_ / "layers.txt");
     FAIL() << "a layer without a folder was taken";
   } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("layers.txt:2: layer panels names no folder"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("layers.txt:2: layer panels names no folder"), std::string::npos)
+        << e.what();
   }
   EXPECT_THROW(ReadLayerTable(root_ / "missing.txt"), std::runtime_error);
 }

@@ -41,7 +41,9 @@ LayerTable ReadLayerTable(const std::filesystem::path& file) {
       table.folders.push_back({folder, layer});
       any = true;
     }
-    if (!any) throw std::runtime_error(file.string() + ":" + std::to_string(line_number) + ": layer " + name + " names no folder");
+    if (!any)
+      throw std::runtime_error(file.string() + ":" + std::to_string(line_number) + ": layer " + name +
+                               " names no folder");
   }
   return table;
 }
@@ -83,7 +85,8 @@ std::vector<std::string> FindUpwardIncludes(const std::filesystem::path& src_dir
       if (theirs < 0)
         faults.push_back(where + ", which is in no layer of the table");
       else if (theirs > own)
-        faults.push_back(where + ": layer " + Describe(table, own) + " may not include layer " + Describe(table, theirs));
+        faults.push_back(where + ": layer " + Describe(table, own) + " may not include layer " +
+                         Describe(table, theirs));
     }
   }
   std::sort(faults.begin(), faults.end());

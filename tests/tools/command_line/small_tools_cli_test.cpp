@@ -38,7 +38,8 @@ TEST(SmallToolsCli, HelpPrintsTheUsageAndABadCommandLineIsRefusedWithExitTwo) {
   const std::string artgen_usage = "usage: artgen OUT_DIR\n";
   const std::string soundgen_usage = "usage: soundgen OUT_DIR\n";
   const std::string shotcheck_usage = "usage: shotcheck FILE.png [MIN_COLOURS]\n";
-  const std::string shotcheck_refusal = "usage: shotcheck FILE.png [MIN_COLOURS]   (MIN_COLOURS a whole number from 1)\n";
+  const std::string shotcheck_refusal =
+      "usage: shotcheck FILE.png [MIN_COLOURS]   (MIN_COLOURS a whole number from 1)\n";
   const Case cases[] = {
       {WW_ARTGEN_EXE, {"--help"}, 0, artgen_usage.c_str()},
       {WW_ARTGEN_EXE, {"-h"}, 0, artgen_usage.c_str()},

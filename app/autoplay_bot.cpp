@@ -10,9 +10,9 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_handlers.h"
-#include "src/core/level/empty_answer.h"
-#include "src/core/level/game_scene.h"
-#include "src/core/level/letter.h"
+#include "src/screens/level/empty_answer.h"
+#include "src/screens/level/game_scene.h"
+#include "src/screens/level/letter.h"
 #include "src/screens/scene_ctrl.h"
 
 namespace app {

@@ -9,7 +9,9 @@
 #include "src/services/ads/tarn_abt_config.h"
 #include "src/services/analytics/analytics_records.h"
 #include "src/services/analytics/zun_ga.h"
+#include "src/services/analytics/zun_tarn_analysis.h"
 #include "src/services/app_config.h"
+#include "src/services/bridge/zun_app_receiver.h"
 
 namespace app {
 
@@ -64,5 +66,9 @@ void GameHost::build(engine::World& world) {
   }
   wordwheel::BuildMainScene(world);
 }
+
+void GameHost::entered_background() { wordwheel::ZunAppReceiver::DesktopEnteredBackground(); }
+
+void GameHost::set_paused(bool paused) { wordwheel::ZunTarnAnalysis::OnApplicationPause(paused); }
 
 }  // namespace app

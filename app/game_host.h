@@ -29,6 +29,11 @@ class GameHost {
   ~GameHost();
   void build(engine::World& world);
 
+  // The app's lifecycle, told to the game as a phone's app tells it: the app went to the background
+  // ("ApplicationDidEnterBackground"), and it was paused or resumed (the analytics foreground count).
+  void entered_background();
+  void set_paused(bool paused);
+
  private:
   std::unique_ptr<wordwheel::AppConfig> config_;
   std::unique_ptr<wordwheel::DesktopAbTestSource> abtest_;

@@ -8,6 +8,9 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "app/headless_loop.h"
 #include "app/scene_services.h"
@@ -26,8 +29,12 @@ engine::DateTime with_local_offset(const engine::DateTime& wall) {
   return engine::DateTime::from_ticks(wall.ticks(), offset);
 }
 
+// The folder of the game's own files under the user's data folder.
+constexpr std::string_view kAppName = "wordwheel";
+
 std::filesystem::path settings_path(const AppOptions& options) {
-  return options.settings_path.empty() ? engine::default_settings_path() : std::filesystem::path(options.settings_path);
+  return options.settings_path.empty() ? engine::default_settings_path(kAppName)
+                                       : std::filesystem::path(options.settings_path);
 }
 
 // Why the run cannot find its level data in its assets folders; empty when it can.

@@ -70,4 +70,8 @@ void SceneServices::step(float dt_sec) {
   clock_.advance(dt_sec);
 }
 
+void SceneServices::entered_background() { game_->entered_background(); }
+
+void SceneServices::set_paused(bool paused) { game_->set_paused(paused); }
+
 }  // namespace app

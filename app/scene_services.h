@@ -58,6 +58,10 @@ class SceneServices {
   // One frame of `dt_sec`: the world steps and the wall clock follows.
   void step(float dt_sec);
 
+  // The front end's window went to the background, or was paused or resumed (GameHost tells the game).
+  void entered_background();
+  void set_paused(bool paused);
+
  private:
   // Declared in the order they may be destroyed last: the world goes first, while every service
   // it points at is still there.

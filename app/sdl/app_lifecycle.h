@@ -6,7 +6,7 @@
 // more frame, in which the notice is delivered, before it stops stepping. Restoring or showing the
 // window (or "did enter foreground") resumes it. Repeated notices in either state change nothing.
 //
-//   AppLifecycle life([] { ZunAppReceiver::DesktopEnteredBackground(); });
+//   AppLifecycle life([&services] { services.entered_background(); });
 //   life.handle(event);                    // for each SDL event
 //   if (life.paused()) wait; else { step(); life.frame_stepped(); }
 #include <functional>

@@ -26,8 +26,6 @@
 #include "app/sdl/sdl_pointer_input.h"
 #include "app/sdl/sdl_window.h"
 #include "app/sdl/texture_cache.h"
-#include "src/services/analytics/zun_tarn_analysis.h"
-#include "src/services/bridge/zun_app_receiver.h"
 
 namespace app::sdl {
 namespace {
@@ -132,7 +130,7 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
   FrameStats stats;
   double first_frame_ms = -1;
   bool quit = false;
-  AppLifecycle lifecycle([] { wordwheel::ZunAppReceiver::DesktopEnteredBackground(); });
+  AppLifecycle lifecycle([&services] { services.entered_background(); });
   // Frames per second count from the first frame on: it alone loads the pictures and fonts it shows.
   auto after_first_frame = Clock::now();
   FramePacer pacer;
@@ -148,7 +146,7 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
         const bool paused = change == AppLifecycle::Change::WentToBackground;
         log.log(paused ? "Window = went to the background" : "Window = back in the foreground");
         // The analytics service reports the time spent in the foreground at every pause, as on a phone.
-        wordwheel::ZunTarnAnalysis::OnApplicationPause(paused);
+        services.set_paused(paused);
       } else if (!driver) {
         pointer.handle(event, window.pixels_per_point(), window.output_size_px());
       }

@@ -7,9 +7,9 @@
 #include "engine/core/game_object.h"
 #include "engine/settings/memory_settings_backend.h"
 #include "src/core/game_manager.h"
-#include "src/core/level/empty_answer.h"
-#include "src/core/level/game_scene.h"
-#include "src/core/level/letter.h"
+#include "src/screens/level/empty_answer.h"
+#include "src/screens/level/game_scene.h"
+#include "src/screens/level/letter.h"
 
 namespace app {
 namespace {

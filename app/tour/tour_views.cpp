@@ -3,7 +3,7 @@
 #include "app/tour/tour_session.h"
 #include "src/core/data_manager.h"
 #include "src/core/game_manager.h"
-#include "src/core/level/game_scene.h"
+#include "src/screens/level/game_scene.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/consent/consent_check.h"
 #include "src/services/consent/consent_sdk.h"

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "bench/support/headless_game.h"
-#include "src/core/level/empty_answer.h"
-#include "src/core/level/game_scene.h"
+#include "src/screens/level/empty_answer.h"
+#include "src/screens/level/game_scene.h"
 
 namespace wordwheel {
 namespace {

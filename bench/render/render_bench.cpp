@@ -19,7 +19,7 @@
 #include "app/sdl/sdl_audio_backend.h"
 #include "app/sdl/sdl_window.h"
 #include "app/sdl/texture_cache.h"
-#include "src/core/level/game_scene.h"
+#include "src/screens/level/game_scene.h"
 
 namespace {
 

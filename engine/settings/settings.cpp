@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/world.h"
 #include "engine/settings/sqlite_settings_backend.h"
 

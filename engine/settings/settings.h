@@ -6,7 +6,7 @@
 // world's Commit stage, see attach_to) and the destructor commits whatever is left at quit.
 //
 //   #include "engine/settings/settings_files.h"        // default_settings_path()
-//   SettingsOpenResult opened = Settings::open(default_settings_path(), clock, log);
+//   SettingsOpenResult opened = Settings::open(default_settings_path("wordwheel"), clock, log);
 //   if (!opened.settings) { log.error(opened.error); return 1; }   // unwritable place: exit code
 //   Settings& settings = *opened.settings;
 //   settings.attach_to(world);                        // commits after every frame; world.service<Settings>()
@@ -38,7 +38,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"

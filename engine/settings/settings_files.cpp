@@ -36,7 +36,8 @@ std::filesystem::path with_suffix(const std::filesystem::path& file, std::string
 
 }  // namespace
 
-std::filesystem::path settings_path_for(std::string_view xdg_data_home, std::string_view home) {
+std::filesystem::path settings_path_for(std::string_view app_name, std::string_view xdg_data_home,
+                                        std::string_view home) {
   std::filesystem::path data_home;
   if (!xdg_data_home.empty() && xdg_data_home.front() == '/') {
     data_home = xdg_data_home;
@@ -45,13 +46,13 @@ std::filesystem::path settings_path_for(std::string_view xdg_data_home, std::str
   } else {
     return {};
   }
-  return data_home / "wordwheel" / "settings.db";
+  return data_home / app_name / "settings.db";
 }
 
-std::filesystem::path default_settings_path() {
+std::filesystem::path default_settings_path(std::string_view app_name) {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   const char* home = std::getenv("HOME");
-  return settings_path_for(xdg ? xdg : "", home ? home : "");
+  return settings_path_for(app_name, xdg ? xdg : "", home ? home : "");
 }
 
 std::string make_private_folders(const std::filesystem::path& folder) {

@@ -12,11 +12,13 @@
 
 namespace engine {
 
-// `$XDG_DATA_HOME/wordwheel/settings.db`, else `$HOME/.local/share/wordwheel/settings.db`.
-// A relative XDG_DATA_HOME is ignored, as the XDG rules say. Empty when neither gives a place.
-std::filesystem::path settings_path_for(std::string_view xdg_data_home, std::string_view home);
+// `$XDG_DATA_HOME/<app_name>/settings.db`, else `$HOME/.local/share/<app_name>/settings.db`; the
+// application names its own folder ("wordwheel"). A relative XDG_DATA_HOME is ignored, as the XDG
+// rules say. Empty when neither gives a place.
+std::filesystem::path settings_path_for(std::string_view app_name, std::string_view xdg_data_home,
+                                        std::string_view home);
 // The same from this process's environment.
-std::filesystem::path default_settings_path();
+std::filesystem::path default_settings_path(std::string_view app_name);
 
 // Creates `folder` and its missing parents (new ones with mode 0700). Empty result = success.
 std::string make_private_folders(const std::filesystem::path& folder);

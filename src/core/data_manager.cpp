@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "src/daily/daily_scene.h"
+#include "src/core/daily_state.h"
 
 namespace wordwheel {
 namespace {
@@ -197,7 +197,7 @@ void DataManager::Init(const TextLoader& load_text, engine::Log& log) {
 
 const GameData* DataManager::GetGameData(std::string_view id) {
   const Tables& t = tables();
-  return (DailyScene::Bo_DailyChallenge ? t.daily_levels : t.levels).find(id);
+  return (DailyState::Bo_DailyChallenge ? t.daily_levels : t.levels).find(id);
 }
 
 const std::vector<GameData>& DataManager::List_GameData() { return tables().levels.records(); }

@@ -49,7 +49,7 @@ class DataManager {
   static void Init(const TextLoader& load_text, engine::Log& log);
 
   // The first record, in file order, whose LvID equals `id` exactly: in the daily table while
-  // DailyScene::Bo_DailyChallenge is set, in the regular table otherwise. Null when none matches.
+  // DailyState::Bo_DailyChallenge is set, in the regular table otherwise. Null when none matches.
   // The pointer stays valid until the next Init or Clear.
   static const GameData* GetGameData(std::string_view id);
 

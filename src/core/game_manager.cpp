@@ -10,17 +10,11 @@
 #include "engine/resources/assets.h"
 #include "engine/routine/routine_runner.h"
 #include "src/core/data_manager.h"
-#include "src/core/level/game_scene.h"
 #include "src/core/util/player_prefs.h"
-#include "src/screens/chapter_scene.h"
-#include "src/screens/pools/pool_manager_utils.h"
-#include "src/screens/scene_manager.h"
-#include "src/services/analytics/zun_ga.h"
 
 namespace wordwheel {
 namespace {
 
-constexpr float kStartReportDelaySec = 0.1f;
 constexpr int kExtraWordsPerFrame = 10;
 
 // Keys whose life is one day; the roll-over deletes them.
@@ -61,7 +55,6 @@ void GameManager::SetBo_NoAdv(bool no_ads) {
 
 void GameManager::awake() {
   instance = this;
-  PoolManagerUtils::Init(world());
   // The engine's frame rate and multi-touch switches live with the application.
   if (auto* app = world().find_service<engine::Application>()) {
     app->multi_touch_enabled = false;
@@ -73,28 +66,9 @@ void GameManager::on_destroy() {
   if (instance == this) instance = nullptr;
 }
 
-void GameManager::start() {
-  if (SceneManager* scenes = SceneManager::instance) GameScene::instance = scenes->PanelAs<GameScene>(SceneName::Game);
-  if (!PlayerPrefs::HasKey("First")) FirstEnter();
-  GameStart();
-  engine::start_routine(*this, SendStartReport());
-}
-
-engine::Routine GameManager::SendStartReport() {
-  co_await engine::wait(kStartReportDelaySec);
-  ZunGA::T0F();
-}
-
 void GameManager::FirstEnter() {
   PlayerPrefs::SetInt("Chapter1", 1);
   PlayerPrefs::SetInt("First", 1);
-}
-
-void GameManager::GameStart() {
-  SceneManager* scenes = SceneManager::instance;
-  if (!scenes) return;
-  ChapterScene::instance = scenes->PanelAs<ChapterScene>(SceneName::Chapter);
-  scenes->OpenScene(SceneName::Home);
 }
 
 void GameManager::InitGameData() {

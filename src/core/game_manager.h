@@ -1,11 +1,11 @@
 #pragma once
 // GameManager: the game-state object. It owns the coin balance, the chosen theme and the no-ads
-// flag (all in the stored settings, read afresh on every access), announces their changes, runs
-// the start-up sequence that opens the home screen, and, when the home screen's start gate opens,
-// loads the level data, rolls the day over and copies the extra-word dictionary into the store.
+// flag (all in the stored settings, read afresh on every access), announces their changes, and,
+// when the home screen's start gate opens, loads the level data, rolls the day over and copies the
+// extra-word dictionary into the store. It knows no panel: the start-up sequence that opens the
+// home screen and sends the start report is GameStartSequence's (src/screens/), on the same object.
 //
-// One component on a scene object of the main scene, made active with the scene. Its start()
-// runs after every object of the scene exists (the panel manager has registered the panels).
+// One component on a scene object of the main scene, made active with the scene.
 #include <string>
 
 #include "engine/core/component.h"
@@ -35,8 +35,8 @@ class GameManager : public engine::Component {
   static inline engine::Event<DataType> CheckDataEvent;
 
   // --- start-up and the day ---------------------------------------------------------------------
+  // The first run's keys ("Chapter1", "First"); the start-up sequence calls it once per install.
   void FirstEnter();
-  void GameStart();
   // Called once by the home screen's start gate.
   void InitGameData();
   void CheckDailyData();
@@ -51,11 +51,9 @@ class GameManager : public engine::Component {
 
  protected:
   void awake() override;
-  void start() override;
   void on_destroy() override;
 
  private:
-  engine::Routine SendStartReport();
   static inline bool data_loaded_ = false;
 };
 

@@ -1,43 +1,13 @@
 #pragma once
-// PLACEHOLDER of the daily-challenge screen. Until that panel exists this holds only the class-wide
-// daily state the level panel, the level-clear panel and the level data store read and advance;
-// the daily screen takes the file over and keeps the names.
-//
-// The chosen date is (CalendarYear, CalendarMonth, ChooseDay), set by the daily screen when the
-// player picks a day. Per-date progress is stored under a key made of a prefix and the date as
-// year, month and day in decimal without separators ("DailyLv" + "2019" "3" "5" = "DailyLv201935").
-#include <string>
-#include <string_view>
+// PLACEHOLDER of the daily-challenge screen. Until that panel exists this holds only the build of
+// the chosen day's next puzzle; the class-wide daily state it reads is DailyState's (core), which
+// every name here reaches as DailyScene's. The daily screen takes the file over and keeps the names.
+#include "src/core/daily_state.h"
 
 namespace wordwheel {
 
-class DailyScene {
+class DailyScene : public DailyState {
  public:
-  // Set by the daily screen while a daily puzzle is being played: level lookups then go to the
-  // daily table (DataManager::GetGameData).
-  static inline bool Bo_DailyChallenge = false;
-
-  static inline int CalendarYear = 0;
-  static inline int CalendarMonth = 0;
-  static inline int ChooseDay = 0;
-  // Stars of the shown month, summed over its day cells.
-  static inline int MonthStarCount = 0;
-  // Points scored so far in the daily puzzle being played.
-  static inline int DailyScore = 0;
-
-  // prefix + year + month + day, e.g. DateKey("DailyLv", 2019, 11, 15) == "DailyLv20191115".
-  static std::string DateKey(std::string_view prefix, int year, int month, int day);
-
-  // Puzzles cleared on the chosen date: "DailyLv" + date, 0 to 5.
-  static int DailyLv();
-  // Stores the count and the date's stars ((v + 1) / 2), adding any new stars to MonthStarCount.
-  static void SetDailyLv(int cleared);
-  // Stars of the chosen date: "DailyStarNum" + date, 0 to 3.
-  static int StarNum();
-  static void SetStarNum(int stars);
-  // Points needed for the next puzzle of the chosen date: 45, 60, 80, 100, 120; 0 past the fifth.
-  static int DailyTargetScore();
-
   // Builds the chosen day's next puzzle on the level panel (the level-clear panel's continue).
   // PLACEHOLDER until the daily screen: the puzzle number is the stored "DailyLv1".."DailyLv5"
   // (1 when absent) instead of the day's drawn one. Nothing is built past the fifth puzzle.

@@ -1,6 +1,6 @@
 #include "src/scene/guide_layout.h"
 
-#include "src/core/level/guide.h"
+#include "src/screens/level/guide.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
 

@@ -14,10 +14,11 @@
 #include "engine/ui/particle_system.h"
 #include "engine/ui/scroll_rect.h"
 #include "src/core/game_manager.h"
-#include "src/core/level/empty.h"
-#include "src/core/level/empty_answer.h"
-#include "src/core/level/game_scene.h"
-#include "src/core/level/letter.h"
+#include "src/screens/level/empty.h"
+#include "src/screens/level/empty_answer.h"
+#include "src/screens/level/game_scene.h"
+#include "src/screens/level/letter.h"
+#include "src/core/util/pixels_per_unit.h"
 #include "src/core/util/sprite_manager.h"
 #include "src/scene/board_room_fit.h"
 #include "src/scene/guide_layout.h"
@@ -29,8 +30,6 @@ namespace {
 
 using engine::Vec2;
 using engine::Vec3;
-
-constexpr float kPixelsPerUnit = 100.0f;
 
 // Top bar.
 constexpr float kTopY = 5.95f;

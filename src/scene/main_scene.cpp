@@ -6,7 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "src/core/game_manager.h"
-#include "src/core/level/game_scene.h"
+#include "src/screens/level/game_scene.h"
 #include "src/core/util/sprite_manager.h"
 #include "src/core/util/timer_manager.h"
 #include "src/scene/ads_analytics_layout.h"
@@ -15,6 +15,7 @@
 #include "src/scene/panel_layouts.h"
 #include "src/scene/zun_sdk_layout.h"
 #include "src/screens/audio/audio_manager.h"
+#include "src/screens/game_start_sequence.h"
 #include "src/screens/home_scene.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/ui/screen_helper.h"
@@ -84,6 +85,7 @@ MainSceneRefs BuildMainScene(engine::World& world) {
 
   engine::GameObject& game = root.create_child("GameManager");
   refs.game_manager = game.add_component<GameManager>();
+  game.add_component<GameStartSequence>();
 
   root.set_active(true);
   return refs;

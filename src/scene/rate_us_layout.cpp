@@ -4,8 +4,8 @@
 
 #include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
-#include "src/services/social/ocean_tip_scene.h"
-#include "src/services/social/rate_us_scene.h"
+#include "src/screens/ocean_tip_scene.h"
+#include "src/screens/rate_us_scene.h"
 
 namespace wordwheel::scene {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/animator.h"
 #include "src/core/game_manager.h"
-#include "src/core/level/game_scene.h"
+#include "src/screens/level/game_scene.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/timer_manager.h"
 #include "src/daily/daily_scene.h"

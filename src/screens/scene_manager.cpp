@@ -8,6 +8,7 @@
 #include "engine/routine/routine_runner.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/image.h"
+#include "src/core/util/pixels_per_unit.h"
 #include "src/screens/audio/audio_manager.h"
 
 namespace wordwheel {
@@ -37,7 +38,7 @@ void SceneManager::awake() {
   engine::GameObject& overlay = canvas->create_child("ForbidClick");
   auto& image = overlay.add_component<engine::Image>();
   image.set_color({0, 0, 0, 0});
-  overlay.transform().set_size({screen_px.x / 100.0f, screen_px.y / 100.0f});
+  overlay.transform().set_size({screen_px.x / kPixelsPerUnit, screen_px.y / kPixelsPerUnit});
   overlay.set_as_last_sibling();
   engine::Vec3 p = overlay.transform().local_position();
   overlay.transform().set_local_position({p.x, p.y, -9.5f});

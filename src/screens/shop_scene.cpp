@@ -1,7 +1,7 @@
 #include "src/screens/shop_scene.h"
 
 #include "src/core/game_manager.h"
-#include "src/core/level/game_scene.h"
+#include "src/screens/level/game_scene.h"
 #include "src/core/util/player_prefs.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/scene_manager.h"

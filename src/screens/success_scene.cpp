@@ -1,6 +1,5 @@
 #include "src/screens/success_scene.h"
 
-#include <array>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -9,7 +8,7 @@
 #include "engine/tween/tweener.h"
 #include "src/core/data_manager.h"
 #include "src/core/game_manager.h"
-#include "src/core/level/game_scene.h"
+#include "src/screens/level/game_scene.h"
 #include "src/core/level_id.h"
 #include "src/core/util/player_prefs.h"
 #include "src/daily/daily_scene.h"
@@ -24,7 +23,6 @@
 namespace wordwheel {
 namespace {
 
-constexpr std::array<int, 5> kDailyCoins = {20, 30, 40, 60, 80};
 constexpr int kDailyPuzzlesPerDay = 5;
 constexpr int kLastPlainChapter = 3;  // no level-clear ads up to this chapter
 
@@ -47,8 +45,7 @@ void Open(SceneName name) {
 }  // namespace
 
 int SuccessScene::DailyCoins(int cleared_today) {
-  if (cleared_today < 1 || cleared_today > static_cast<int>(kDailyCoins.size())) return 0;
-  return kDailyCoins[static_cast<std::size_t>(cleared_today - 1)];
+  return DailyState::PuzzleCoins(cleared_today - 1);
 }
 
 void SuccessScene::awake() { instance = this; }

@@ -22,6 +22,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "src/core/util/pixels_per_unit.h"
 #include "src/screens/scene_ctrl.h"
 
 namespace wordwheel {
@@ -55,7 +56,7 @@ class SuccessScene : public SceneCtrl {
   engine::Handle<engine::GameObject> DD;  // the day's progress block, refreshing itself when shown
   engine::Handle<engine::Text> Text_Reward;
   // Pixels of a picture per canvas unit, for sizing the title to its picture.
-  float pixels_per_unit = 100.0f;
+  float pixels_per_unit = kPixelsPerUnit;
 
   // --- state of the showing ---------------------------------------------------------------------
   int RewardGold = 0;

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <stdexcept>
 
+#include <CLI/CLI.hpp>
+
 #include "tools/levelgen/checker.h"
 #include "tools/levelgen/content_set.h"
 #include "tools/levelgen/content_stats.h"
@@ -46,47 +48,47 @@ struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// "--name value" and "--name=value" options, plus positional words.
+// One command's options ("--name value" and "--name=value") and its positional words, parsed by
+// CLI11; what is wrong is said in the tool's own words. Not copyable: CLI11 writes into the fields.
 class Args {
  public:
-  Args(const std::string& command, const std::vector<std::string>& args, std::size_t from,
-       const std::vector<std::string>& known)
-      : command_(command) {
-    for (std::size_t i = from; i < args.size(); ++i) {
-      const std::string& a = args[i];
-      if (a.rfind("--", 0) != 0) {
-        positional_.push_back(a);
-        continue;
-      }
-      const auto eq = a.find('=');
-      const std::string name = a.substr(0, eq);
-      if (std::find(known.begin(), known.end(), name) == known.end())
-        throw UsageError("unknown option " + name + " for " + command_);
-      if (eq != std::string::npos) {
-        values_[name] = a.substr(eq + 1);
-      } else if (i + 1 < args.size()) {
-        values_[name] = args[++i];
-      } else {
-        throw UsageError(name + " needs a value");
-      }
-    }
+  Args(CLI::App& command, const std::vector<std::string>& known) : command_(command) {
+    command.allow_extras(true);
+    for (const std::string& name : known)
+      options_[name] = command.add_option(name, values_[name])->expected(0, 1)->multi_option_policy(
+          CLI::MultiOptionPolicy::TakeLast);
+    command.add_option("words", positional_);
+  }
+  Args(const Args&) = delete;
+  Args& operator=(const Args&) = delete;
+
+  // After parsing: an option the command does not know, or one without its value, is refused.
+  void validate() const {
+    for (const std::string& extra : command_.remaining())
+      if (extra != "--" && !extra.empty() && extra.front() == '-')
+        throw UsageError("unknown option " + extra.substr(0, extra.find('=')) + " for " + command_.get_name());
+    for (const auto& [name, option] : options_)
+      if (option->count() > 0 && values_.at(name).empty()) throw UsageError(name + " needs a value");
   }
 
   std::string get(const std::string& name, const std::string& fallback) const {
-    const auto it = values_.find(name);
-    return it == values_.end() ? fallback : it->second;
+    return has(name) ? values_.at(name) : fallback;
   }
-  bool has(const std::string& name) const { return values_.count(name) > 0; }
+  bool has(const std::string& name) const {
+    const auto it = options_.find(name);
+    return it != options_.end() && it->second->count() > 0;
+  }
 
   std::string positional_or(const std::string& fallback, std::size_t max_count) const {
     if (positional_.size() > max_count)
-      throw UsageError(command_ + " takes " + (max_count == 0 ? "no" : "at most one") + " folder or file argument, not \"" +
-                       positional_.back() + "\"");
+      throw UsageError(command_.get_name() + " takes " + (max_count == 0 ? "no" : "at most one") +
+                       " folder or file argument, not \"" + positional_.back() + "\"");
     return positional_.empty() ? fallback : positional_.front();
   }
 
  private:
-  std::string command_;
+  const CLI::App& command_;
+  std::map<std::string, CLI::Option*> options_;
   std::map<std::string, std::string> values_;
   std::vector<std::string> positional_;
 };
@@ -213,18 +215,45 @@ int run_levelgen(const std::vector<std::string>& args, const CliDefaults& defaul
                  std::ostream& err, bool progress_is_live) {
   try {
     if (args.empty()) throw UsageError("no command given");
-    const std::string& command = args[0];
-    if (command == "--help" || command == "-h" || command == "help") {
-      out << kUsage;
+    CLI::App app("makes and checks the game's level data", "levelgen");
+    app.set_help_flag();  // the usage above is the help, in the tool's own words
+    app.allow_extras(true);
+    app.require_subcommand(0, 1);
+    CLI::App& generate_command = *app.add_subcommand("generate");
+    CLI::App& check_command = *app.add_subcommand("check");
+    CLI::App& xml_command = *app.add_subcommand("xml");
+    CLI::App& stats_command = *app.add_subcommand("stats");
+    const Args generate_args(generate_command, {"--seed", "--out", "--chapters", "--scowl", "--excluded", "--unfit"});
+    const Args check_args(check_command, {"--excluded"});
+    const Args xml_args(xml_command, {"--in", "--chapters", "--out"});
+    const Args stats_args(stats_command, {});
+    try {
+      std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
+      app.parse(reversed);
+    } catch (const CLI::ParseError& e) {
+      throw UsageError(e.what());
+    }
+
+    if (generate_command.parsed()) {
+      generate_args.validate();
+      return generate(generate_args, defaults, out, err, progress_is_live);
+    }
+    if (check_command.parsed()) {
+      check_args.validate();
+      return check(check_args, defaults, out);
+    }
+    if (xml_command.parsed()) {
+      xml_args.validate();
+      return xml(xml_args, defaults, out);
+    }
+    if (stats_command.parsed()) {
+      stats_args.validate();
+      out << describe_content(stats_args.positional_or(defaults.data_dir, 1));
       return 0;
     }
-    if (command == "generate")
-      return generate(Args(command, args, 1, {"--seed", "--out", "--chapters", "--scowl", "--excluded", "--unfit"}),
-                      defaults, out, err, progress_is_live);
-    if (command == "check") return check(Args(command, args, 1, {"--excluded"}), defaults, out);
-    if (command == "xml") return xml(Args(command, args, 1, {"--in", "--chapters", "--out"}), defaults, out);
-    if (command == "stats") {
-      out << describe_content(Args(command, args, 1, {}).positional_or(defaults.data_dir, 1));
+    const std::string command = app.remaining().empty() ? args[0] : app.remaining().front();
+    if (command == "--help" || command == "-h" || command == "help") {
+      out << kUsage;
       return 0;
     }
     throw UsageError("unknown command \"" + command + "\"");

@@ -5,28 +5,41 @@
 //
 // Colours are counted exactly (every distinct RGB value). Screenshots of different renderers differ
 // by a few thousand pixels, so checks compare counts with a margin, never bytes.
+#include <CLI/CLI.hpp>
 #include <cairo.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <limits>
+#include <string>
 #include <unordered_set>
 
 int main(int argc, char** argv) {
-  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+  CLI::App app("whether a screenshot shows a drawn game", "shotcheck");
+  app.set_help_flag();  // the usage line is the help
+  bool help = false;
+  std::string file;
+  long wanted = 64;
+  app.add_flag("-h,--help", help);
+  app.add_option("FILE.png", file);
+  app.add_option("MIN_COLOURS", wanted)->check(CLI::Range(1L, std::numeric_limits<long>::max()));
+  bool understood = true;
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError&) {
+    understood = false;
+  }
+  if (understood && help && argc == 2) {
     std::printf("usage: shotcheck FILE.png [MIN_COLOURS]\n");
     return 0;
   }
-  char* count_end = nullptr;
-  const long wanted = argc == 3 ? std::strtol(argv[2], &count_end, 10) : 64;
-  if (argc < 2 || argc > 3 || (argc == 3 && (*count_end != '\0' || wanted < 1))) {
+  if (!understood || help || file.empty()) {
     std::fprintf(stderr, "usage: shotcheck FILE.png [MIN_COLOURS]   (MIN_COLOURS a whole number from 1)\n");
     return 2;
   }
-  cairo_surface_t* image = cairo_image_surface_create_from_png(argv[1]);
+  cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
   if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-    std::fprintf(stderr, "shotcheck: %s is not a readable PNG\n", argv[1]);
+    std::fprintf(stderr, "shotcheck: %s is not a readable PNG\n", file.c_str());
     cairo_surface_destroy(image);
     return 2;
   }
@@ -40,6 +53,6 @@ int main(int argc, char** argv) {
     for (int x = 0; x < w; ++x) colours.insert(row[x] & 0x00FFFFFFu);
   }
   cairo_surface_destroy(image);
-  std::printf("%s: %d x %d, %zu colours\n", argv[1], w, h, colours.size());
+  std::printf("%s: %d x %d, %zu colours\n", file.c_str(), w, h, colours.size());
   return static_cast<long>(colours.size()) >= wanted ? 0 : 1;
 }

@@ -3,11 +3,11 @@
 #include <charconv>
 #include <optional>
 
+#include "src/core/daily_state.h"
 #include "src/core/game_manager.h"
-#include "src/core/level/game_scene.h"
 #include "src/core/level_id.h"
+#include "src/core/level_in_play.h"
 #include "src/core/util/player_prefs.h"
-#include "src/daily/daily_scene.h"
 #include "src/services/analytics/log_system.h"
 #include "src/services/analytics/zun_tarn_analysis.h"
 #include "src/services/bridge/device_id.h"
@@ -35,17 +35,15 @@ std::string ZunGA::ChannelId() { return instance_ ? instance_->channelId : std::
 std::string ZunGA::M() { return std::to_string(GameManager::ThemeID()); }
 
 std::string ZunGA::G() {
-  if (DailyScene::Bo_DailyChallenge) return "DailyLevel " + GameScene::BuildLvid;
-  return "Level " + std::to_string(LevelNumber(GameScene::CurrentLevel()));
+  if (DailyState::Bo_DailyChallenge) return "DailyLevel " + LevelInPlay::BuildLvid;
+  return "Level " + std::to_string(LevelNumber(LevelInPlay::CurrentLevel()));
 }
 
-std::string ZunGA::S() { return _s.empty() ? std::string("Unknow") : _s; }
+std::string ZunGA::S() { return StoreSource.empty() ? std::string("Unknow") : StoreSource; }
 
 int ZunGA::R() {
-  if (!DailyScene::Bo_DailyChallenge) return 0;
-  static constexpr int kWeights[] = {20, 30, 40, 60, 80};
-  const int index = DailyScene::DailyLv();
-  return index >= 0 && index < 5 ? kWeights[index] : 0;
+  if (!DailyState::Bo_DailyChallenge) return 0;
+  return DailyState::PuzzleCoins(DailyState::DailyLv());
 }
 
 long long ZunGA::UnLockLevelCount() {
@@ -74,16 +72,16 @@ void ZunGA::T09() {
                                   .Add("U", PlayerId())
                                   .Add("M", M())
                                   .Add("G", G())
-                                  .Add("D", _D)
+                                  .Add("D", LevelPlaySec)
                                   .Add("L", 0)
                                   .Add("R", R())
-                                  .Add("C", _C)
+                                  .Add("C", LevelHintCoins)
                                   .Add("P", 1)
                                   .Add("S", 0));
 }
 
 void ZunGA::T0C(std::string_view s) {
-  _s = std::string(s);
+  StoreSource = std::string(s);
   ZunTarnAnalysis::Log("T0C", PackedFields().Add("M", M()).Add("G", G()).Add("S", s));
 }
 

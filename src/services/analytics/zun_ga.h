@@ -30,12 +30,13 @@ class ZunGA : public engine::Component {
 
   static ZunGA* Instance() { return instance_; }
 
-  // The source of the last store opening (T0C); the store panel clears it when it closes.
-  static inline std::string _s;
-  // Seconds of play in the current level: 0 when a level is built, raised every frame of play.
-  static inline float _D = 0;
-  // Coins spent on hints in the current level: 0 when a level is built, +120 a paid hint.
-  static inline int _C = 0;
+  // The source of the last store opening (T0C, and the reports' S); the store panel clears it when
+  // it closes.
+  static inline std::string StoreSource;
+  // Seconds of play in the current level (T09's D): 0 when a level is built, raised every frame of play.
+  static inline float LevelPlaySec = 0;
+  // Coins spent on hints in the current level (T09's C): 0 when a level is built, +120 a paid hint.
+  static inline int LevelHintCoins = 0;
 
   // The log the reports' lines go to (LogSystem's).
   static void BindLog(engine::Log* log);
@@ -53,7 +54,7 @@ class ZunGA : public engine::Component {
   static void T08();
   // The level-clear panel opened: U, M, G, D, L, R, C, P, S.
   static void T09();
-  // The store was opened from `s`; remembered in _s.
+  // The store was opened from `s`; remembered in StoreSource.
   static void T0C(std::string_view s);
   // The start report: U, coins, unlocked levels, levels built, hints used.
   static void T0F();
@@ -82,7 +83,7 @@ class ZunGA : public engine::Component {
   // The derived values the reports carry.
   static std::string M();  // the theme id
   static std::string G();  // "Level N" or, in the daily challenge, "DailyLevel " + the level id
-  static std::string S();  // _s, or "Unknow" when empty
+  static std::string S();  // StoreSource, or "Unknow" when empty
   static int R();          // the daily puzzle's weight: 20, 30, 40, 60, 80; 0 outside the daily
   static long long UnLockLevelCount();
   static std::string TarnOpenId();

@@ -22,7 +22,7 @@
 #include "app/sdl/scene_renderer.h"
 #include "app/sdl/texture_cache.h"
 #include "engine/settings/memory_settings_backend.h"
-#include "src/core/level/game_scene.h"
+#include "src/screens/level/game_scene.h"
 #include "src/scene/main_scene.h"
 
 namespace app::sdl::testing {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/ui/image.h"
-#include "src/core/level/empty.h"
-#include "src/core/level/empty_answer.h"
+#include "src/screens/level/empty.h"
+#include "src/screens/level/empty_answer.h"
 #include "tests/app/sdl/game_on_surface.h"
 
 namespace app::sdl::testing {

@@ -18,9 +18,13 @@ TEST(SettingsPathTest, FollowsXdgDataHomeAndFallsBackToTheHomeFolder) {
       {"", "", ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(settings_path_for(c.xdg_data_home, c.home), std::filesystem::path(c.expected))
+    EXPECT_EQ(settings_path_for("wordwheel", c.xdg_data_home, c.home), std::filesystem::path(c.expected))
         << "XDG_DATA_HOME=" << c.xdg_data_home << " HOME=" << c.home;
   }
+  // The folder is the application's to name.
+  EXPECT_EQ(settings_path_for("levels", "/data", "/home/ann"), std::filesystem::path("/data/levels/settings.db"));
+  EXPECT_EQ(settings_path_for("levels", "", "/home/ann"),
+            std::filesystem::path("/home/ann/.local/share/levels/settings.db"));
 }
 
 TEST(SettingsPathTest, StampsNameTheLocalSecond) {

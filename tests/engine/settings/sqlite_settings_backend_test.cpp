@@ -1,6 +1,7 @@
 #include "engine/settings/sqlite_settings_backend.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "src/core/game_manager.h"
-#include "tests/src/core/level/level_fixture.h"
+#include "tests/src/screens/level/level_fixture.h"
 
 namespace wordwheel {
 namespace {

@@ -12,9 +12,9 @@
 #include "engine/ui/rect2.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_measurer.h"
-#include "src/core/level/empty.h"
-#include "src/core/level/empty_answer.h"
-#include "src/core/level/game_scene.h"
+#include "src/screens/level/empty.h"
+#include "src/screens/level/empty_answer.h"
+#include "src/screens/level/game_scene.h"
 #include "src/screens/scene_manager.h"
 #include "tests/src/support/game_fixture.h"
 

@@ -1,7 +1,7 @@
 #include "src/screens/scene_manager.h"
 
 #include "engine/ui/canvas_group.h"
-#include "src/core/level/game_scene.h"
+#include "src/screens/level/game_scene.h"
 #include "src/screens/audio/audio_manager.h"
 #include "tests/src/support/game_fixture.h"
 

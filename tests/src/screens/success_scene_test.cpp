@@ -4,7 +4,7 @@
 
 #include "engine/ui/button.h"
 #include "src/core/game_manager.h"
-#include "src/core/level/game_scene.h"
+#include "src/screens/level/game_scene.h"
 #include "src/daily/daily_scene.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/ads/tarn_abt_config.h"

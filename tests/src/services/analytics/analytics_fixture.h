@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/settings/memory_settings_backend.h"
 #include "engine/settings/settings.h"
-#include "src/core/level/game_scene.h"
+#include "src/screens/level/game_scene.h"
 #include "src/core/util/player_prefs.h"
 #include "src/daily/daily_scene.h"
 #include "src/services/analytics/analytics_records.h"
@@ -29,9 +29,9 @@ class AnalyticsTest : public ::testing::Test {
     LogSystem::Bind(&log);
     AnalyticsRecords::Connect(&records);
     PlayerPrefs::SetString("InstallId", kInstallId);
-    ZunGA::_s.clear();
-    ZunGA::_D = 0;
-    ZunGA::_C = 0;
+    ZunGA::StoreSource.clear();
+    ZunGA::LevelPlaySec = 0;
+    ZunGA::LevelHintCoins = 0;
     DailyScene::Bo_DailyChallenge = false;
     GameScene::BuildLvid.clear();
   }
@@ -39,7 +39,7 @@ class AnalyticsTest : public ::testing::Test {
     NativeBridge::Unbind();
     DailyScene::Bo_DailyChallenge = false;
     GameScene::BuildLvid.clear();
-    ZunGA::_s.clear();
+    ZunGA::StoreSource.clear();
     AnalyticsRecords::Connect(nullptr);
     LogSystem::Bind(nullptr);
     PlayerPrefs::Bind(nullptr);

@@ -38,7 +38,7 @@ TEST_F(AnalyticsTest, StructuredReportsPackTheirFieldsInOrder) {
     // On the desktop a keyed record with a value shows as a log line.
     EXPECT_TRUE(lines.contains(std::string(c.key) + " = " + c.value));
   }
-  EXPECT_EQ(ZunGA::_s, "Game_HintButton");
+  EXPECT_EQ(ZunGA::StoreSource, "Game_HintButton");
 }
 
 TEST_F(AnalyticsTest, TheLevelIsTheRegularNumberOrTheDailyLevelsId) {
@@ -68,8 +68,8 @@ TEST_F(AnalyticsTest, TheLevelIsTheRegularNumberOrTheDailyLevelsId) {
 
 TEST_F(AnalyticsTest, TheLevelClearReportWeighsTheDailyPuzzleAndCarriesPlayTimeAndHintCoins) {
   PlayerPrefs::SetString("CurrentLevel", "2_4");
-  ZunGA::_D = 12.5f;
-  ZunGA::_C = 240;
+  ZunGA::LevelPlaySec = 12.5f;
+  ZunGA::LevelHintCoins = 240;
   ZunGA::T09();
   EXPECT_EQ(records.ValuesOf("T09").back(),
             "U:" + std::string(kInstallId) + "`M:1`G:Level 9`D:12.5`L:0`R:0`C:240`P:1`S:0");
@@ -84,7 +84,7 @@ TEST_F(AnalyticsTest, TheLevelClearReportWeighsTheDailyPuzzleAndCarriesPlayTimeA
     EXPECT_EQ(ZunGA::R(), weights[index]);
   }
   PlayerPrefs::SetInt(DailyScene::DateKey("DailyLv", 2026, 3, 15), 2);
-  ZunGA::_D = 1.0f / 3.0f;
+  ZunGA::LevelPlaySec = 1.0f / 3.0f;
   ZunGA::T09();
   EXPECT_EQ(records.ValuesOf("T09").back(),
             "U:" + std::string(kInstallId) + "`M:1`G:DailyLevel 5_3`D:0.3333333`L:0`R:40`C:240`P:1`S:0");

@@ -1,0 +1,266 @@
+#pragma once
+// GameScene: the level panel. One level at a time: the title, the board of answer rows, the letter
+// wheel, the word being spelled, the daily score bar in the daily challenge, and the level's buttons.
+//
+// The road of a level:
+//   Build(lvid)            after the panel was opened (home Play, chapter map, level clear, daily
+//                          screen): looks the record up, lays out the board and the wheel, picks the
+//                          reward word, sets Bo_Playing.
+//   press / slide / release on the wheel letters (Letter) spell CurrentWords; the release marks the
+//                          word display (CheckCurrentWordsImg) and 0.12 s later ends the swipe,
+//                          which judges the word (CheckAnswer).
+//   Tip(isFree)            the hint button, and the free-hint offer after its video.
+//   a found row            EmptyAnswer::ShowAnswer -> CheckSuccess -> the win routine: play stops,
+//                          1.2 s later the board goes, 0.5 s after that the level-clear panel opens.
+//   CloseScene()           the panel manager: the board goes at once, the panel is switched off.
+//
+// Class-wide state is published for the other panels (the guide, the level clear, the offers):
+// Bo_Playing, BuildLvid, CurrentGameData, List_EmptyAnswer, dic_Btn_Letter, isFirst, b_TipOpen.
+// Nothing of a level in progress is stored; only the found reward word ("LevelReward" + id), the
+// found extra words ("Extra" + word) and the coins are.
+//
+// The references below the "set by the layout" line are what an editor would set; src/scene/
+// level_layout.cpp fills them. Every one may be empty: the step that needs it is skipped.
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/resources/sprite.h"
+#include "engine/routine/routine.h"
+#include "engine/tween/tween.h"
+#include "src/core/game_data.h"
+#include "src/core/level_in_play.h"
+#include "src/core/util/pixels_per_unit.h"
+#include "src/screens/scene_ctrl.h"
+
+namespace engine {
+class Animation;
+class Image;
+class LineRenderer;
+class ScrollRect;
+class Spline;
+class Text;
+class HorizontalLayoutGroup;
+class VerticalLayoutGroup;
+}  // namespace engine
+
+namespace wordwheel {
+
+class EmptyAnswer;
+class Letter;
+
+// BuildLvid, CurrentLevel() and SetCurrentLevel() are LevelInPlay's.
+class GameScene : public SceneCtrl, public LevelInPlay {
+ public:
+  // --- class-wide state -----------------------------------------------------------------------
+  static inline GameScene* instance = nullptr;
+  // The board's teardown: every row and wheel letter listens while it exists.
+  static inline engine::Event<> GameRecovery;
+  // A level is in play: set by a successful build, cleared when the level is won.
+  static inline bool Bo_Playing = false;
+  static inline std::optional<GameData> CurrentGameData;
+  // Unfound rows, in the order they were made (down the first column, then the second, ...).
+  static inline std::vector<engine::Handle<EmptyAnswer>> List_EmptyAnswer;
+  // The first wheel letter of each kind; filled by builds only while the guide is active.
+  static inline std::map<std::string, engine::Handle<Letter>, std::less<>> dic_Btn_Letter;
+  // Successful builds since the process started.
+  static inline int isFirst = 0;
+  // The hint button sent the player to the store while the free-hint offer was still possible.
+  static inline bool b_TipOpen = false;
+
+  // --- the swipe (class-wide, as the letters share it) ----------------------------------------
+  // A swipe is in progress. Writing false judges CurrentWords and ends the swipe.
+  static bool Bo_ConnectWords() { return bo_connect_words_; }
+  static void SetBo_ConnectWords(bool connected);
+  // The word spelled so far, lower case; writing it refreshes the word display.
+  static const std::string& CurrentWords() { return current_words_; }
+  static void SetCurrentWords(std::string words);
+  // The chosen letters, in the order of choosing.
+  static inline std::vector<engine::Handle<Letter>> List_Btn_Letter;
+  // Shuffle: every active letter listens.
+  static inline engine::Event<> Act_Reorder;
+  static inline bool Bo_isReorder = false;
+  // Free places of a running shuffle (local positions in the wheel).
+  static inline std::vector<engine::Vec3> List_LetterPos;
+
+  // --- sizes and timings ----------------------------------------------------------------------
+  static constexpr int kHintPrice = 120;
+  static constexpr int kCoinsPerStar = 5;
+  static constexpr float kJudgeDelaySec = 0.12f;
+  static constexpr float kComboSec = 3.0f;
+  static constexpr float kShuffleSec = 0.9f;
+  static constexpr float kWinBoardSec = 1.2f;
+  static constexpr float kWinPanelSec = 0.5f;
+  static constexpr float kRowShowDelaySec = 0.2f;
+  static constexpr float kLineDepth = -0.1f;
+
+  // Toast texts.
+  static constexpr std::string_view kTipLength =
+      "Please find the words which match the required word length!";
+  static constexpr std::string_view kTipFoundAlready = "You've found this word already!";
+  static constexpr std::string_view kTipBonusAlready = "You've already discovered this bonus word!";
+  static constexpr std::string_view kTipNoFreeCoins = "No more free coins today.";
+
+  // --- set by the layout ----------------------------------------------------------------------
+  engine::Handle<engine::GameObject> Pref_EA;      // a row template (EmptyAnswer)
+  engine::Handle<engine::GameObject> Pref_Letter;  // a wheel letter template (Letter)
+  engine::Handle<engine::HorizontalLayoutGroup> HAnswerGroup;
+  std::array<engine::Handle<engine::GameObject>, 3> Array_AnswerGroup;
+  std::array<int, 3> GroupCount{};
+  engine::Handle<engine::VerticalLayoutGroup> AnswerGroup;  // the daily found-word list
+  engine::Handle<engine::ScrollRect> SR_Answers;
+  engine::Handle<engine::GameObject> LettersGroup;  // the wheel's centre
+  engine::Handle<engine::Text> Text_CurrentLevel;
+  engine::Handle<engine::GameObject> DailyScoreObj;
+  engine::Handle<engine::GameObject> DailyTipObj;
+  engine::Handle<engine::GameObject> Tran_ExtraWordsLight;
+  engine::Handle<engine::Text> Text_Gold;  // the coin counter's figure
+  // Swipe line and word display.
+  engine::Handle<engine::LineRenderer> LR_Finger;
+  // The line's colour in each theme (ThemeID 1..5), taken at every build.
+  std::array<engine::Color, 5> LineColorOfTheme{};
+  engine::Handle<engine::Image> ConnectWordsImg;
+  engine::Handle<engine::Image> Img_ConnectLetter;
+  std::vector<engine::Handle<engine::Image>> List_ConnectLetter;
+  // Judging and combo.
+  std::array<engine::Sprite, 4> Sp_Combo;
+  engine::Handle<engine::Image> Img_Combo;
+  engine::Handle<engine::Image> Img_ComboBoard;
+  engine::Handle<engine::Animation> ComboAnim;
+  // Marks of the word display: 0 new answer, 1 not a word, 2 found already, 3 extra word.
+  std::array<engine::Sprite, 4> ConnectBoardSp;
+  engine::Handle<engine::GameObject> Tran_Tip;  // with a canvas group
+  engine::Handle<engine::Text> Text_Tip;
+  // The two points the flight of an extra word to the prize box runs between.
+  engine::Handle<engine::GameObject> FlyPathStart;
+  engine::Handle<engine::GameObject> FlyPathEnd;
+  // Hint.
+  engine::Handle<engine::Animation> TipAnim;
+  // Coins and daily score.
+  engine::Handle<engine::GameObject> Tran_Gold;
+  engine::Handle<engine::GameObject> Tran_GoldEffect;
+  engine::Handle<engine::GameObject> Tran_ScoreEffect;
+  engine::Handle<engine::Image> Img_DailyScore;
+  engine::Handle<engine::Text> Text_DailyScore;
+  // Pixels of a picture per canvas unit, for sizing images to their pictures.
+  float pixels_per_unit = kPixelsPerUnit;
+
+  // --- state of the level ---------------------------------------------------------------------
+  bool hasdadian = false;
+  bool Bo_LevelReward = false;
+  int reorderCount = 0;
+  int combo = 0;
+  float comboCD = 0;
+  bool b_firstFreeTip = false;
+  std::vector<engine::Vec3> Points;  // the swipe line of the last frame
+
+  // The mark on the word display: 0 new answer, 1 not a word, 2 found already, 3 extra word;
+  // -1 while there is none.
+  int DisplayMark() const { return current_words_.empty() ? -1 : display_mark_; }
+
+  // --- operations -----------------------------------------------------------------------------
+  void Build(std::string_view lvid);
+  // The board goes at once and the panel is switched off, without a fade.
+  void CloseScene() override;
+  void SetAnswerGroup(int id, int count);
+  void JudgeReward();
+
+  // Swipe.
+  void Reorder();
+  void CheckCurrentWords();
+  // The swipe line: a control point at a chosen letter (the end point follows the finger), and
+  // taking the last one back.
+  void AddControlPoint(engine::Vec3 world_position);
+  void RemoveLastControlPoint();
+  // The release of a swipe: marks the word display now, ends the swipe 0.12 s later.
+  void ReleaseSwipe();
+
+  // Judging.
+  void CheckCurrentWordsImg();
+  void CheckAnswer();
+  void ShowCombo();
+  // The chain is over (time ran out, a wrong word, the board went, a new build): its count goes
+  // to 0 and the combo board leaves the screen with it.
+  void EndCombo();
+  void CollectExtraWords();
+  void ShowTip(std::string_view text);
+
+  // Hints.
+  void Tip(bool isFree);
+
+  // Completion.
+  void GetGoldEffect(engine::Vec3 position);
+  void AddScoreEffect(engine::Vec3 position);
+  void CheckDailyScore();
+  void CheckSuccess();
+  void DailyInit();
+  // Scrolls the daily found-word list to its bottom (daily levels of 4 answers or more).
+  void ScrollAnswersDown();
+
+  // Buttons.
+  void OpenMenu();
+  void OpenShop();
+  void OpenPrizeBox();
+  void OpenFreeGold();
+  // Shows the prize-box light exactly when "ExtraWordsCollect" > 9.
+  void RefreshExtraWordsLight();
+
+  // True while a row is unfound and play runs: the buttons act only then.
+  static bool CanUseButtons();
+  // The reward word's coins still flying to the counter.
+  int FlyingCoinCount() const;
+  // The world's random source, or the panel's own when the world provides none.
+  engine::Random& Chance();
+  // For callers without a panel.
+  static engine::Random& SharedChance();
+
+ protected:
+  void awake() override;
+  void on_enable() override;
+  void on_disable() override;
+  void on_destroy() override;
+  void update() override;
+  void late_update() override;
+
+ private:
+  void LayOutBoard(const GameData& data);
+  void LayOutDailyList(const GameData& data);
+  void LayOutWheel(const GameData& data);
+  engine::Routine ScaleBoardWhenSettled(float first_scale);
+  // The first scale, narrowed so that the board is at most 6 units wide, times the dialog scale.
+  void ApplyBoardScale(float first_scale);
+  // Activates the rows of a column 0.2 s after they were made, those that still exist.
+  engine::Routine ShowRowsLater(std::vector<engine::Handle<engine::GameObject>> rows);
+  engine::Routine Win();
+  engine::Routine ClearLevelUpFlag();
+  engine::Routine EndReorder();
+  engine::Routine EndSwipeLater();
+  void RefreshGold();
+  void ResetToast();
+  void SetDisplayMark(int mark);
+  void UpdateSwipeLine();
+  void ClearSwipeLine();
+  bool IsAnswer(std::string_view word) const;
+  EmptyAnswer* FirstUnfoundRow(std::string_view word) const;
+
+  static inline bool bo_connect_words_ = false;
+  static inline std::string current_words_;
+
+  // The swipe line's control points (one per chosen letter) and the end point under the finger.
+  std::vector<engine::Vec3> control_points_;
+  std::optional<engine::Vec3> end_point_;
+  engine::Handle<engine::Spline> swipe_spline_;
+  engine::Random own_random_{0x1E7E1};
+  engine::Subscription gold_changed_;
+  engine::Subscription background_;
+  int display_mark_ = -1;
+};
+
+}  // namespace wordwheel

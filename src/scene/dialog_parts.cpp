@@ -28,7 +28,7 @@ engine::GameObject& Board(engine::GameObject& panel, std::string name, engine::V
   plate.set_preserve_aspect(false);
   SetPicture(plate, "Dialog/Board.png");
   engine::GameObject& board = plate.game_object();
-  BoardText(board, "Title", {0, size.y / 2 - kTitleFromTop}, {size.x - 2 * kCloseSize - 0.4f, 0.8f},
+  BoardText(board, "Title", {0, size.y / 2 - kTitleFromTop}, {size.x - 2 * kCloseSize - 0.2f, 0.8f},
             std::move(title), kTitleFontSize);
   return board;
 }

@@ -16,6 +16,7 @@ namespace {
 constexpr engine::Vec2 kBoardSize{5.4f, 7.2f};
 // The page pictures are 560 x 360 pixels; at 100 per unit and this scale they are 4.0 x 2.6 units.
 constexpr float kPictureScale = 0.72f;
+constexpr float kTitleFontSize = 0.34f;
 constexpr float kPictureY = 1.05f;
 constexpr float kArrowX = 2.3f;
 constexpr float kArrowSize = 0.62f;
@@ -32,13 +33,15 @@ engine::Button& ArrowButton(engine::GameObject& board, const char* name, float x
   return arrow;
 }
 
-// A finger sliding over the first page's letters, to and fro.
+// A finger spelling CAT on the first page's wheel, again and again. The points put the finger's
+// tip (a little left of its picture's centre, at the top) on the picture's letters C, A and T.
 engine::GameObject& Finger(engine::GameObject& holder) {
-  engine::Image& finger = MakeImage(holder, "FingerAnimObj", {-0.4f, -0.3f}, {0.9f, 1.15f});
+  constexpr engine::Vec3 kOnC{0.12f, -0.01f, 0}, kOnA{0.93f, -0.82f, 0}, kOnT{0.12f, -1.63f, 0};
+  engine::Image& finger = MakeImage(holder, "FingerAnimObj", {kOnC.x, kOnC.y}, {0.9f, 1.15f});
   finger.set_raycast_target(false);
   SetPicture(finger, "Guide/Finger.png");
   engine::AnimationClip slide("Slide", engine::WrapMode::Loop);
-  slide.add_position_track("", {{0, {-0.9f, -0.5f, 0}}, {0.8f, {0.9f, -0.5f, 0}}, {1.6f, {-0.9f, -0.5f, 0}}});
+  slide.add_position_track("", {{0, kOnC}, {0.3f, kOnC}, {0.8f, kOnA}, {1.3f, kOnT}, {1.8f, kOnT}, {2.2f, kOnC}});
   auto& anim = finger.game_object().add_component<engine::Animation>();
   anim.add_clip(std::move(slide));
   anim.set_default_clip("Slide");
@@ -53,7 +56,9 @@ void BuildHowToPlay(engine::GameObject& panel) {
   engine::Handle<ExplanationScene> handle(how);
   engine::GameObject& board = Board(panel, "Board", kBoardSize, "");
   CloseButton(board, Call(handle, &ExplanationScene::Close));
+  // The page titles are longer than the other dialogs' ones: a smaller title, clear of the close button.
   engine::Text* title = board.find_descendant("Title")->get_component<engine::Text>();
+  title->set_font_size(kTitleFontSize);
 
   engine::GameObject& holder = MakeRect(board, "Picture", {0, kPictureY}, {0.1f, 0.1f});
   holder.transform().set_local_scale({kPictureScale, kPictureScale, 1});

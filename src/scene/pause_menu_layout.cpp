@@ -49,6 +49,10 @@ void BuildPauseMenu(engine::GameObject& panel) {
       MakeImage(daily.game_object(), "locked", {-kWideButton.x / 2 + 0.45f, 0.02f}, {kLockSize, kLockSize});
   lock.set_raycast_target(false);
   SetPicture(lock, "Lock.png");
+  // The label moves right of the lock.
+  engine::GameObject* label = daily.game_object().find_descendant("Text");
+  label->transform().set_anchored_position({0.35f, 0});
+  label->transform().set_size({kWideButton.x - 1.0f, kWideButton.y});
   engine::SpriteState looks = daily.sprite_state();
   looks.disabled = ScenePicture(board, "Dialog/Button_Grey.png");
   daily.set_sprite_state(std::move(looks));

@@ -12,15 +12,16 @@ namespace wordwheel::scene {
 namespace {
 
 constexpr engine::Vec2 kBoardSize{5.4f, 7.0f};
-constexpr engine::Vec2 kChestSize{2.2f, 2.2f};
+constexpr engine::Vec2 kChestSize{2.0f, 2.0f};
 constexpr engine::Vec2 kBarSize{4.4f, 0.55f};
 constexpr engine::Vec2 kCollectSize{3.2f, 0.95f};
 constexpr engine::Vec2 kSmallButtonSize{2.3f, 0.8f};
-constexpr float kChestY = 1.45f;
-constexpr float kBarY = -0.05f;
-constexpr float kNoteY = -0.75f;
-constexpr float kCollectY = -1.75f;
-constexpr float kBottomRowY = -2.95f;
+constexpr float kSmallLabelFontSize = 0.27f;
+constexpr float kChestY = 1.6f;
+constexpr float kBarY = 0.2f;
+constexpr float kNoteY = -0.45f;
+constexpr float kCollectY = -1.4f;
+constexpr float kBottomRowY = -2.6f;
 // The coin label floats from local y -3.6 to -3 (ExtraWordsScene); its holder puts that on the
 // collect button, rising above it.
 constexpr float kCoinHolderY = kCollectY - ExtraWordsScene::kCoinStartY;
@@ -54,7 +55,7 @@ void BuildPrizeBox(engine::GameObject& panel) {
   fill.set_fill_amount(0);
   engine::Text& progress = MakeText(track.game_object(), "Text_Progress", {0, 0}, kBarSize, "0/10", 0.36f);
 
-  BoardText(board, "Note", {0, kNoteY}, {4.8f, 0.5f}, "Every 10 extra words earn 30 coins", 0.26f)
+  BoardText(board, "Note", {0, kNoteY}, {4.8f, 0.5f}, "10 extra words earn 30 coins", 0.26f)
       .set_color(kDialogSoftInk);
 
   engine::Button& collect = PlateButton(board, "Btn_Collect", {0, kCollectY}, kCollectSize, "Collect", "Green",
@@ -72,10 +73,12 @@ void BuildPrizeBox(engine::GameObject& panel) {
   engine::Text& coin_text = MakeText(coin_label, "Text_GoldNum", {0.35f, 0}, {1.0f, 0.7f}, "30", 0.5f);
   coin_text.set_color({0.85f, 0.55f, 0.05f, 1});
 
-  PlateButton(board, "Help", {-1.3f, kBottomRowY}, kSmallButtonSize, "How to play", "Blue",
-              Call(handle, &ExtraWordsScene::Help));
-  PlateButton(board, "BonusWords", {1.3f, kBottomRowY}, kSmallButtonSize, "Bonus words", "Blue",
-              Call(handle, &ExtraWordsScene::OpenBonousWordPanel));
+  for (engine::Button* button :
+       {&PlateButton(board, "Help", {-1.25f, kBottomRowY}, kSmallButtonSize, "How to play", "Blue",
+                     Call(handle, &ExtraWordsScene::Help)),
+        &PlateButton(board, "BonusWords", {1.25f, kBottomRowY}, kSmallButtonSize, "Bonus words", "Blue",
+                     Call(handle, &ExtraWordsScene::OpenBonousWordPanel))})
+    button->game_object().find_descendant("Text")->get_component<engine::Text>()->set_font_size(kSmallLabelFontSize);
   // Only levels with bonus-word lists show this entry; this game's never do.
   engine::GameObject& open_list = MakeRect(board, "openExtraWoed", {0, kBottomRowY}, kSmallButtonSize);
   open_list.set_active(false);

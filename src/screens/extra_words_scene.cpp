@@ -53,7 +53,14 @@ void ExtraWordsScene::on_disable() {
 void ExtraWordsScene::CheckProgress() {
   const int n = CurrentNum();
   const bool can_collect = n >= TargetNum;
-  if (auto* image = Img_Collect.get()) image->set_override_sprite(can_collect ? engine::Sprite{} : Sp_Collect);
+  if (auto* image = Img_Collect.get()) {
+    // The picture itself changes, not the override, which the button's pressed look owns.
+    if (!has_default_collect_) {
+      default_collect_ = image->sprite();
+      has_default_collect_ = true;
+    }
+    image->set_sprite(can_collect ? default_collect_ : Sp_Collect);
+  }
   if (auto* button = Btn_Collect.get()) button->set_interactable(can_collect);
   if (auto* text = Text_Progress.get()) text->set_text(std::to_string(n) + "/" + std::to_string(TargetNum));
   if (auto* bar = Img_Progress.get()) {

@@ -61,6 +61,11 @@ class ExtraWordsScene : public SceneCtrl {
  protected:
   void on_enable() override;
   void on_disable() override;
+
+ private:
+  // Img_Collect's own picture, taken the first time the button is set.
+  engine::Sprite default_collect_;
+  bool has_default_collect_ = false;
 };
 
 }  // namespace wordwheel

@@ -18,7 +18,7 @@ constexpr engine::Vec2 kBoardSize{5.4f, 7.2f};
 constexpr float kPictureScale = 0.72f;
 constexpr float kTitleFontSize = 0.34f;
 constexpr float kPictureY = 1.05f;
-constexpr float kArrowX = 2.3f;
+constexpr float kArrowX = 2.35f;
 constexpr float kArrowSize = 0.62f;
 constexpr float kTextY = -1.25f;
 constexpr engine::Vec2 kTextSize{4.8f, 1.9f};

@@ -12,12 +12,12 @@ namespace wordwheel::scene {
 namespace {
 
 constexpr engine::Vec2 kBoardSize{5.4f, 7.0f};
-constexpr engine::Vec2 kChestSize{2.0f, 2.0f};
+constexpr engine::Vec2 kChestSize{1.8f, 1.8f};
 constexpr engine::Vec2 kBarSize{4.4f, 0.55f};
 constexpr engine::Vec2 kCollectSize{3.2f, 0.95f};
 constexpr engine::Vec2 kSmallButtonSize{2.3f, 0.8f};
 constexpr float kSmallLabelFontSize = 0.27f;
-constexpr float kChestY = 1.6f;
+constexpr float kChestY = 1.5f;
 constexpr float kBarY = 0.2f;
 constexpr float kNoteY = -0.45f;
 constexpr float kCollectY = -1.4f;

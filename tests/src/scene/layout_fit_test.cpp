@@ -1,5 +1,5 @@
-// The home screen, the level panel and the store dialog on phones and tablets: every control stays
-// on the screen and none covers another, at 9:16, 9:19.5 and 3:4.
+// The home screen, the level panel and the dialogs on phones and tablets: every control stays on
+// the screen and none covers another, at 9:16, 9:19.5 and 3:4.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "engine/ui/rect2.h"
 #include "src/core/level/game_scene.h"
+#include "src/screens/explanation_scene.h"
 #include "src/screens/scene_manager.h"
 #include "tests/src/support/game_fixture.h"
 
@@ -69,6 +70,49 @@ TEST_F(LayoutFitTest, HomeAndLevelControlsStayOnScreenAndApartOnEveryShape) {
     RunSeconds(0.5);
     ExpectFitAndApart("Game", {"Btn_Menu", "Text_CurrentLevel", "CoinBoard", "Btn_Store", "Wheel",
                                "Btn_Shuffle", "Btn_Gift", "Btn_Tip", "Btn_FreeCoins"});
+  }
+}
+
+TEST_F(LayoutFitTest, PrizeBoxPauseMenuSettingsAndHowToPlayStayOnScreenAndApartOnEveryShape) {
+  struct Dialog {
+    SceneName name;
+    std::vector<std::string> controls;  // on its board, none covering another
+  };
+  const std::vector<Dialog> dialogs = {
+      {SceneName::ExtraWords,
+       {"Title", "Close", "Chest", "ProgressBar", "Note", "Btn_Collect", "Help", "BonusWords"}},
+      {SceneName::Bonuswords, {"Title", "Close", "List", "OK"}},
+      {SceneName::Menu, {"Title", "Close", "Resume", "Home", "Btn_Chapter", "Themes", "Settings", "RecommendObj"}},
+      {SceneName::Settings,
+       {"Title", "Close", "MusicSwitchLabel", "MusicSwitch", "SoundSwitchLabel", "SoundSwitch",
+        "NotificationSwitchLabel", "NotificationSwitch", "OpenExplanation", "PrivacyPolicy"}},
+      {SceneName::Explanation,
+       {"Title", "Close", "Img_Content", "LeftArrow", "RightArrow", "Text_Explanation", "PointsObj"}},
+  };
+  for (const engine::Vec2 px :
+       {engine::Vec2{1080, 1920}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}}) {
+    SCOPED_TRACE(::testing::Message() << px.x << " x " << px.y);
+    screen_px = px;
+    settings.set_int("Chapter1", 6);  // no first-play explanation over the level
+    Start();
+    RunSeconds(1.5);
+    SceneManager::instance->CloseAll();
+    SceneManager::instance->OpenScene(SceneName::Game);
+    GameScene::instance->Build("1_2");
+    RunSeconds(1.5);
+    for (const Dialog& dialog : dialogs) {
+      const std::string name(SceneObjectName(dialog.name));
+      SCOPED_TRACE(name);
+      SceneManager::instance->OpenScene(dialog.name);
+      RunSeconds(0.5);
+      // The how-to-play dialog over the level shows its middle page of the full tutorial: both arrows.
+      if (dialog.name == SceneName::Explanation)
+        SceneManager::instance->PanelAs<ExplanationScene>(dialog.name)->SetCurrentPage(2);
+      ExpectFitAndApart(name, {"Board"});
+      ExpectFitAndApart(name, dialog.controls);
+      SceneManager::instance->CloseScene(dialog.name);
+      RunSeconds(0.5);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/animation.h"
 #include "engine/ui/animation_clip.h"
 #include "engine/ui/image.h"
+#include "engine/ui/linear_layout_group.h"
 #include "src/scene/dialog_parts.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
@@ -71,10 +72,15 @@ void BuildHowToPlay(engine::GameObject& panel) {
 
   engine::Text& text = BoardText(board, "Text_Explanation", {0, kTextY}, kTextSize, "", 0.27f);
 
+  // The shown dots stay centred however many pages the way in has.
   engine::GameObject& dots = MakeRect(board, "PointsObj", {0, kDotsY}, {kDotStep * 6, kDotSize});
+  auto& row = dots.add_component<engine::HorizontalLayoutGroup>();
+  row.set_spacing(kDotStep - kDotSize);
+  row.set_child_force_expand_width(false);
+  row.set_child_force_expand_height(false);
+  row.set_child_alignment(engine::Alignment::MiddleCenter);
   for (int i = 0; i < ExplanationScene::kDotCount; ++i) {
-    const float x = (i - (ExplanationScene::kDotCount - 1) / 2.0f) * kDotStep;
-    engine::Image& dot = MakeImage(dots, "Point" + std::to_string(i + 1), {x, 0}, {kDotSize, kDotSize});
+    engine::Image& dot = MakeImage(dots, "Point" + std::to_string(i + 1), {0, 0}, {kDotSize, kDotSize});
     dot.set_raycast_target(false);
     SetPicture(dot, "Dot.png");
     how.Array_Points[static_cast<std::size_t>(i)] = dot;

@@ -116,7 +116,9 @@ TEST_F(PauseMenuTest, HomeOpensTheReviewPromptOneSecondLaterUnlessThePlayerFollo
     EXPECT_FALSE(IsOpen(SceneName::OceanTip));
     RunSeconds(0.1);
     EXPECT_EQ(IsOpen(SceneName::OceanTip), !followed);
-    if (!followed) EXPECT_EQ(SceneManager::LastScene(), SceneName::Home) << "over the home screen";
+    if (!followed) {
+      EXPECT_EQ(SceneManager::LastScene(), SceneName::Home) << "over the home screen";
+    }
     RunSeconds(2);
     EXPECT_EQ(std::count(SceneManager::SceneList.begin(), SceneManager::SceneList.end(), SceneName::OceanTip),
               followed ? 0 : 1)

@@ -64,6 +64,8 @@ void ExtraWordsScene::CheckProgress() {
   if (auto* button = Btn_Collect.get()) button->set_interactable(can_collect);
   if (auto* text = Text_Progress.get()) text->set_text(std::to_string(n) + "/" + std::to_string(TargetNum));
   if (auto* bar = Img_Progress.get()) {
+    // A collection during the opening fill replaces that fill rather than racing it.
+    engine::kill_tweens_of(*bar);
     engine::Handle<engine::Image> handle(*bar);
     const float to = std::min(1.0f, static_cast<float>(n) / TargetNum);
     engine::tweener_of(bar->game_object())

@@ -1,8 +1,12 @@
 #include "src/scene/panel_layouts.h"
 
+#include "src/scene/how_to_play_layout.h"
 #include "src/scene/level_layout.h"
+#include "src/scene/pause_menu_layout.h"
+#include "src/scene/prize_box_layout.h"
 #include "src/scene/rate_us_layout.h"
 #include "src/scene/scene_pictures.h"
+#include "src/scene/settings_layout.h"
 #include "src/scene/success_layout.h"
 #include "src/scene/ui_builders.h"
 #include "src/screens/chapter_scene.h"
@@ -77,6 +81,21 @@ void BuildPanel(engine::GameObject& panel, SceneName name) {
       return;
     case SceneName::RateUs:
       BuildRateUs(panel);
+      return;
+    case SceneName::ExtraWords:
+      BuildPrizeBox(panel);
+      return;
+    case SceneName::Bonuswords:
+      BuildBonusWords(panel);
+      return;
+    case SceneName::Menu:
+      BuildPauseMenu(panel);
+      return;
+    case SceneName::Settings:
+      BuildSettings(panel);
+      return;
+    case SceneName::Explanation:
+      BuildHowToPlay(panel);
       return;
     case SceneName::OceanTip:
       BuildOceanTip(panel);

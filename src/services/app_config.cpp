@@ -37,6 +37,8 @@ constexpr Member kMembers[] = {
     {"leaderboards", "ios", &AppConfig::leaderboard_id_ios},
     {"web", "url_android", &AppConfig::url_android},
     {"web", "url_ios", &AppConfig::url_ios},
+    {"privacy_policy", "url_android", &AppConfig::privacy_policy_url_android},
+    {"privacy_policy", "url_ios", &AppConfig::privacy_policy_url_ios},
 };
 
 void warn(engine::Log* log, std::string_view origin, const std::string& what) {

@@ -61,6 +61,10 @@ struct AppConfig {
   // "web": the page ClickOpenUrl opens on each platform.
   std::string url_android;
   std::string url_ios;
+  // "privacy_policy": the page the settings dialog's privacy-policy button opens on each platform;
+  // empty (the default) opens nothing.
+  std::string privacy_policy_url_android;
+  std::string privacy_policy_url_ios;
 
   // `origin` names the text in log lines. `log` may be null.
   static AppConfig FromText(std::string_view json_text, std::string_view origin, engine::Log* log);

@@ -257,6 +257,24 @@ int make_common_art(const std::string& root) {
     cairo_stroke(p.cr());
     n += save(p, root, "Dialog/Close.png");
   }
+  {
+    // The settings switch: a soft track that reads "ON" and "OFF" through the layout's texts, and
+    // the round knob that slides over the word that does not apply.
+    Painter p(260, 124);
+    p.rounded_rect(4, 6, 252, 112, 56);
+    p.set({0, 0, 0}, 0.12);
+    cairo_fill(p.cr());
+    p.rounded_rect(4, 2, 252, 112, 56);
+    p.fill_vertical_gradient(Rgb::hex(0xE4DED4), Rgb::hex(0xCFC6B8), 2, 114);
+    n += save(p, root, "Settings/Switch.png");
+    Painter k(112, 112);
+    k.circle(56, 60, 50);
+    k.set({0, 0, 0}, 0.22);
+    cairo_fill(k.cr());
+    k.circle(56, 54, 50);
+    k.fill_radial_gradient(46, 40, 60, Rgb::hex(0xFFFFFF), Rgb::hex(0xE6E1DA));
+    n += save(k, root, "Settings/Knob.png");
+  }
   for (auto [name, color] : {std::pair{"Green", kGreen}, {"Blue", kBlue}, {"Red", kRed}, {"Grey", kGrey}})
     for (bool pressed : {false, true}) {
       Painter p(320, 110);

@@ -90,7 +90,7 @@ void label(Painter& p, double cx, double cy, const std::string& text, double siz
 void page_form_a_word(Painter& p) {
   wheel(p, 280, 210, 130, {"C", "A", "T", "S"}, {0, 1, 2});
   word_bubble(p, 280, 46, "CAT");
-  draw_finger(p, 392, 200, 1.0);
+  // No finger here: the dialog slides its own over the letters.
 }
 
 void page_fill_blocks(Painter& p) {

@@ -18,7 +18,8 @@ namespace app::sdl::testing {
 namespace {
 
 // Buttons whose picture carries their own sign, so they need no written label.
-const std::set<std::string> kIconPictures = {"Dialog/Close.png", "Star_Gray.png"};
+const std::set<std::string> kIconPictures = {"Dialog/Close.png", "Star_Gray.png", "Arrow_Left.png",
+                                             "Arrow_Right.png"};
 
 void CollectButtons(engine::GameObject& object, std::vector<engine::Button*>& out) {
   if (auto* button = object.get_component<engine::Button>()) out.push_back(button);

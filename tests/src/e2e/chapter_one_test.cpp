@@ -18,7 +18,9 @@ class ChapterOneTest : public testing::LevelFixture {
     for (int i = 0; i < taps; ++i) {
       const SceneName top = SceneManager::CurrentScene();
       if (top == SceneName::Game && GameScene::Bo_Playing) break;
-      if (top != SceneName::Game) Tap(std::string(SceneObjectName(top)));
+      // The how-to-play dialog closes by its close button; the other panels take a tap anywhere.
+      if (top == SceneName::Explanation) Tap("Explanation/Board/Close");
+      else if (top != SceneName::Game) Tap(std::string(SceneObjectName(top)));
       RunSeconds(0.7);
     }
     RunSeconds(0.7);  // the new board's letters grow in

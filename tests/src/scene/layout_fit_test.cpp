@@ -15,6 +15,7 @@
 #include "src/screens/level/empty.h"
 #include "src/screens/level/empty_answer.h"
 #include "src/screens/level/game_scene.h"
+#include "src/screens/explanation_scene.h"
 #include "src/screens/scene_manager.h"
 #include "tests/src/support/game_fixture.h"
 
@@ -391,6 +392,49 @@ TEST_F(LayoutFitTest, EveryTextOfTheDialogsStandsInItsBoxWithAllItsWords) {
       if (dialog == SceneName::RateUs) ExpectFitAndApart("RateUs", {"Title", "Close", "Submit"});
       SceneManager::instance->CloseScene(dialog);
       RunSeconds(0.6);
+    }
+  }
+}
+
+TEST_F(LayoutFitTest, PrizeBoxPauseMenuSettingsAndHowToPlayStayOnScreenAndApartOnEveryShape) {
+  struct Dialog {
+    SceneName name;
+    std::vector<std::string> controls;  // on its board, none covering another
+  };
+  const std::vector<Dialog> dialogs = {
+      {SceneName::ExtraWords,
+       {"Title", "Close", "Chest", "ProgressBar", "Note", "Btn_Collect", "Help", "BonusWords"}},
+      {SceneName::Bonuswords, {"Title", "Close", "List", "OK"}},
+      {SceneName::Menu, {"Title", "Close", "Resume", "Home", "Btn_Chapter", "Themes", "Settings", "RecommendObj"}},
+      {SceneName::Settings,
+       {"Title", "Close", "MusicSwitchLabel", "MusicSwitch", "SoundSwitchLabel", "SoundSwitch",
+        "NotificationSwitchLabel", "NotificationSwitch", "OpenExplanation", "PrivacyPolicy"}},
+      {SceneName::Explanation,
+       {"Title", "Close", "Img_Content", "LeftArrow", "RightArrow", "Text_Explanation", "PointsObj"}},
+  };
+  for (const engine::Vec2 px :
+       {engine::Vec2{1080, 1920}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}}) {
+    SCOPED_TRACE(::testing::Message() << px.x << " x " << px.y);
+    screen_px = px;
+    settings.set_int("Chapter1", 6);  // no first-play explanation over the level
+    Start();
+    RunSeconds(1.5);
+    SceneManager::instance->CloseAll();
+    SceneManager::instance->OpenScene(SceneName::Game);
+    GameScene::instance->Build("1_2");
+    RunSeconds(1.5);
+    for (const Dialog& dialog : dialogs) {
+      const std::string name(SceneObjectName(dialog.name));
+      SCOPED_TRACE(name);
+      SceneManager::instance->OpenScene(dialog.name);
+      RunSeconds(0.5);
+      // The how-to-play dialog over the level shows its middle page of the full tutorial: both arrows.
+      if (dialog.name == SceneName::Explanation)
+        SceneManager::instance->PanelAs<ExplanationScene>(dialog.name)->SetCurrentPage(2);
+      ExpectFitAndApart(name, {"Board"});
+      ExpectFitAndApart(name, dialog.controls);
+      SceneManager::instance->CloseScene(dialog.name);
+      RunSeconds(0.5);
     }
   }
 }

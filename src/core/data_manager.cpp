@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "src/daily/daily_scene.h"
@@ -40,11 +41,19 @@ class LevelTable {
   std::unordered_map<std::string, std::uint32_t, IdHash, std::equal_to<>> first_index_;
 };
 
+struct WordHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 struct Tables {
   LevelTable levels;
   LevelTable daily_levels;
   std::vector<std::string> extra_words;
+  // The dictionary's words as judging compares them (DictionaryWord of every entry).
+  std::unordered_set<std::string, WordHash, std::equal_to<>> extra_word_set;
   std::vector<std::int32_t> lv_count;
+  bool extra_words_read = false;
 };
 
 Tables& tables() {
@@ -103,6 +112,51 @@ std::size_t count_lines(std::string_view text) {
   return n;
 }
 
+// How many refused records of one file get a line of their own; the rest are counted in one line.
+constexpr int kRefusalLinesPerFile = 10;
+
+// Whether `answer` can be spelled by sliding over the wheel's entries, each used at most once.
+// Entries are single letters in every shipped record; a longer entry ("word" from a letters field
+// without semicolons) is taken whole, as the wheel offers it.
+bool spellable_from(std::string_view answer, const std::vector<std::string>& letters) {
+  std::vector<bool> used(letters.size(), false);
+  // Depth-first over the answer's position; the budget keeps a hostile record of many long,
+  // overlapping entries from taking exponential time: running out counts as not spellable.
+  int budget = 100000;
+  auto spell = [&](auto&& self, std::size_t at) -> bool {
+    if (at == answer.size()) return true;
+    if (--budget < 0) return false;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      const std::string& entry = letters[i];
+      if (used[i] || entry.empty() || answer.compare(at, entry.size(), entry) != 0) continue;
+      // Equal entries are interchangeable: trying the first unused one of a kind is enough.
+      bool tried_same = false;
+      for (std::size_t j = 0; j < i && !tried_same; ++j) tried_same = !used[j] && letters[j] == entry;
+      if (tried_same) continue;
+      used[i] = true;
+      const bool spelled = self(self, at + entry.size());
+      used[i] = false;
+      if (spelled) return true;
+    }
+    return false;
+  };
+  return spell(spell, 0);
+}
+
+// Why a record cannot be played, or empty when it can.
+std::string unplayable_reason(const GameData& level) {
+  bool any_letter = false;
+  for (const std::string& letter : level.Letters) any_letter = any_letter || !letter.empty();
+  if (!any_letter) return "the record has no letters";
+  if (level.Answers.size() > static_cast<std::size_t>(GameData::kMaxAnswers))
+    return "the record has " + std::to_string(level.Answers.size()) + " answers, more than the " +
+           std::to_string(GameData::kMaxAnswers) + " a board holds";
+  for (const std::string& answer : level.Answers)
+    if (!spellable_from(answer, level.Letters))
+      return "the answer \"" + answer.substr(0, 40) + "\" cannot be spelled from the letters";
+  return {};
+}
+
 void report_stop(engine::Log& log, std::string_view file, int line, std::string_view what) {
   log.error("DataManager = " + std::string(file) + " line " + std::to_string(line) + ": " +
             std::string(what) + "; level data loading stops here");
@@ -124,7 +178,8 @@ bool load_levels(const DataManager::TextLoader& load_text, std::string_view file
   const std::optional<std::string> text = load_or_report(load_text, file, log);
   if (!text) return false;
   table.reserve(count_lines(*text));
-  return for_each_line(*text, [&](int line_number, std::string_view record) {
+  int refused = 0;
+  const bool read_through = for_each_line(*text, [&](int line_number, std::string_view record) {
     if (without_trailing_cr(record).empty()) return true;
     std::string_view fields[3];
     std::string_view rest = record;
@@ -149,20 +204,39 @@ bool load_levels(const DataManager::TextLoader& load_text, std::string_view file
       const std::int32_t length = code_points(answer);
       if (length < level.MinLength) level.MinLength = length;
     }
+    // A record that can never be won is left out (the rest of the file still loads): a player
+    // sent to it would face a board that no swipe can finish.
+    if (const std::string reason = unplayable_reason(level); !reason.empty()) {
+      if (++refused <= kRefusalLinesPerFile)
+        log.error("DataManager = " + std::string(file) + " line " + std::to_string(line_number) + ": " + reason +
+                  "; the level is left out");
+      return true;
+    }
     table.append(std::move(level));
     return true;
   });
+  if (refused > kRefusalLinesPerFile)
+    log.error("DataManager = " + std::string(file) + ": " + std::to_string(refused) +
+              " unplayable levels left out in all (the first " + std::to_string(kRefusalLinesPerFile) +
+              " are named above)");
+  return read_through;
 }
 
-bool load_extra_words(const DataManager::TextLoader& load_text, std::vector<std::string>& words,
-                      engine::Log& log) {
+bool load_extra_words(const DataManager::TextLoader& load_text, Tables& t, engine::Log& log) {
   const std::optional<std::string> text = load_or_report(load_text, DataManager::kExtraWordsFile, log);
   if (!text) return false;
-  words.reserve(words.size() + count_lines(*text));
+  const std::size_t lines = count_lines(*text);
+  t.extra_words.reserve(t.extra_words.size() + lines);
+  t.extra_word_set.reserve(t.extra_word_set.size() + lines);
   for_each_line(*text, [&](int, std::string_view line) {
-    words.emplace_back(line);
+    t.extra_words.emplace_back(line);
+    if (std::string word = DataManager::DictionaryWord(line); !word.empty()) t.extra_word_set.insert(std::move(word));
     return true;
   });
+  t.extra_words_read = true;
+  if (t.extra_word_set.empty())
+    log.warning("DataManager = data file \"" + std::string(DataManager::kExtraWordsFile) +
+                "\" holds no word; no extra word is accepted but those found before");
   return true;
 }
 
@@ -187,18 +261,37 @@ bool load_chapters(const DataManager::TextLoader& load_text, std::vector<std::in
 
 }  // namespace
 
-void DataManager::Init(const TextLoader& load_text, engine::Log& log) {
+bool DataManager::Init(const TextLoader& load_text, engine::Log& log) {
   Tables& t = tables();
-  if (!load_levels(load_text, kLevelFile, Casing::WholeRecord, t.levels, log)) return;
-  if (!load_levels(load_text, kDailyLevelFile, Casing::AllButId, t.daily_levels, log)) return;
-  if (!load_extra_words(load_text, t.extra_words, log)) return;
-  load_chapters(load_text, t.lv_count, log);
+  if (!load_levels(load_text, kLevelFile, Casing::WholeRecord, t.levels, log)) return false;
+  // Not a stop: the daily table and the dictionary are still worth reading.
+  const bool any_level = !t.levels.records().empty();
+  if (!any_level)
+    log.error("DataManager = data file \"" + std::string(kLevelFile) + "\" holds no playable level");
+  if (!load_levels(load_text, kDailyLevelFile, Casing::AllButId, t.daily_levels, log)) return false;
+  if (!load_extra_words(load_text, t, log)) return false;
+  return load_chapters(load_text, t.lv_count, log) && any_level;
+}
+
+std::string DataManager::DictionaryWord(std::string_view entry) {
+  return lowered(without_trailing_cr(entry));
+}
+
+std::size_t DataManager::DictionaryWordCount() { return tables().extra_word_set.size(); }
+
+bool DataManager::ExtraWordsRead() { return tables().extra_words_read; }
+
+bool DataManager::IsDictionaryWord(std::string_view word) {
+  const auto& words = tables().extra_word_set;
+  return words.find(word) != words.end();
 }
 
 const GameData* DataManager::GetGameData(std::string_view id) {
   const Tables& t = tables();
   return (DailyScene::Bo_DailyChallenge ? t.daily_levels : t.levels).find(id);
 }
+
+const GameData* DataManager::GetRegularGameData(std::string_view id) { return tables().levels.find(id); }
 
 const std::vector<GameData>& DataManager::List_GameData() { return tables().levels.records(); }
 const std::vector<GameData>& DataManager::List_DailyGameData() { return tables().daily_levels.records(); }
@@ -210,7 +303,9 @@ void DataManager::Clear() {
   t.levels.clear();
   t.daily_levels.clear();
   t.extra_words.clear();
+  t.extra_word_set.clear();
   t.lv_count.clear();
+  t.extra_words_read = false;
 }
 
 }  // namespace wordwheel

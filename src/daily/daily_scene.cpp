@@ -4,6 +4,7 @@
 
 #include "src/core/level/game_scene.h"
 #include "src/core/util/player_prefs.h"
+#include "src/core/util/saturating.h"
 
 namespace wordwheel {
 namespace {
@@ -26,9 +27,9 @@ int DailyScene::DailyLv() { return PlayerPrefs::GetInt(ChosenKey("DailyLv"), 0);
 
 void DailyScene::SetDailyLv(int cleared) {
   PlayerPrefs::SetInt(ChosenKey("DailyLv"), cleared);
-  const int stars = (cleared + 1) / 2;
+  const int stars = SaturatingAdd(cleared, 1) / 2;
   const int shown = StarNum();
-  if (stars > shown) MonthStarCount += stars - shown;
+  if (stars > shown) MonthStarCount = SaturatingAdd(MonthStarCount, SaturatingSub(stars, shown));
   SetStarNum(stars);
 }
 

@@ -5,7 +5,8 @@
 // The road of a level:
 //   Build(lvid)            after the panel was opened (home Play, chapter map, level clear, daily
 //                          screen): looks the record up, lays out the board and the wheel, picks the
-//                          reward word, sets Bo_Playing.
+//                          reward word, sets Bo_Playing. An id with no record leaves the board
+//                          as it was; callers that build the stored level ask PlayableCurrentLevel.
 //   press / slide / release on the wheel letters (Letter) spell CurrentWords; the release marks the
 //                          word display (CheckCurrentWordsImg) and 0.12 s later ends the swipe,
 //                          which judges the word (CheckAnswer).
@@ -40,6 +41,7 @@
 
 namespace engine {
 class Animation;
+class Log;
 class Image;
 class LineRenderer;
 class ScrollRect;
@@ -76,6 +78,11 @@ class GameScene : public SceneCtrl {
 
   // "CurrentLevel", "1_1": the regular level played next or now.
   static std::string CurrentLevel();
+  // The stored "CurrentLevel" when it has a record. Otherwise (a damaged or edited store) the
+  // furthest level the stored progress allows (FurthestPlayableLevel) is stored there, with one
+  // warning line, and returned; with an empty level table the stored id is returned unchanged,
+  // and the error is logged once per run.
+  static std::string PlayableCurrentLevel(engine::Log* log);
   static void SetCurrentLevel(std::string_view lvid);
 
   // --- the swipe (class-wide, as the letters share it) ----------------------------------------

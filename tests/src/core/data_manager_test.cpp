@@ -60,7 +60,7 @@ struct RecordCase {
 TEST_F(DataManagerTest, RegularRecordsAreLowerCasedWholeAndSplitOnlyAtSemicolons) {
   const RecordCase cases[] = {
       {"3_4\tW;O;R;D\tROW;WORD", "3_4", {"w", "o", "r", "d"}, {"row", "word"}, 3},
-      {"1_1\tWORD\tROW", "1_1", {"word"}, {"row"}, 3},
+      {"1_1\tWORD\tWORD", "1_1", {"word"}, {"word"}, 4},
       {"1_2\ta;b;c\tab;cab\r", "1_2", {"a", "b", "c"}, {"ab", "cab"}, 2},
       {"1_3\ta;b;c\tab;cab\r\r\tignored\tfields", "1_3", {"a", "b", "c"}, {"ab", "cab"}, 2},
       {"4_A\tA;B\tAB", "4_a", {"a", "b"}, {"ab"}, 2},

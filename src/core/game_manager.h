@@ -48,7 +48,10 @@ class GameManager : public engine::Component {
   void InitGameData();
   void CheckDailyData();
   void NewDay();
-  // Copies the dictionary lines not copied yet into "Extra" + word = 0, ten entries a frame.
+  // Copies the dictionary lines not copied yet into "Extra" + word = 0, ten entries a frame, then
+  // stores "ExtraWordsCount". A word that already has a mark keeps it (a found word is never reset);
+  // when the dictionary could not be read (or holds no word) nothing is written at all. Judging
+  // does not wait for the copy: it reads the dictionary in memory (DataManager::IsDictionaryWord).
   engine::Routine CheckExtraWords();
 
   // True once InitGameData has run in this process.

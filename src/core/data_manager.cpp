@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <unordered_map>
-#include <unordered_set>
+#include <algorithm>
 #include <utility>
 
 #include "src/daily/daily_scene.h"
@@ -41,17 +41,14 @@ class LevelTable {
   std::unordered_map<std::string, std::uint32_t, IdHash, std::equal_to<>> first_index_;
 };
 
-struct WordHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-
 struct Tables {
   LevelTable levels;
   LevelTable daily_levels;
   std::vector<std::string> extra_words;
-  // The dictionary's words as judging compares them (DictionaryWord of every entry).
-  std::unordered_set<std::string, WordHash, std::equal_to<>> extra_word_set;
+  // An index of the dictionary's words as judging compares them (DictionaryWord of an entry):
+  // (hash of the word, entry index), sorted. The words themselves stay in extra_words, so a
+  // dictionary of sixty thousand words costs one allocation and one sort of plain numbers.
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> word_index;
   std::vector<std::int32_t> lv_count;
   bool extra_words_read = false;
 };
@@ -74,6 +71,24 @@ std::string lowered(std::string_view s) {
 std::string_view without_trailing_cr(std::string_view s) {
   while (!s.empty() && s.back() == '\r') s.remove_suffix(1);
   return s;
+}
+
+// FNV-1a over the ASCII-lowered bytes: the hash of lowered(s) without making it.
+std::uint64_t lowered_hash(std::string_view s) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (char c : s) {
+    h ^= static_cast<unsigned char>(ascii_lower(c));
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+// Whether the ASCII-lowered `entry` equals `word`.
+bool lowered_equals(std::string_view entry, std::string_view word) {
+  if (entry.size() != word.size()) return false;
+  for (std::size_t i = 0; i < entry.size(); ++i)
+    if (ascii_lower(entry[i]) != word[i]) return false;
+  return true;
 }
 
 std::int32_t code_points(std::string_view s) {
@@ -119,6 +134,18 @@ constexpr int kRefusalLinesPerFile = 10;
 // Entries are single letters in every shipped record; a longer entry ("word" from a letters field
 // without semicolons) is taken whole, as the wheel offers it.
 bool spellable_from(std::string_view answer, const std::vector<std::string>& letters) {
+  // Every shipped wheel is a handful of single bytes: take the first unused equal one per letter.
+  if (letters.size() <= 64 &&
+      std::all_of(letters.begin(), letters.end(), [](const std::string& l) { return l.size() == 1; })) {
+    std::uint64_t used_mask = 0;
+    for (char c : answer) {
+      std::size_t i = 0;
+      while (i < letters.size() && ((used_mask >> i) & 1u || letters[i][0] != c)) ++i;
+      if (i == letters.size()) return false;
+      used_mask |= std::uint64_t{1} << i;
+    }
+    return true;
+  }
   std::vector<bool> used(letters.size(), false);
   // Depth-first over the answer's position; the budget keeps a hostile record of many long,
   // overlapping entries from taking exponential time: running out counts as not spellable.
@@ -227,14 +254,16 @@ bool load_extra_words(const DataManager::TextLoader& load_text, Tables& t, engin
   if (!text) return false;
   const std::size_t lines = count_lines(*text);
   t.extra_words.reserve(t.extra_words.size() + lines);
-  t.extra_word_set.reserve(t.extra_word_set.size() + lines);
+  t.word_index.reserve(t.word_index.size() + lines);
   for_each_line(*text, [&](int, std::string_view line) {
+    const std::string_view word = without_trailing_cr(line);
+    if (!word.empty()) t.word_index.emplace_back(lowered_hash(word), static_cast<std::uint32_t>(t.extra_words.size()));
     t.extra_words.emplace_back(line);
-    if (std::string word = DataManager::DictionaryWord(line); !word.empty()) t.extra_word_set.insert(std::move(word));
     return true;
   });
+  std::sort(t.word_index.begin(), t.word_index.end());
   t.extra_words_read = true;
-  if (t.extra_word_set.empty())
+  if (t.word_index.empty())
     log.warning("DataManager = data file \"" + std::string(DataManager::kExtraWordsFile) +
                 "\" holds no word; no extra word is accepted but those found before");
   return true;
@@ -277,13 +306,17 @@ std::string DataManager::DictionaryWord(std::string_view entry) {
   return lowered(without_trailing_cr(entry));
 }
 
-std::size_t DataManager::DictionaryWordCount() { return tables().extra_word_set.size(); }
+bool DataManager::HasDictionaryWords() { return !tables().word_index.empty(); }
 
 bool DataManager::ExtraWordsRead() { return tables().extra_words_read; }
 
 bool DataManager::IsDictionaryWord(std::string_view word) {
-  const auto& words = tables().extra_word_set;
-  return words.find(word) != words.end();
+  const Tables& t = tables();
+  const std::uint64_t hash = lowered_hash(word);
+  auto it = std::lower_bound(t.word_index.begin(), t.word_index.end(), std::pair<std::uint64_t, std::uint32_t>{hash, 0});
+  for (; it != t.word_index.end() && it->first == hash; ++it)
+    if (lowered_equals(without_trailing_cr(t.extra_words[it->second]), word)) return true;
+  return false;
 }
 
 const GameData* DataManager::GetGameData(std::string_view id) {
@@ -303,7 +336,7 @@ void DataManager::Clear() {
   t.levels.clear();
   t.daily_levels.clear();
   t.extra_words.clear();
-  t.extra_word_set.clear();
+  t.word_index.clear();
   t.lv_count.clear();
   t.extra_words_read = false;
 }

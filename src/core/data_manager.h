@@ -76,8 +76,8 @@ class DataManager {
   // Whether `word` (lower case) is one of the dictionary's words. Answers the whole dictionary from
   // the moment it is loaded, whatever part of it the stored copy has reached.
   static bool IsDictionaryWord(std::string_view word);
-  // How many different words the dictionary holds.
-  static std::size_t DictionaryWordCount();
+  // Whether the dictionary holds any word (an entry that is more than '\r').
+  static bool HasDictionaryWords();
 
   // Empties every table. For tests and benchmarks, which load more than once per process.
   static void Clear();

@@ -1,8 +1,8 @@
 #include "src/core/data_manager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <unordered_map>
-#include <algorithm>
 #include <utility>
 
 #include "src/daily/daily_scene.h"

@@ -51,7 +51,8 @@ class DataManager {
   static constexpr std::string_view kChaptersFile = "chapters";
 
   // Fills the tables from the four files, in the order above. Errors go to `log`. True when every
-  // file was read through and the regular table has a level; false after any error line.
+  // file was read through and the regular table has a level (records left out as unplayable do
+  // not make it false); false when loading stopped or the regular table is empty.
   static bool Init(const TextLoader& load_text, engine::Log& log);
 
   // The first record, in file order, whose LvID equals `id` exactly: in the daily table while

@@ -48,9 +48,8 @@ std::string GameScene::PlayableCurrentLevel(engine::Log* log) {
   if (DataManager::GetRegularGameData(stored)) return stored;
   const std::optional<std::string> resume = FurthestPlayableLevel();
   if (!resume) {
-    static bool told = false;
-    if (log && !told) log->error("GameScene = no level to play: the level table is empty");
-    told = true;
+    if (log && !told_no_level_) log->error("GameScene = no level to play: the level table is empty");
+    told_no_level_ = true;
     return stored;
   }
   if (log)
@@ -274,6 +273,7 @@ void GameScene::awake() {
   Letter::Bo_UpCD = false;
   b_TipOpen = false;
   isFirst = 0;
+  told_no_level_ = false;
 }
 
 void GameScene::on_enable() {

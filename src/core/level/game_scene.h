@@ -235,6 +235,8 @@ class GameScene : public SceneCtrl {
   void late_update() override;
 
  private:
+  // Whether this run has logged that the level table is empty (PlayableCurrentLevel).
+  static inline bool told_no_level_ = false;
   void LayOutBoard(const GameData& data);
   void LayOutDailyList(const GameData& data);
   void LayOutWheel(const GameData& data);

@@ -1,6 +1,7 @@
 #include "src/core/data_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <unordered_map>
 #include <utility>
@@ -129,14 +130,27 @@ std::size_t count_lines(std::string_view text) {
 
 // How many refused records of one file get a line of their own; the rest are counted in one line.
 constexpr int kRefusalLinesPerFile = 10;
+// Entries tried while spelling the answers of one record with entries of several letters.
+constexpr int kSpellingBudget = 200000;
+// The most wheel entries one answer may take when entries have several letters.
+constexpr int kMaxSpellingDepth = 64;
 
 // Whether `answer` can be spelled by sliding over the wheel's entries, each used at most once.
 // Entries are single letters in every shipped record; a longer entry ("word" from a letters field
 // without semicolons) is taken whole, as the wheel offers it.
-bool spellable_from(std::string_view answer, const std::vector<std::string>& letters) {
+// `budget` is shared by the answers of one record; running out counts as not spellable.
+bool spellable_from(std::string_view answer, const std::vector<std::string>& letters, int& budget) {
+  const bool single_bytes =
+      std::all_of(letters.begin(), letters.end(), [](const std::string& l) { return l.size() == 1; });
+  if (single_bytes && letters.size() > 64) {  // not a wheel a player could use, but cheap to judge
+    std::array<int, 256> left{};
+    for (const std::string& letter : letters) ++left[static_cast<unsigned char>(letter[0])];
+    for (char c : answer)
+      if (--left[static_cast<unsigned char>(c)] < 0) return false;
+    return true;
+  }
   // Every shipped wheel is a handful of single bytes: take the first unused equal one per letter.
-  if (letters.size() <= 64 &&
-      std::all_of(letters.begin(), letters.end(), [](const std::string& l) { return l.size() == 1; })) {
+  if (single_bytes) {
     std::uint64_t used_mask = 0;
     for (char c : answer) {
       std::size_t i = 0;
@@ -146,28 +160,35 @@ bool spellable_from(std::string_view answer, const std::vector<std::string>& let
     }
     return true;
   }
-  std::vector<bool> used(letters.size(), false);
-  // Depth-first over the answer's position; the budget keeps a hostile record of many long,
-  // overlapping entries from taking exponential time: running out counts as not spellable.
-  int budget = 100000;
-  auto spell = [&](auto&& self, std::size_t at) -> bool {
-    if (at == answer.size()) return true;
+  // Equal entries are interchangeable: the search goes over each kind of entry with its count.
+  std::vector<std::pair<std::string_view, int>> kinds;
+  for (const std::string& entry : letters) {
+    if (entry.empty()) continue;
+    budget -= static_cast<int>(kinds.size());
+    auto it = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return k.first == entry; });
+    if (it == kinds.end())
+      kinds.emplace_back(entry, 1);
+    else
+      ++it->second;
     if (--budget < 0) return false;
-    for (std::size_t i = 0; i < letters.size(); ++i) {
-      const std::string& entry = letters[i];
-      if (used[i] || entry.empty() || answer.compare(at, entry.size(), entry) != 0) continue;
-      // Equal entries are interchangeable: trying the first unused one of a kind is enough.
-      bool tried_same = false;
-      for (std::size_t j = 0; j < i && !tried_same; ++j) tried_same = !used[j] && letters[j] == entry;
-      if (tried_same) continue;
-      used[i] = true;
-      const bool spelled = self(self, at + entry.size());
-      used[i] = false;
+  }
+  // Depth-first over the answer's position; the budget (one unit per kind tried) keeps a hostile
+  // record of many long, overlapping entries from taking exponential time, and the depth is kept
+  // to what a wheel could offer, so the search never runs deep into the stack.
+  auto spell = [&](auto&& self, std::size_t at, int depth) -> bool {
+    if (at == answer.size()) return true;
+    if (depth == kMaxSpellingDepth) return false;
+    for (auto& [entry, left] : kinds) {
+      if (--budget < 0) return false;
+      if (left == 0 || answer.compare(at, entry.size(), entry) != 0) continue;
+      --left;
+      const bool spelled = self(self, at + entry.size(), depth + 1);
+      ++left;
       if (spelled) return true;
     }
     return false;
   };
-  return spell(spell, 0);
+  return spell(spell, 0, 0);
 }
 
 // Why a record cannot be played, or empty when it can.
@@ -178,8 +199,9 @@ std::string unplayable_reason(const GameData& level) {
   if (level.Answers.size() > static_cast<std::size_t>(GameData::kMaxAnswers))
     return "the record has " + std::to_string(level.Answers.size()) + " answers, more than the " +
            std::to_string(GameData::kMaxAnswers) + " a board holds";
+  int budget = kSpellingBudget;
   for (const std::string& answer : level.Answers)
-    if (!spellable_from(answer, level.Letters))
+    if (!spellable_from(answer, level.Letters, budget))
       return "the answer \"" + answer.substr(0, 40) + "\" cannot be spelled from the letters";
   return {};
 }

@@ -246,6 +246,22 @@ TEST_F(DataManagerTest, SpellingTakesEachWheelEntryOnceWholeAndInAnyOrder) {
   EXPECT_EQ(lines_.count(engine::LogLevel::Error), 0);
 }
 
+TEST_F(DataManagerTest, AHostileRecordIsRefusedInsteadOfSearchedWithoutEnd) {
+  // Overlapping entries of several letters and an answer that just fails at its end would take
+  // an exponential search; a huge wheel of single letters is judged by counting.
+  std::string overlapping, huge_wheel;
+  for (int i = 1; i <= 30; ++i) overlapping += (i > 1 ? ";" : "") + std::string(static_cast<std::size_t>(i % 3 + 1), 'a');
+  for (int i = 0; i < 200000; ++i) huge_wheel += (i ? ";" : "") + std::string(1, static_cast<char>('a' + i % 26));
+  files_["WordsGameData"] = "1_1\t" + overlapping + "\t" + std::string(58, 'a') + "b\n" +
+                            "1_2\t" + huge_wheel + "\tzebra;jazz\n" +
+                            "1_3\t" + overlapping + "\t" + std::string(20, 'a') + "\n";
+  init();
+  ASSERT_EQ(DataManager::List_GameData().size(), 2u);
+  EXPECT_EQ(DataManager::List_GameData()[0].LvID, "1_2");
+  EXPECT_EQ(DataManager::List_GameData()[1].LvID, "1_3");
+  EXPECT_TRUE(lines_.contains("WordsGameData line 1: "));
+}
+
 TEST_F(DataManagerTest, ManyUnplayableLevelsGiveTenLinesAndOneTotal) {
   std::string records;
   for (int i = 1; i <= 25; ++i) records += "1_" + std::to_string(i) + "\ta;b\tzz\n";

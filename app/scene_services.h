@@ -71,7 +71,8 @@ class SceneServices {
   engine::Random random_;
   engine::Assets assets_;
   engine::QueuedPointerSource pointer_;
-  engine::HeadlessAudioBackend audio_backend_;
+  // Counts its starts only: a run may last for hours.
+  engine::HeadlessAudioBackend audio_backend_{engine::HeadlessAudioBackend::StartedKeys::Counted};
   engine::AudioMixer audio_;
   engine::InputSystem input_;
   engine::RoutineRunner routines_;

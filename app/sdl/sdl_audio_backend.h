@@ -42,7 +42,7 @@ class SdlAudioBackend : public engine::AudioBackend {
   engine::Assets& assets_;
   engine::Log& log_;
   bool open_ = false;
-  engine::HeadlessAudioBackend silent_;
+  engine::HeadlessAudioBackend silent_{engine::HeadlessAudioBackend::StartedKeys::Counted};
   std::unordered_map<std::string, Mix_Chunk*> chunks_;
   std::vector<std::uint32_t> channel_voice_;  // the voice each channel plays, 0 for none
   std::uint32_t last_voice_ = 0;

@@ -15,7 +15,8 @@ VoiceId HeadlessAudioBackend::play(const AudioClip& clip, float volume, bool loo
   if (!clip.valid) return {};
   const VoiceId id{++last_id_};
   voices_.emplace(id.value, Voice{clip, volume, loop, 0.0});
-  started_keys_.push_back(clip.key);
+  ++started_count_;
+  if (record_ == StartedKeys::Kept) started_keys_.push_back(clip.key);
   return id;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "src/core/util/player_prefs.h"
+#include "src/core/util/saturating.h"
 
 namespace wordwheel {
 namespace {
@@ -27,9 +28,9 @@ int DailyState::DailyLv() { return PlayerPrefs::GetInt(ChosenKey("DailyLv"), 0);
 
 void DailyState::SetDailyLv(int cleared) {
   PlayerPrefs::SetInt(ChosenKey("DailyLv"), cleared);
-  const int stars = (cleared + 1) / 2;
+  const int stars = SaturatingAdd(cleared, 1) / 2;
   const int shown = StarNum();
-  if (stars > shown) MonthStarCount += stars - shown;
+  if (stars > shown) MonthStarCount = SaturatingAdd(MonthStarCount, SaturatingSub(stars, shown));
   SetStarNum(stars);
 }
 

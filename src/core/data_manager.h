@@ -23,6 +23,11 @@
 // chapter line that is not a whole number above 0) write one error line naming the file and the
 // line, and loading stops there: what was read before stays, later files are not read. The game
 // keeps running with that; a level id that is in no table simply yields none.
+// A level record that could never be won is left out with an error line naming file and line, and
+// loading goes on: one with no letters, one with more answers than a board holds
+// (GameData::kMaxAnswers), one with an answer that cannot be spelled from its letters (each wheel
+// entry used at most once). Past ten such lines a file gets one more line with the total.
+// A "WordsGameData" without a single playable level is an error too; the other files are still read.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -45,19 +50,35 @@ class DataManager {
   static constexpr std::string_view kExtraWordsFile = "ExtraWords";
   static constexpr std::string_view kChaptersFile = "chapters";
 
-  // Fills the tables from the four files, in the order above. Errors go to `log`.
-  static void Init(const TextLoader& load_text, engine::Log& log);
+  // Fills the tables from the four files, in the order above. Errors go to `log`. True when every
+  // file was read through and the regular table has a level (records left out as unplayable do
+  // not make it false); false when loading stopped or the regular table is empty.
+  static bool Init(const TextLoader& load_text, engine::Log& log);
 
   // The first record, in file order, whose LvID equals `id` exactly: in the daily table while
   // DailyState::Bo_DailyChallenge is set, in the regular table otherwise. Null when none matches.
   // The pointer stays valid until the next Init or Clear.
   static const GameData* GetGameData(std::string_view id);
+  // The same lookup in the regular table, whatever the daily flag says.
+  static const GameData* GetRegularGameData(std::string_view id);
 
   static const std::vector<GameData>& List_GameData();
   static const std::vector<GameData>& List_DailyGameData();
   static const std::vector<std::string>& Arry_ExtraWords();
   // Levels of each chapter, chapter 1 first; its size is the number of chapters.
   static const std::vector<std::int32_t>& LvCount();
+
+  // The word a dictionary entry stands for: trailing '\r' removed, ASCII lower-cased. The same
+  // conversion serves the stored copy ("Extra" + word) and judging.
+  static std::string DictionaryWord(std::string_view entry);
+  // True once the dictionary file has been read in this process (even if it held no word); false
+  // when loading stopped before it or the file is missing.
+  static bool ExtraWordsRead();
+  // Whether `word` (lower case) is one of the dictionary's words. Answers the whole dictionary from
+  // the moment it is loaded, whatever part of it the stored copy has reached.
+  static bool IsDictionaryWord(std::string_view word);
+  // Whether the dictionary holds any word (an entry that is more than '\r').
+  static bool HasDictionaryWords();
 
   // Empties every table. For tests and benchmarks, which load more than once per process.
   static void Clear();

@@ -1,7 +1,7 @@
 #include "src/core/game_manager.h"
 
 #include <algorithm>
-#include <cctype>
+#include <climits>
 
 #include "engine/core/application.h"
 #include "engine/core/date_time.h"
@@ -11,6 +11,7 @@
 #include "engine/routine/routine_runner.h"
 #include "src/core/data_manager.h"
 #include "src/core/util/player_prefs.h"
+#include "src/core/util/saturating.h"
 
 namespace wordwheel {
 namespace {
@@ -24,20 +25,23 @@ constexpr std::string_view kDailyKeys[] = {
     "DailyLv2",              "DailyLv3",               "DailyLv4",               "DailyLv5",
 };
 
-std::string dictionary_word(std::string entry) {
-  while (!entry.empty() && entry.back() == '\r') entry.pop_back();
-  std::transform(entry.begin(), entry.end(), entry.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return entry;
-}
-
 }  // namespace
 
 int GameManager::Gold() { return PlayerPrefs::GetInt("Gold", 0); }
 
 void GameManager::SetGold(int gold) {
-  PlayerPrefs::SetInt("Gold", gold);
+  PlayerPrefs::SetInt("Gold", std::max(gold, 0));
   CheckDataEvent.raise(DataType::Gold);
+}
+
+void GameManager::AddGold(int coins) { SetGold(SaturatingAdd(Gold(), std::max(coins, 0))); }
+
+bool GameManager::SpendGold(int price) {
+  price = std::max(price, 0);
+  const int gold = Gold();
+  if (gold < price) return false;
+  SetGold(gold - price);
+  return true;
 }
 
 int GameManager::ThemeID() { return PlayerPrefs::GetInt("ThemeID", 1); }
@@ -100,17 +104,21 @@ void GameManager::NewDay() {
 }
 
 engine::Routine GameManager::CheckExtraWords() {
+  // A start that could not read the dictionary (a missing or damaged data folder, or a dictionary
+  // without a word) must leave the stored progress of the copy alone: storing its count would
+  // make the next good start walk everything again.
+  if (!DataManager::HasDictionaryWords()) co_return;
   const std::vector<std::string>& entries = DataManager::Arry_ExtraWords();
-  const int n = static_cast<int>(entries.size());
+  const int n = static_cast<int>(std::min<std::size_t>(entries.size(), INT_MAX));
   const int copied = PlayerPrefs::GetInt("ExtraWordsCount", 0);
   if (n == copied) co_return;
   // The shipped dictionary holds one word per line, so the walk moves on by one entry after every
   // entry and every word becomes an accepted extra word.
   for (int i = std::max(copied, 0); i < n; ++i) {
-    if (!entries[static_cast<std::size_t>(i)].empty()) {
-      const std::string word = dictionary_word(entries[static_cast<std::size_t>(i)]);
-      if (!word.empty()) PlayerPrefs::SetInt("Extra" + word, 0);
-    }
+    const std::string word = DataManager::DictionaryWord(entries[static_cast<std::size_t>(i)]);
+    // The mark of a word the player has found stays: a walk again over the same words (a count
+    // lost or lowered, a longer dictionary that repeats them) adds only the marks that are missing.
+    if (const std::string key = "Extra" + word; !word.empty() && !PlayerPrefs::HasKey(key)) PlayerPrefs::SetInt(key, 0);
     if ((i + 1) % kExtraWordsPerFrame == 0) co_await engine::next_frame();
   }
   PlayerPrefs::SetInt("ExtraWordsCount", n);

@@ -23,7 +23,14 @@ class GameManager : public engine::Component {
   // --- stored state ---------------------------------------------------------------------------
   static int Gold();  // "Gold", 0
   // Stores the balance, then raises CheckDataEvent(Gold), even when the value did not change.
+  // A negative balance is stored as 0: no payout or price may leave the player owing coins.
   static void SetGold(int gold);
+  // Pays `coins` (a negative amount pays nothing); the balance stops at the largest int instead of
+  // wrapping.
+  static void AddGold(int coins);
+  // Takes `price` coins (a negative price is free) when the balance holds them; false, with
+  // nothing taken and nothing raised, when it does not.
+  static bool SpendGold(int price);
   static int ThemeID();  // "ThemeID", 1
   // Stores the theme, then raises CheckTheme.
   static void SetThemeID(int theme);
@@ -41,7 +48,10 @@ class GameManager : public engine::Component {
   void InitGameData();
   void CheckDailyData();
   void NewDay();
-  // Copies the dictionary lines not copied yet into "Extra" + word = 0, ten entries a frame.
+  // Copies the dictionary lines not copied yet into "Extra" + word = 0, ten entries a frame, then
+  // stores "ExtraWordsCount". A word that already has a mark keeps it (a found word is never reset);
+  // when the dictionary could not be read (or holds no word) nothing is written at all. Judging
+  // does not wait for the copy: it reads the dictionary in memory (DataManager::IsDictionaryWord).
   engine::Routine CheckExtraWords();
 
   // True once InitGameData has run in this process.

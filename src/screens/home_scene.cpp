@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/animator.h"
 #include "src/core/game_manager.h"
@@ -179,7 +180,8 @@ void HomeScene::Play() {
   DailyScene::Bo_DailyChallenge = false;
   if (SceneManager::instance)
     SceneManager::instance->ChangeTo(SceneName::Game, [] {
-      if (GameScene::instance) GameScene::instance->Build(GameScene::CurrentLevel());
+      GameScene* level = GameScene::instance;
+      if (level) level->Build(GameScene::PlayableCurrentLevel(level->world().find_service<engine::Log>()));
     });
 }
 

@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/routine/routine_runner.h"
 #include "engine/tween/tweener.h"
 #include "src/core/data_manager.h"
@@ -11,6 +13,7 @@
 #include "src/screens/level/game_scene.h"
 #include "src/core/level_id.h"
 #include "src/core/util/player_prefs.h"
+#include "src/core/util/saturating.h"
 #include "src/daily/daily_scene.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/scene_manager.h"
@@ -84,10 +87,10 @@ void SuccessScene::on_disable() {
 
 void SuccessScene::ShowDailyResult() {
   SetTitleY(kRaisedTitleY);
-  const int cleared = DailyScene::DailyLv() + 1;
+  const int cleared = SaturatingAdd(DailyScene::DailyLv(), 1);
   DailyScene::SetDailyLv(cleared);
   RewardGold = DailyCoins(cleared);
-  GameManager::SetGold(GameManager::Gold() + RewardGold);
+  GameManager::AddGold(RewardGold);
   ZunGA::T0G("Daily_Challenge_reward" + std::to_string(cleared), RewardGold, 0);
   if (auto* reward = Text_Reward.get()) reward->set_text("+ " + std::to_string(RewardGold));
   if (auto* dd = DD.get()) {
@@ -109,12 +112,12 @@ void SuccessScene::AdvanceChapter() {
   }
   if (chapter == 17 && level == 1 && PlayerPrefs::GetInt("OceanTip", 0) == 0) Open(SceneName::OceanTip);
 
-  int next = level + 1;
+  int next = SaturatingAdd(level, 1);
   if (PlayerPrefs::GetInt(ChapterKey(chapter), 0) < next) PlayerPrefs::SetInt(ChapterKey(chapter), next);
   if (next > LevelsOfChapter(chapter)) {
     if (auto* title = Img_Title.get()) title->set_override_sprite(Sp_Chapter);
     SetTitleY(kRaisedTitleY);
-    ++chapter;
+    chapter = SaturatingAdd(chapter, 1);
     if (PlayerPrefs::GetInt(ChapterKey(chapter), 0) <= 0) {
       PlayerPrefs::SetInt(ChapterKey(chapter), 1);
       OpenChapterGift();
@@ -153,7 +156,7 @@ void SuccessScene::Continue() {
       ZunGA::Event("ChapterCL_OpenBox");
       engine::start_routine(*this, OpenGift());
     } else {
-      const std::string next = GameScene::CurrentLevel();
+      const std::string next = GameScene::PlayableCurrentLevel(world().find_service<engine::Log>());
       ZunGA::Event(!next.empty() && next.back() == '1' ? "ChapterCL_Continue" : "LevelCL_TapToContinue");
       if (!ContinueClicked) {
         ContinueClicked = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/routine/routine_runner.h"
 #include "engine/tween/tweener.h"
@@ -16,7 +17,9 @@
 #include "src/screens/level/guide.h"
 #include "src/screens/level/guide_tips.h"
 #include "src/screens/level/letter.h"
+#include "src/core/resume_level.h"
 #include "src/core/util/player_prefs.h"
+#include "src/core/util/saturating.h"
 #include "src/daily/daily_scene.h"
 #include "src/services/analytics/zun_ga.h"
 #include "src/services/analytics/zun_tarn_analysis.h"
@@ -36,6 +39,23 @@ constexpr float kAnswerGroupY = -100.0f;
 
 }  // namespace
 
+std::string GameScene::PlayableCurrentLevel(engine::Log* log) {
+  const std::string stored = CurrentLevel();
+  // The regular table, even while a daily flag is left over: this is the regular level to play.
+  if (DataManager::GetRegularGameData(stored)) return stored;
+  const std::optional<std::string> resume = FurthestPlayableLevel();
+  if (!resume) {
+    if (log && !told_no_level_) log->error("GameScene = no level to play: the level table is empty");
+    told_no_level_ = true;
+    return stored;
+  }
+  if (log)
+    log->warning("GameScene = the stored level \"" + stored.substr(0, 40) + "\" has no record; going on at " +
+                 *resume + ", the furthest level the stored progress allows");
+  SetCurrentLevel(*resume);
+  return *resume;
+}
+
 bool GameScene::CanUseButtons() { return Bo_Playing && !List_EmptyAnswer.empty(); }
 
 engine::Random& GameScene::Chance() {
@@ -53,7 +73,7 @@ engine::Random& GameScene::SharedChance() {
 void GameScene::Build(std::string_view lvid) {
   reorderCount = 0;
   BuildLvid = std::string(lvid);
-  PlayerPrefs::SetInt("GameCount", PlayerPrefs::GetInt("GameCount", 0) + 1);
+  PlayerPrefs::SetInt("GameCount", SaturatingAdd(PlayerPrefs::GetInt("GameCount", 0), 1));
   ZunGA::LevelPlaySec = 0;
   ZunGA::LevelHintCoins = 0;
   ZunGA::StartLevel(BuildLvid);
@@ -63,7 +83,7 @@ void GameScene::Build(std::string_view lvid) {
   EndCombo();
   if (engine::Text* title = Text_CurrentLevel.get())
     title->set_text(DailyScene::Bo_DailyChallenge
-                        ? std::to_string(DailyScene::DailyLv() + 1) + "/5"
+                        ? std::to_string(SaturatingAdd(DailyScene::DailyLv(), 1)) + "/5"
                         : "LEVEL " + std::to_string(BoardRules::ShownNumber(BuildLvid)));
 
   const GameData* record = DataManager::GetGameData(BuildLvid);
@@ -259,6 +279,7 @@ void GameScene::awake() {
   Letter::Bo_UpCD = false;
   b_TipOpen = false;
   isFirst = 0;
+  told_no_level_ = false;
 }
 
 void GameScene::on_enable() {

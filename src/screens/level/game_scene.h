@@ -5,7 +5,8 @@
 // The road of a level:
 //   Build(lvid)            after the panel was opened (home Play, chapter map, level clear, daily
 //                          screen): looks the record up, lays out the board and the wheel, picks the
-//                          reward word, sets Bo_Playing.
+//                          reward word, sets Bo_Playing. An id with no record leaves the board
+//                          as it was; callers that build the stored level ask PlayableCurrentLevel.
 //   press / slide / release on the wheel letters (Letter) spell CurrentWords; the release marks the
 //                          word display (CheckCurrentWordsImg) and 0.12 s later ends the swipe,
 //                          which judges the word (CheckAnswer).
@@ -42,6 +43,7 @@
 
 namespace engine {
 class Animation;
+class Log;
 class Image;
 class LineRenderer;
 class ScrollRect;
@@ -74,6 +76,12 @@ class GameScene : public SceneCtrl, public LevelInPlay {
   static inline int isFirst = 0;
   // The hint button sent the player to the store while the free-hint offer was still possible.
   static inline bool b_TipOpen = false;
+
+  // The stored "CurrentLevel" when it has a record. Otherwise (a damaged or edited store) the
+  // furthest level the stored progress allows (FurthestPlayableLevel) is stored there, with one
+  // warning line, and returned; with an empty level table the stored id is returned unchanged,
+  // and the error is logged once per run.
+  static std::string PlayableCurrentLevel(engine::Log* log);
 
   // --- the swipe (class-wide, as the letters share it) ----------------------------------------
   // A swipe is in progress. Writing false judges CurrentWords and ends the swipe.
@@ -230,6 +238,8 @@ class GameScene : public SceneCtrl, public LevelInPlay {
   void late_update() override;
 
  private:
+  // Whether this run has logged that the level table is empty (PlayableCurrentLevel).
+  static inline bool told_no_level_ = false;
   void LayOutBoard(const GameData& data);
   void LayOutDailyList(const GameData& data);
   void LayOutWheel(const GameData& data);

@@ -10,10 +10,12 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "src/core/data_manager.h"
 #include "src/screens/level/empty_answer.h"
 #include "src/screens/level/game_scene.h"
 #include "src/screens/level/letter.h"
 #include "src/core/util/player_prefs.h"
+#include "src/core/util/saturating.h"
 #include "src/daily/daily_scene.h"
 #include "src/screens/audio/audio_manager.h"
 
@@ -46,6 +48,14 @@ const engine::Vec3 kFlyStartHandleOut{-2, 0, 0};
 const engine::Vec3 kFlyEndHandleIn{0, 2, 0};
 
 std::string ExtraKey(std::string_view word) { return "Extra" + std::string(word); }
+
+// An extra word is a word of the dictionary in memory, so it counts from the first frame, before
+// the stored copy of the dictionary has reached it; a word with a stored mark counts too (found
+// in an earlier dictionary). Whether the player has found it is the stored mark alone.
+bool IsExtraWord(std::string_view word) {
+  return DataManager::IsDictionaryWord(word) || PlayerPrefs::HasKey(ExtraKey(word));
+}
+bool IsFoundExtraWord(std::string_view word) { return PlayerPrefs::GetInt(ExtraKey(word), 0) != 0; }
 
 }  // namespace
 
@@ -81,10 +91,9 @@ void GameScene::CheckCurrentWordsImg() {
     }
     return;
   }
-  const std::string key = ExtraKey(w);
-  if (PlayerPrefs::HasKey(key)) {
+  if (IsExtraWord(w)) {
     SetDisplayMark(kMarkExtraWord);
-    if (PlayerPrefs::GetInt(key, 0) != 0) ShowTip(kTipBonusAlready);
+    if (IsFoundExtraWord(w)) ShowTip(kTipBonusAlready);
     return;
   }
   SetDisplayMark(kMarkNotAWord);
@@ -109,16 +118,15 @@ void GameScene::CheckAnswer() {
                             false);
     return;
   }
-  const std::string key = ExtraKey(w);
-  if (PlayerPrefs::HasKey(key)) {
-    if (PlayerPrefs::GetInt(key, 0) != 0) {
+  if (IsExtraWord(w)) {
+    if (IsFoundExtraWord(w)) {
       ShowTip(kTipBonusAlready);
       AudioManager::PlaySound(kSoundWrong, false);
       return;
     }
-    PlayerPrefs::SetInt("ExtraWordsCollect", PlayerPrefs::GetInt("ExtraWordsCollect", 0) + 1);
+    PlayerPrefs::SetInt("ExtraWordsCollect", SaturatingAdd(PlayerPrefs::GetInt("ExtraWordsCollect", 0), 1));
     RefreshExtraWordsLight();
-    PlayerPrefs::SetInt(key, 1);
+    PlayerPrefs::SetInt(ExtraKey(w), 1);
     ShowCombo();
     CollectExtraWords();
     AudioManager::PlaySound(kSoundRewardOrExtra, false);

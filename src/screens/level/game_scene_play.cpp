@@ -14,6 +14,7 @@
 #include "src/screens/level/empty_answer.h"
 #include "src/screens/level/game_scene.h"
 #include "src/core/util/player_prefs.h"
+#include "src/core/util/saturating.h"
 #include "src/daily/daily_scene.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/scene_manager.h"
@@ -44,13 +45,13 @@ void GameScene::Tip(bool isFree) {
   const bool daily = DailyScene::Bo_DailyChallenge;
   ZunGA::Event(daily ? "ChallengePlay_Hint" : "Level_Hint");
   if (GameManager::Gold() >= kHintPrice || isFree) {
-    PlayerPrefs::SetInt("TipCount", PlayerPrefs::GetInt("TipCount", 0) + 1);
+    PlayerPrefs::SetInt("TipCount", SaturatingAdd(PlayerPrefs::GetInt("TipCount", 0), 1));
     if (engine::Animation* anim = TipAnim.get()) {
       anim->stop();
       anim->play();
     }
     const int cost = isFree ? 0 : kHintPrice;
-    GameManager::SetGold(GameManager::Gold() - cost);
+    GameManager::SpendGold(cost);
     ZunGA::T0G(daily ? "DailyChallenge_HintConsume" : "Game_HintConsume", kHintPrice, 1);
     ZunGA::LevelHintCoins += cost;
     ZunGA::T0U(BuildLvid, "0");
@@ -88,7 +89,7 @@ void GameScene::GetGoldEffect(engine::Vec3 position) {
   engine::GameObject* coin_template = Tran_Gold.get();
   engine::GameObject* parent = Tran_GoldEffect.get();
   if (!coin_template || !parent) {
-    GameManager::SetGold(GameManager::Gold() + kCoinsPerStar);
+    GameManager::AddGold(kCoinsPerStar);
     return;
   }
   engine::GameObject& coin = world().instantiate(*coin_template, position, parent);
@@ -106,7 +107,7 @@ void GameScene::GetGoldEffect(engine::Vec3 position) {
         tweens.move_to(*c, target->transform().position(), kCoinFlySec)
             .delay(kCoinWaitSec)
             .on_complete([handle] {
-              GameManager::SetGold(GameManager::Gold() + kCoinsPerStar);
+              GameManager::AddGold(kCoinsPerStar);
               if (engine::GameObject* arrived = handle.get()) arrived->world()->destroy(*arrived);
             });
       });

@@ -1,6 +1,7 @@
 #include "src/services/ads/insert_abt.h"
 
 #include "src/core/util/player_prefs.h"
+#include "src/core/util/saturating.h"
 #include "src/services/ads/ad_runtime.h"
 #include "src/services/ads/zun_ad.h"
 #include "src/services/ads/zun_brio.h"
@@ -45,7 +46,7 @@ void InsertAbt::CheckAndShow(std::string_view i, std::shared_ptr<CallBackInfo> c
   };
   cbi->Add(ADResult::展示结束, [=] {
     restart_cooldown();
-    PlayerPrefs::SetInt(id + "count", PlayerPrefs::GetInt(id + "count", 0) + 1);
+    PlayerPrefs::SetInt(id + "count", SaturatingAdd(PlayerPrefs::GetInt(id + "count", 0), 1));
     ZunGA::T0S(label, r, "1");
   });
   cbi->Add(ADResult::没有广告, [=] {

@@ -1,6 +1,7 @@
 #include "src/services/ads/reward_video_abt.h"
 
 #include "src/core/util/player_prefs.h"
+#include "src/core/util/saturating.h"
 #include "src/services/ads/reward_offers.h"
 #include "src/services/ads/zun_ad.h"
 #include "src/services/ads/zun_brio.h"
@@ -61,7 +62,7 @@ void RewardVideoAbt::Show(Flow flow, std::string_view i, std::shared_ptr<CallBac
     if (*paid) return;
     *paid = true;
     if (reward) reward();
-    PlayerPrefs::SetInt(id + "count", PlayerPrefs::GetInt(id + "count", 0) + 1);
+    PlayerPrefs::SetInt(id + "count", SaturatingAdd(PlayerPrefs::GetInt(id + "count", 0), 1));
     ZunGA::T0R(label, r, "1");
   };
   switch (flow) {

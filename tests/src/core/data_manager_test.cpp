@@ -60,7 +60,7 @@ struct RecordCase {
 TEST_F(DataManagerTest, RegularRecordsAreLowerCasedWholeAndSplitOnlyAtSemicolons) {
   const RecordCase cases[] = {
       {"3_4\tW;O;R;D\tROW;WORD", "3_4", {"w", "o", "r", "d"}, {"row", "word"}, 3},
-      {"1_1\tWORD\tROW", "1_1", {"word"}, {"row"}, 3},
+      {"1_1\tWORD\tWORD", "1_1", {"word"}, {"word"}, 4},
       {"1_2\ta;b;c\tab;cab\r", "1_2", {"a", "b", "c"}, {"ab", "cab"}, 2},
       {"1_3\ta;b;c\tab;cab\r\r\tignored\tfields", "1_3", {"a", "b", "c"}, {"ab", "cab"}, 2},
       {"4_A\tA;B\tAB", "4_a", {"a", "b"}, {"ab"}, 2},
@@ -200,6 +200,103 @@ TEST_F(DataManagerTest, AMissingFileStopsLoadingAndIsNamed) {
   EXPECT_THAT(DataManager::List_DailyGameData(), IsEmpty());
   EXPECT_EQ(DataManager::GetGameData("1_1"), nullptr);
   EXPECT_TRUE(lines_.contains("\"WordsGameData\" is missing"));
+}
+
+TEST_F(DataManagerTest, ALevelThatCanNeverBeWonIsLeftOutWithItsFileAndLineAndTheRestLoads) {
+  std::string too_many = "1_6\ta;b\t";
+  for (int i = 0; i <= GameData::kMaxAnswers; ++i) too_many += (i ? ";" : "") + std::string("ab");
+  struct Case {
+    std::string record;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"1_2\ta;b;c\tcab;cad", "the answer \"cad\" cannot be spelled"},
+      {"1_2\ta;b\taab", "the answer \"aab\" cannot be spelled"},  // each letter once
+      {"1_2\t\tab", "no letters"},
+      {"1_2\t;;\tab", "no letters"},
+      {too_many, "37 answers, more than the 36 a board holds"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record.substr(0, 30));
+    DataManager::Clear();
+    lines_.clear();
+    files_["WordsGameData"] = "1_1\tc;a;t\tcat\n" + c.record + "\n1_3\td;o;g\tgod\n";
+    files_["WordsDailyGameData"] = "4_1\tt;e;a\ttea\n" + c.record + "\n";
+    files_["ExtraWords"] = "at\n";
+    init();
+    ASSERT_EQ(DataManager::List_GameData().size(), 2u);
+    EXPECT_EQ(DataManager::List_GameData()[1].LvID, "1_3");
+    EXPECT_EQ(DataManager::List_DailyGameData().size(), 1u);
+    EXPECT_TRUE(DataManager::IsDictionaryWord("at"));  // loading went on to the dictionary
+    EXPECT_EQ(lines_.count(engine::LogLevel::Error), 2);
+    EXPECT_TRUE(lines_.contains("WordsGameData line 2: "));
+    EXPECT_TRUE(lines_.contains("WordsDailyGameData line 2: "));
+    EXPECT_TRUE(lines_.contains(c.reason));
+  }
+}
+
+TEST_F(DataManagerTest, SpellingTakesEachWheelEntryOnceWholeAndInAnyOrder) {
+  files_["WordsGameData"] =
+      "1_1\ta;b;a\tbaa;aba\n"  // a letter that the wheel holds twice may be used twice
+      "1_2\tWORD;s\twords\n"    // an entry of several letters is taken whole
+      "1_3\tab;a;b;c\tabc;cab;bac\n"
+      "1_4\tl;o;n;g\tlong;;go\n";  // an empty answer takes no letter
+  init();
+  EXPECT_EQ(DataManager::List_GameData().size(), 4u);
+  EXPECT_EQ(lines_.count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(DataManagerTest, AHostileRecordIsRefusedInsteadOfSearchedWithoutEnd) {
+  // Overlapping entries of several letters and an answer that just fails at its end would take
+  // an exponential search; a huge wheel of single letters is judged by counting.
+  std::string overlapping, huge_wheel;
+  for (int i = 1; i <= 30; ++i) overlapping += (i > 1 ? ";" : "") + std::string(static_cast<std::size_t>(i % 3 + 1), 'a');
+  for (int i = 0; i < 200000; ++i) huge_wheel += (i ? ";" : "") + std::string(1, static_cast<char>('a' + i % 26));
+  files_["WordsGameData"] = "1_1\t" + overlapping + "\t" + std::string(58, 'a') + "b\n" +
+                            "1_2\t" + huge_wheel + "\tzebra;jazz\n" +
+                            "1_3\t" + overlapping + "\t" + std::string(20, 'a') + "\n";
+  init();
+  ASSERT_EQ(DataManager::List_GameData().size(), 2u);
+  EXPECT_EQ(DataManager::List_GameData()[0].LvID, "1_2");
+  EXPECT_EQ(DataManager::List_GameData()[1].LvID, "1_3");
+  EXPECT_TRUE(lines_.contains("WordsGameData line 1: "));
+}
+
+TEST_F(DataManagerTest, ManyUnplayableLevelsGiveTenLinesAndOneTotal) {
+  std::string records;
+  for (int i = 1; i <= 25; ++i) records += "1_" + std::to_string(i) + "\ta;b\tzz\n";
+  files_["WordsGameData"] = "9_9\ta;b\tab\n" + records;
+  init();
+  EXPECT_EQ(DataManager::List_GameData().size(), 1u);
+  EXPECT_EQ(lines_.count(engine::LogLevel::Error), 11);
+  EXPECT_TRUE(lines_.contains("WordsGameData line 11: "));
+  EXPECT_FALSE(lines_.contains("WordsGameData line 12: "));
+  EXPECT_TRUE(lines_.contains("25 unplayable levels left out"));
+}
+
+TEST_F(DataManagerTest, ALevelTableWithoutALevelIsAnErrorAndTheOtherFilesStillLoad) {
+  for (const char* table : {"", "\n\r\n\n", "1_1\ta;b\tzz\n"}) {
+    SCOPED_TRACE(table);
+    DataManager::Clear();
+    lines_.clear();
+    files_["WordsGameData"] = table;
+    files_["WordsDailyGameData"] = "4_1\ta;b\tab\n";
+    files_["ExtraWords"] = "ab\n";
+    files_["chapters"] = "5\n";
+    init();
+    EXPECT_TRUE(lines_.contains("\"WordsGameData\" holds no playable level"));
+    EXPECT_EQ(DataManager::List_DailyGameData().size(), 1u);
+    EXPECT_TRUE(DataManager::IsDictionaryWord("ab"));
+    EXPECT_THAT(DataManager::LvCount(), ElementsAre(5));
+  }
+}
+
+TEST_F(DataManagerTest, TheDictionaryAnswersForEveryWordAsJudgingSpellsIt) {
+  files_["ExtraWords"] = "Apple\r\n\nbee\r\r\nCAT";
+  init();
+  for (const char* word : {"apple", "bee", "cat"}) EXPECT_TRUE(DataManager::IsDictionaryWord(word)) << word;
+  for (const char* word : {"Apple", "apple\r", "", "be", "dog"}) EXPECT_FALSE(DataManager::IsDictionaryWord(word)) << word;
+  EXPECT_TRUE(DataManager::HasDictionaryWords());
 }
 
 }  // namespace

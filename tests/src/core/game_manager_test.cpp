@@ -1,5 +1,12 @@
 #include "src/core/game_manager.h"
 
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+
 #include "src/core/util/player_prefs.h"
 #include "tests/src/support/game_fixture.h"
 
@@ -72,6 +79,104 @@ TEST_F(GameManagerTest, TheDictionaryIsCopiedTenEntriesAFrameAndOnlyOnce) {
   Step();
   scene.game_manager->InitGameData();
   EXPECT_EQ(settings.get_int("Extraat", 0), 1);  // nothing copied again
+}
+
+// A start of the game that runs until the home screen's gate has loaded the data and the
+// dictionary copy has had time to finish (the fixture's dictionary: 26 entries, three frames).
+class DictionaryCopyTest : public GameManagerTest {
+ protected:
+  void StartAndLoad() {
+    GameManager::ResetForTests();
+    Start();
+    Step();
+    scene.game_manager->InitGameData();
+    Step(5);
+  }
+};
+
+TEST_F(DictionaryCopyTest, AStartWithADamagedDataFolderKeepsTheFoundBonusWordsAndTheCopyProgress) {
+  struct Case {
+    const char* name;
+    const char* file;
+    std::optional<std::string> text;  // nullopt: the file is missing
+  };
+  const Case cases[] = {
+      {"no level table", "WordsGameData", std::nullopt},
+      {"a level record without its answers", "WordsGameData", "1_1\tc;a;t\n"},
+      {"no daily table", "WordsDailyGameData", std::nullopt},
+      {"a daily record without its answers", "WordsDailyGameData", "4_1\tt;e;a;m\n"},
+      {"no dictionary", "ExtraWords", std::nullopt},
+      {"an empty dictionary", "ExtraWords", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings.delete_all();
+    const std::filesystem::path path = dir / "data" / (std::string(c.file) + ".txt");
+    std::string good;
+    {
+      std::ifstream in(path, std::ios::binary);
+      good.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    StartAndLoad();
+    ASSERT_EQ(settings.get_int("ExtraWordsCount", 0), 26);
+    settings.set_int("Extraat", 1);  // found by the player
+    settings.set_int("Extraoat", 1);
+
+    if (c.text)
+      WriteData(c.file, *c.text);
+    else
+      std::filesystem::remove(path);
+    StartAndLoad();
+    EXPECT_EQ(settings.get_int("ExtraWordsCount", 0), 26);
+    EXPECT_EQ(settings.get_int("Extraat", 0), 1);
+
+    WriteData(c.file, good);  // the folder is whole again
+    StartAndLoad();
+    EXPECT_EQ(settings.get_int("ExtraWordsCount", 0), 26);
+    EXPECT_EQ(settings.get_int("Extraat", 0), 1);
+    EXPECT_EQ(settings.get_int("Extraoat", 0), 1);
+    EXPECT_EQ(settings.get_int("Extrato", -1), 0);
+  }
+}
+
+TEST_F(DictionaryCopyTest, ACopyFromTheStartAgainNeverLowersAFoundMark) {
+  // A count lost, damaged or from a shorter dictionary makes the walk go over found words again.
+  for (const int stored_count : {0, -7, 3}) {
+    SCOPED_TRACE(stored_count);
+    settings.delete_all();
+    settings.set_int("Extraat", 1);   // entry 1
+    settings.set_int("Extraoat", 1);  // entry 25
+    settings.set_int("ExtraWordsCount", stored_count);
+    StartAndLoad();
+    EXPECT_EQ(settings.get_int("ExtraWordsCount", 0), 26);
+    EXPECT_EQ(settings.get_int("Extraat", 0), 1);
+    EXPECT_EQ(settings.get_int("Extraoat", 0), 1);
+    EXPECT_EQ(settings.get_int("Extracar", -1), 0);
+  }
+}
+
+TEST_F(GameManagerTest, PaymentsAndPricesNeverWrapOrLeaveTheBalanceNegative) {
+  struct Case {
+    const char* name;
+    int balance;
+    std::function<void()> act;
+    int after;
+  };
+  const Case cases[] = {
+      {"a coin on the largest balance", INT_MAX, [] { GameManager::AddGold(5); }, INT_MAX},
+      {"a daily reward near the top", INT_MAX - 10, [] { GameManager::AddGold(80); }, INT_MAX},
+      {"a negative payout", 10, [] { GameManager::AddGold(-50); }, 10},
+      {"a price above the balance", 100, [] { EXPECT_FALSE(GameManager::SpendGold(120)); }, 100},
+      {"a price the balance holds", 120, [] { EXPECT_TRUE(GameManager::SpendGold(120)); }, 0},
+      {"a negative price", 10, [] { EXPECT_TRUE(GameManager::SpendGold(-5)); }, 10},
+      {"a negative balance written", 10, [] { GameManager::SetGold(-5); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings.set_int("Gold", c.balance);
+    c.act();
+    EXPECT_EQ(GameManager::Gold(), c.after);
+  }
 }
 
 }  // namespace

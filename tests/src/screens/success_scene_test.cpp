@@ -26,6 +26,11 @@ class SuccessSceneTest : public testing::GameFixture {
  protected:
   SuccessSceneTest() {
     WriteData("chapters", "5\n5\n5\n");
+    std::string levels;
+    for (int chapter = 1; chapter <= 3; ++chapter)
+      for (int level = 1; level <= 5; ++level)
+        levels += std::to_string(chapter) + "_" + std::to_string(level) + "\tc;a;t\tact;cat\n";
+    WriteData("WordsGameData", levels);
     for (const char* title : {"LevelClear", "ChapterClear", "DailyClear"})
       WritePicture(dir / "Success" / (std::string(title) + ".png"));
     abtest.configs["game_start"] = R"({"open": 1})";

@@ -31,7 +31,7 @@ TEST_F(BoardTest, AnswersSplitIntoColumnsInFileOrderAndTheFirstColumnSetsTheFirs
     float first_scale;
   };
   for (const Case& c : {Case{4, {4, 0, 0}, 0.7f}, Case{5, {3, 2, 0}, 0.9f}, Case{16, {8, 8, 0}, 0.35f},
-                        Case{17, {6, 6, 5}, 0.46f}, Case{40, {14, 14, 12}, 0.0f}}) {
+                        Case{17, {6, 6, 5}, 0.46f}, Case{36, {12, 12, 12}, 0.23f}}) {
     SCOPED_TRACE(c.answers);
     settings.delete_all();
     WriteLevelOf(c.answers);

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "src/daily/daily_scene.h"
 #include "src/services/analytics/zun_ga.h"
 #include "tests/src/screens/level/level_fixture.h"
@@ -43,6 +45,25 @@ TEST_F(CompletionTest, TheRewardWordPaysFiveCoinsACellAsItsCoinsArriveAndIsNever
 
   BuildHere("1_3");
   EXPECT_EQ(Stars(), 0);
+}
+
+// The store clamps what it reads to int, so a stored 99,999,999,999,999 arrives as the largest int.
+TEST_F(CompletionTest, AHugeStoredBalanceAndCountersStaySaturatedThroughAHintCoinsAndExtraWords) {
+  WriteData("WordsGameData", "1_3\tc;a;t\tcat;act\n");
+  WriteData("ExtraWords", "at\nta\n");
+  for (const char* key : {"Gold", "GameCount", "TipCount", "ExtraWordsCollect"}) settings.set_int(key, INT_MAX);
+  PlayLevel("1_3");
+  EXPECT_EQ(settings.get_int("GameCount", 0), INT_MAX);
+  Spell("at");
+  EXPECT_EQ(settings.get_int("ExtraWordsCollect", 0), INT_MAX);
+  Spell("cat");  // the reward word: 3 stars of 5 coins arrive over the next second
+  RunSeconds(1.3);
+  EXPECT_EQ(settings.get_int("Gold", 0), INT_MAX);
+  EXPECT_EQ(Find("Game/CoinBoard/Text_Gold")->get_component<engine::Text>()->text(), std::to_string(INT_MAX));
+  Tap("Game/Btn_Tip");
+  RunSeconds(0.5);
+  EXPECT_EQ(settings.get_int("Gold", 0), INT_MAX - 120);
+  EXPECT_EQ(settings.get_int("TipCount", 0), INT_MAX);
 }
 
 TEST_F(CompletionTest, AStarHiddenByAHintStillPaysWhenItsWordIsFound) {

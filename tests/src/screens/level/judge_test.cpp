@@ -91,6 +91,33 @@ TEST_F(JudgeTest, AnExtraWordCountsOncePerPlayerWhicheverLevelFindsItAgain) {
   EXPECT_EQ(settings.get_int("ExtraWordsCollect", 0), 1);
 }
 
+TEST_F(JudgeTest, OnANewInstallEveryDictionaryWordCountsFromTheFirstFrameAndOnlyOnce) {
+  // A dictionary whose stored copy (ten entries a frame) needs over eight seconds to reach "ma".
+  std::string words;
+  for (int i = 0; i < 5000; ++i) words += "zq" + std::to_string(i) + "\n";
+  WriteData("ExtraWords", words + "ma\n");
+  settings.delete_all();
+  PlayLevel("1_1");
+  ASSERT_FALSE(settings.has_key("Extrama"));  // the copy has not reached it
+
+  std::size_t mark = SoundMark();
+  AtRelease seen = SpellReading("ma");
+  EXPECT_EQ(seen.mark, 3);
+  EXPECT_EQ(SoundsSince(mark), (std::vector<int>{9}));
+  EXPECT_EQ(settings.get_int("ExtraWordsCollect", 0), 1);
+  EXPECT_EQ(settings.get_int("Extrama", -1), 1);
+
+  mark = SoundMark();
+  seen = SpellReading("ma");
+  EXPECT_EQ(seen.toast, GameScene::kTipBonusAlready);
+  EXPECT_EQ(SoundsSince(mark), (std::vector<int>{11}));
+
+  RunSeconds(10);  // the copy walks past "ma" and ends
+  EXPECT_EQ(settings.get_int("ExtraWordsCount", 0), 5002);
+  EXPECT_EQ(settings.get_int("Extrama", -1), 1);
+  EXPECT_EQ(settings.get_int("ExtraWordsCollect", 0), 1);
+}
+
 TEST_F(JudgeTest, ANewExtraWordFliesFromTheDisplayIntoThePrizeBoxAndIsGone) {
   SpellReading("ma");
   engine::GameObject* flying = Find("Game/FlyingWord");

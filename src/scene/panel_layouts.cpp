@@ -1,11 +1,11 @@
 #include "src/scene/panel_layouts.h"
 
+#include "src/scene/chapter_layout.h"
 #include "src/scene/level_layout.h"
 #include "src/scene/rate_us_layout.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/success_layout.h"
 #include "src/scene/ui_builders.h"
-#include "src/screens/chapter_scene.h"
 #include "src/screens/placeholder_panel.h"
 #include "src/screens/shop_scene.h"
 
@@ -66,8 +66,7 @@ void BuildPanel(engine::GameObject& panel, SceneName name) {
       BuildLevel(panel);
       return;
     case SceneName::Chapter:
-      FullScreen(panel, title);
-      panel.add_component<ChapterScene>();
+      BuildChapter(panel);
       return;
     case SceneName::Shop:
       BuildShop(panel);

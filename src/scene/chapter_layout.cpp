@@ -51,7 +51,9 @@ void StretchDown(engine::GameObject& object, float width, float top, float botto
 
 engine::GameObject& LevelTemplate(engine::GameObject& panel) {
   engine::GameObject& row = MakeRect(panel, "Level", {0, 0}, {kRowWidth, kRowHeight});
-  row.add_component<engine::LayoutElement>().set_preferred_height(kRowHeight);
+  auto& row_size = row.add_component<engine::LayoutElement>();
+  row_size.set_preferred_width(kRowWidth);
+  row_size.set_preferred_height(kRowHeight);
   row.add_component<engine::CanvasGroup>();
   engine::Image& plate = MakeImage(row, "Plate", {0, 0}, {kRowWidth, kRowHeight}, {1, 0.99f, 0.96f, 1});
   plate.game_object().transform().stretch_to_parent();
@@ -95,7 +97,11 @@ void ChapterTemplate(engine::GameObject& content, engine::GameObject& level_temp
   entry.add_component<engine::ContentSizeFitter>().set_vertical_fit(engine::FitMode::PreferredSize);
 
   engine::Image& head = MakeImage(entry, "Img_Red", {0, 0}, {kEntryWidth, kHeadHeight}, {1, 1, 1, 1});
-  head.game_object().add_component<engine::LayoutElement>().set_preferred_height(kHeadHeight);
+  // Preferred sizes, so the entry's column keeps the plate and the rows as wide as drawn when it
+  // takes over their widths.
+  auto& head_size = head.game_object().add_component<engine::LayoutElement>();
+  head_size.set_preferred_width(kEntryWidth);
+  head_size.set_preferred_height(kHeadHeight);
   head.set_preserve_aspect(false);
   SetPicture(head, ThemedKey("Chapter.png"));
   engine::Text& title = MakeText(head.game_object(), "Title", {-0.55f, 0}, {3.6f, 0.7f}, "Chapter 1", 0.44f);

@@ -156,7 +156,7 @@ void BuildChapter(engine::GameObject& panel) {
   bar.transform().rect_data().size_delta = {0, kTopBarHeight};
   bar.transform().set_anchored_position({0, 0});
   bar.add_component<engine::Image>().set_color(kBar);
-  MakeText(bar, "Title", {0, -0.05f}, {3.2f, 0.8f}, "CHAPTERS", 0.5f);
+  MakeText(bar, "Title", {0, -0.05f}, {2.9f, 0.8f}, "CHAPTERS", 0.46f);
 
   auto& map = panel.add_component<ChapterScene>();
   map.LSR_Chapter = list;

@@ -65,7 +65,9 @@ void BuildShop(engine::GameObject& panel) {
                                     });
   SetDialogButtonPictures(free, "Blue");
 
+  const auto& packs = AppConfig::Get().coin_packs;
   for (int i = 0; i < rows; ++i) {
+    const CoinPack& pack = packs[static_cast<std::size_t>(i)];
     const float y = column.Take(kRowHeight, i + 1 < rows ? kRowGap : 0.1f);
     engine::Image& row = MakeImage(board, "Pack" + std::to_string(i + 1), {0, y}, {kInnerWidth, kRowHeight},
                                    {1.0f, 0.93f, 0.75f, 1});
@@ -76,14 +78,14 @@ void BuildShop(engine::GameObject& panel) {
     engine::Image& heap = MakeImage(r, "Coins", {-1.85f, 0}, {0.8f, 0.66f}, {1.0f, 0.8f, 0.2f, 1});
     heap.set_raycast_target(false);
     SetPicture(heap, "Shop/Coins.png");
-    engine::Text& coins = MakeText(r, "Text_Coins", {-0.25f, 0}, {2.2f, 0.6f}, "", 0.32f);
+    engine::Text& coins = MakeText(r, "Text_Coins", {-0.25f, 0}, {2.2f, 0.6f}, ShopScene::CoinsLabel(pack.coins), 0.32f);
     coins.set_alignment(engine::Alignment::MiddleLeft);
     coins.set_color(kInk);
     engine::Button& price = MakeButton(r, "Buy", {1.6f, 0}, {1.35f, 0.7f}, "", [handle, i] {
       if (auto* s = handle.get()) s->Buy(i);
     });
     SetDialogButtonPictures(price, "Green");
-    engine::Text& price_text = MakeText(price.game_object(), "Text_Price", {0, 0.03f}, {1.25f, 0.6f}, "", 0.3f);
+    engine::Text& price_text = MakeText(price.game_object(), "Text_Price", {0, 0.03f}, {1.25f, 0.6f}, pack.price, 0.3f);
     shop.List_Pack.push_back({r, coins, price_text});
   }
 

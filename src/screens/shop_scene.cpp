@@ -25,6 +25,8 @@ std::string Grouped(int n) {
 
 }  // namespace
 
+std::string ShopScene::CoinsLabel(int coins) { return Grouped(coins) + " coins"; }
+
 void ShopScene::OpenScene() {
   ShowGold();
   ShowPacks();
@@ -68,7 +70,7 @@ void ShopScene::Buy(int index) {
     // The panel may have closed while the store answered; the coins are given all the same.
     if (ShopScene* shop = self.get()) {
       shop->ShowMessage(result.status == PurchaseStatus::Purchased && result.message.empty()
-                            ? "+" + Grouped(pack.coins) + " coins"
+                            ? "+" + CoinsLabel(pack.coins)
                             : result.message);
     }
   });
@@ -96,7 +98,7 @@ void ShopScene::ShowPacks() {
     const bool on_sale = i < packs.size();
     row->set_active(on_sale);
     if (!on_sale) continue;
-    if (auto* coins = List_Pack[i].Text_Coins.get()) coins->set_text(Grouped(packs[i].coins) + " coins");
+    if (auto* coins = List_Pack[i].Text_Coins.get()) coins->set_text(CoinsLabel(packs[i].coins));
     if (auto* price = List_Pack[i].Text_Price.get()) price->set_text(packs[i].price);
   }
   ShowMessage(packs.empty() ? std::string(kNothingOnSale) : "");

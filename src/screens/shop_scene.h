@@ -37,6 +37,9 @@ class ShopScene : public DialogCtrl {
   engine::Handle<engine::Text> Text_Message;
   std::vector<PackRow> List_Pack;
 
+  // What a pack's row reads: "1,200 coins".
+  static std::string CoinsLabel(int coins);
+
   void OpenScene() override;
   void CloseScene() override;
 

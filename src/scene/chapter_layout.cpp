@@ -123,7 +123,8 @@ void ChapterTemplate(engine::GameObject& content, engine::GameObject& level_temp
 void BuildChapter(engine::GameObject& panel) {
   const engine::Vec2 screen = panel.transform().size();
   const float cover_w = std::max(screen.x, screen.y * kBackgroundAspect);
-  engine::Image& background = MakeImage(panel, "Background", {0, 0}, {cover_w, cover_w / kBackgroundAspect}, kSky);
+  engine::Image& background =
+      MakeImage(panel, "Background", {0, 0}, {cover_w, cover_w / kBackgroundAspect}, kSky);
   background.set_raycast_target(false);
   SetPicture(background, ThemedKey("BG.png"));
 
@@ -161,11 +162,13 @@ void BuildChapter(engine::GameObject& panel) {
   auto& map = panel.add_component<ChapterScene>();
   map.LSR_Chapter = list;
   engine::Handle<ChapterScene> m(map);
-  engine::Button& back = MakeButton(bar, "Back", {0, 0}, {1.1f, 1.1f}, "", OnChapterScene(m, &ChapterScene::Back));
+  engine::Button& back =
+      MakeButton(bar, "Back", {0, 0}, {1.1f, 1.1f}, "", OnChapterScene(m, &ChapterScene::Back));
   back.game_object().transform().set_anchors({0, 0.5f}, {0, 0.5f});
   back.game_object().transform().set_anchored_position({0.85f, 0});
   SetThemedPictures(back, "Btn_Back");
-  engine::Button& home = MakeButton(bar, "Home", {0, 0}, {1.1f, 1.1f}, "", OnChapterScene(m, &ChapterScene::Home));
+  engine::Button& home =
+      MakeButton(bar, "Home", {0, 0}, {1.1f, 1.1f}, "", OnChapterScene(m, &ChapterScene::Home));
   home.game_object().transform().set_anchors({1, 0.5f}, {1, 0.5f});
   home.game_object().transform().set_anchored_position({-0.85f, 0});
   SetThemedPictures(home, "Btn_Home");

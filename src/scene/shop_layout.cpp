@@ -38,8 +38,10 @@ void BuildShop(engine::GameObject& panel) {
 
   const int rows = std::min(kMostPackRows, static_cast<int>(AppConfig::Get().coin_packs.size()));
   const float packs_height = rows > 0 ? rows * kRowHeight + (rows - 1) * kRowGap : 0;
-  const float height = 0.35f + 0.8f + 0.15f + 0.9f + 0.18f + 0.85f + 0.25f + packs_height + 0.1f + 0.5f + 0.1f + 0.9f + 0.35f;
-  engine::Image& board_image = MakeImage(panel, "Board", {0, 0.2f}, {kBoardWidth, height}, {0.97f, 0.94f, 0.88f, 1});
+  const float height =
+      0.35f + 0.8f + 0.15f + 0.9f + 0.18f + 0.85f + 0.25f + packs_height + 0.1f + 0.5f + 0.1f + 0.9f + 0.35f;
+  engine::Image& board_image =
+      MakeImage(panel, "Board", {0, 0.2f}, {kBoardWidth, height}, {0.97f, 0.94f, 0.88f, 1});
   board_image.set_preserve_aspect(false);
   SetPicture(board_image, "Dialog/Board.png");
   engine::GameObject& board = board_image.game_object();
@@ -59,10 +61,10 @@ void BuildShop(engine::GameObject& panel) {
   shop.Text_Gold = MakeText(board, "Text_Gold", {0.4f, balance_y}, {2.4f, 0.8f}, "0", 0.52f);
   shop.Text_Gold.get()->set_color(kInk);
 
-  engine::Button& free = MakeButton(board, "FreeCoins", {0, column.Take(0.85f, 0.25f)}, {3.6f, 0.85f}, "Free coins",
-                                    [handle] {
-                                      if (auto* s = handle.get()) s->FreeCoins();
-                                    });
+  engine::Button& free =
+      MakeButton(board, "FreeCoins", {0, column.Take(0.85f, 0.25f)}, {3.6f, 0.85f}, "Free coins", [handle] {
+        if (auto* s = handle.get()) s->FreeCoins();
+      });
   SetDialogButtonPictures(free, "Blue");
 
   const auto& packs = AppConfig::Get().coin_packs;
@@ -78,23 +80,27 @@ void BuildShop(engine::GameObject& panel) {
     engine::Image& heap = MakeImage(r, "Coins", {-1.85f, 0}, {0.8f, 0.66f}, {1.0f, 0.8f, 0.2f, 1});
     heap.set_raycast_target(false);
     SetPicture(heap, "Shop/Coins.png");
-    engine::Text& coins = MakeText(r, "Text_Coins", {-0.25f, 0}, {2.2f, 0.6f}, ShopScene::CoinsLabel(pack.coins), 0.32f);
+    engine::Text& coins =
+        MakeText(r, "Text_Coins", {-0.25f, 0}, {2.2f, 0.6f}, ShopScene::CoinsLabel(pack.coins), 0.32f);
     coins.set_alignment(engine::Alignment::MiddleLeft);
     coins.set_color(kInk);
     engine::Button& price = MakeButton(r, "Buy", {1.6f, 0}, {1.35f, 0.7f}, "", [handle, i] {
       if (auto* s = handle.get()) s->Buy(i);
     });
     SetDialogButtonPictures(price, "Green");
-    engine::Text& price_text = MakeText(price.game_object(), "Text_Price", {0, 0.03f}, {1.25f, 0.6f}, pack.price, 0.3f);
+    engine::Text& price_text =
+        MakeText(price.game_object(), "Text_Price", {0, 0.03f}, {1.25f, 0.6f}, pack.price, 0.3f);
     shop.List_Pack.push_back({r, coins, price_text});
   }
 
-  engine::Text& message = MakeText(board, "Text_Message", {0, column.Take(0.5f, 0.1f)}, {kInnerWidth, 0.5f}, "", 0.21f);
+  engine::Text& message =
+      MakeText(board, "Text_Message", {0, column.Take(0.5f, 0.1f)}, {kInnerWidth, 0.5f}, "", 0.21f);
   message.set_color(kSoftInk);
   shop.Text_Message = message;
-  engine::Button& close = MakeButton(board, "Close", {0, column.Take(0.9f, 0)}, {2.6f, 0.9f}, "Close", [handle] {
-    if (auto* s = handle.get()) s->Close();
-  });
+  engine::Button& close =
+      MakeButton(board, "Close", {0, column.Take(0.9f, 0)}, {2.6f, 0.9f}, "Close", [handle] {
+        if (auto* s = handle.get()) s->Close();
+      });
   SetDialogButtonPictures(close, "Red");
 }
 

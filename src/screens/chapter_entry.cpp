@@ -46,7 +46,8 @@ void Chapter::Check() {
     tint = kClearTint;
   } else if (ID == current) {
     group.set_alpha(1);
-    progress = std::to_string(ChapterScene::ShownProgressText(ID)) + "/" + std::to_string(ChapterScene::LevelsOf(ID));
+    progress = std::to_string(ChapterScene::ShownProgressText(ID)) + "/" +
+               std::to_string(ChapterScene::LevelsOf(ID));
   } else {
     group.set_alpha(kLockedAlpha);
     progress = "-/-";
@@ -133,7 +134,8 @@ int Chapter::LevelRowCount() const {
 }
 
 void Chapter::ControlRowWidth(bool on) {
-  if (auto* column = game_object().get_component<engine::VerticalLayoutGroup>()) column->set_child_control_width(on);
+  if (auto* column = game_object().get_component<engine::VerticalLayoutGroup>())
+    column->set_child_control_width(on);
 }
 
 }  // namespace wordwheel

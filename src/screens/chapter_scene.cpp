@@ -45,7 +45,8 @@ int ChapterScene::Progress(int chapter) { return PlayerPrefs::GetInt(ChapterKey(
 
 int ChapterScene::TitleNumber(int chapter, int level) {
   const long long number = (static_cast<long long>(chapter) - 1) * kLevelsPerTitleChapter + level;
-  return static_cast<int>(std::clamp<long long>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<long long>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int ChapterScene::ShownChapter() { return std::clamp(CurrentChapter(), 1, std::max(1, ChapterCount())); }
@@ -57,7 +58,9 @@ int ChapterScene::ShownProgress(int chapter) {
   return std::min(progress, levels + 1);
 }
 
-int ChapterScene::ShownProgressText(int chapter) { return std::clamp(ShownProgress(chapter), 1, std::max(1, LevelsOf(chapter))); }
+int ChapterScene::ShownProgressText(int chapter) {
+  return std::clamp(ShownProgress(chapter), 1, std::max(1, LevelsOf(chapter)));
+}
 
 void ChapterScene::awake() {
   instance = this;
@@ -84,7 +87,8 @@ void ChapterScene::StartList() {
       [list_handle](engine::GameObject& entry, int index) {
         engine::RecyclingList* l = list_handle.get();
         engine::ScrollRect* scroll = l ? l->scroll_rect() : nullptr;
-        if (engine::GameObject* content = scroll ? scroll->content() : nullptr) entry.set_parent(*content, false);
+        if (engine::GameObject* content = scroll ? scroll->content() : nullptr)
+          entry.set_parent(*content, false);
         ResetPlacement(entry);
         if (auto* chapter = entry.get_component<Chapter>()) chapter->Set(index + 1);
       },

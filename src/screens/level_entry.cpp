@@ -15,7 +15,8 @@ void Level::Set(int chapter, int level) {
 }
 
 void Level::Check() {
-  if (auto* title = Title.get()) title->set_text("Level " + std::to_string(ChapterScene::TitleNumber(ChapterID, LvID)));
+  if (auto* title = Title.get())
+    title->set_text("Level " + std::to_string(ChapterScene::TitleNumber(ChapterID, LvID)));
   const int progress = ChapterScene::ShownProgress(ChapterID);
   auto* group = game_object().get_component<engine::CanvasGroup>();
   if (!group) group = &game_object().add_component<engine::CanvasGroup>();

@@ -19,7 +19,8 @@ constexpr int kCloseSound = 1;
 // "1,200": thousands apart, as a price list writes them.
 std::string Grouped(int n) {
   std::string digits = std::to_string(n);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<std::size_t>(at), ",");
   return digits;
 }
 
@@ -56,7 +57,8 @@ void ShopScene::FreeCoins() {
 
 void ShopScene::Buy(int index) {
   const auto& packs = AppConfig::Get().coin_packs;
-  if (index < 0 || index >= static_cast<int>(packs.size()) || index >= static_cast<int>(List_Pack.size())) return;
+  if (index < 0 || index >= static_cast<int>(packs.size()) || index >= static_cast<int>(List_Pack.size()))
+    return;
   const CoinPack pack = packs[static_cast<std::size_t>(index)];
   ZunGA::Event("Shop_Buy");
   AudioManager::PlaySound(kTapSound, false);

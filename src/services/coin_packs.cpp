@@ -43,12 +43,14 @@ std::vector<CoinPack> ReadCoinPacks(const nlohmann::json& all, std::string_view 
       warn(log, origin, where + " is not an object; left out");
       continue;
     }
-    CoinPack pack{TextMember(entry, "product_id"), ParseCoins(TextMember(entry, "coins")), TextMember(entry, "price")};
+    CoinPack pack{TextMember(entry, "product_id"), ParseCoins(TextMember(entry, "coins")),
+                  TextMember(entry, "price")};
     if (pack.product_id.empty()) {
       warn(log, origin, where + " has no \"product_id\" text; left out");
     } else if (pack.coins <= 0) {
-      warn(log, origin, where + " \"coins\" is not a whole number from 1 to " + std::to_string(CoinPack::kMostCoins) +
-                            "; left out");
+      warn(log, origin,
+           where + " \"coins\" is not a whole number from 1 to " + std::to_string(CoinPack::kMostCoins) +
+               "; left out");
     } else if (pack.price.empty()) {
       warn(log, origin, where + " has no \"price\" text; left out");
     } else {

@@ -8,11 +8,10 @@
 // for it), a whole number of coins from 1 to kMostCoins and a price text (shown as written: the
 // store on the phone prices it). A pack that lacks one is logged with its place in the list and
 // left out; the others stay. A section that is not a list is logged and gives no pack.
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 class Log;

@@ -10,7 +10,9 @@ void LoopScrollManager::Start(engine::RecyclingList* list, int total_count, Fill
   if (!list) return;
   list->clear_cells();
   // The callbacks first, so no cell is made with the old ones for the new count.
-  list->set_callbacks({.spawn = std::move(spawn), .fill = std::move(fill), .despawn = std::move(despawn),
+  list->set_callbacks({.spawn = std::move(spawn),
+                       .fill = std::move(fill),
+                       .despawn = std::move(despawn),
                        .scrolled = std::move(move)});
   list->set_total_count(total_count);
   if (auto* fitter = list->game_object().get_component<GridSizeFitter>()) {

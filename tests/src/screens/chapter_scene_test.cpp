@@ -28,7 +28,8 @@ class ChapterSceneTest : public testing::GameFixture {
     std::string counts, levels;
     for (int c = 1; c <= kChapters; ++c) {
       counts += "5\n";
-      for (int l = 1; l <= 5; ++l) levels += std::to_string(c) + "_" + std::to_string(l) + "\tc;a;t\tact;cat\n";
+      for (int l = 1; l <= 5; ++l)
+        levels += std::to_string(c) + "_" + std::to_string(l) + "\tc;a;t\tact;cat\n";
     }
     WriteData("chapters", counts);
     WriteData("WordsGameData", levels);
@@ -59,8 +60,9 @@ class ChapterSceneTest : public testing::GameFixture {
   std::map<std::string, std::string> Stored() {
     std::map<std::string, std::string> out;
     for (const char* key : {"Chapter", "Chapter1", "Chapter2", "Chapter3", "CurrentLevel"})
-      out[key] = settings.has_key(key) ? settings.get_string(key, "?") + "|" + std::to_string(settings.get_int(key, -99))
-                                       : "absent";
+      out[key] = settings.has_key(key)
+                     ? settings.get_string(key, "?") + "|" + std::to_string(settings.get_int(key, -99))
+                     : "absent";
     return out;
   }
   engine::ScrollRect& Scroll() { return *map().LSR_Chapter.get()->scroll_rect(); }
@@ -130,8 +132,9 @@ TEST_F(ChapterSceneTest, WithChapterThreeCurrentEarlierChaptersReadClearAndLater
     engine::Color tint;
   };
   const std::vector<Expected> table = {
-      {1, "Clear", 1, Chapter::kClearTint}, {2, "Clear", 1, Chapter::kClearTint}, {3, "4/5", 1, Chapter::kOpenTint},
-      {4, "-/-", 0.5f, Chapter::kOpenTint}, {5, "-/-", 0.5f, Chapter::kOpenTint},
+      {1, "Clear", 1, Chapter::kClearTint}, {2, "Clear", 1, Chapter::kClearTint},
+      {3, "4/5", 1, Chapter::kOpenTint},    {4, "-/-", 0.5f, Chapter::kOpenTint},
+      {5, "-/-", 0.5f, Chapter::kOpenTint},
   };
   for (const Expected& e : table) {
     SCOPED_TRACE(e.chapter);
@@ -151,8 +154,9 @@ TEST_F(ChapterSceneTest, TheMapOpensWithTheCurrentChapterAtTheTopOfTheList) {
   Chapter* current = Entry(25);
   ASSERT_NE(current, nullptr);
   const engine::Rect2 view = Scroll().view_bounds();
-  const float top = map().LSR_Chapter.get()->transform().inverse_transform_point(current->transform().position()).y +
-                    current->transform().size().y / 2;
+  const float top =
+      map().LSR_Chapter.get()->transform().inverse_transform_point(current->transform().position()).y +
+      current->transform().size().y / 2;
   EXPECT_NEAR(top, view.max.y, 0.05f);
   EXPECT_EQ(ProgressText(*current), "2/5");
 }
@@ -195,8 +199,9 @@ TEST_F(ChapterSceneTest, UnfoldingChapterTwoMakesOneRowAFrameShowingClearedNextA
 
   const std::vector<RowSeen> rows = Rows(two);
   const std::vector<RowSeen> expected = {
-      {"Level 6", true, true, false, 1},   {"Level 7", true, true, false, 1},  {"Level 8", false, true, true, 1},
-      {"Level 9", false, false, false, 0.5f}, {"Level 10", false, false, false, 0.5f},
+      {"Level 6", true, true, false, 1},       {"Level 7", true, true, false, 1},
+      {"Level 8", false, true, true, 1},       {"Level 9", false, false, false, 0.5f},
+      {"Level 10", false, false, false, 0.5f},
   };
   for (std::size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE(expected[i].title);
@@ -366,7 +371,8 @@ TEST_F(ChapterSceneTest, NonsenseInTheStoreStillOpensASaneMapAndChangesNothingSt
          s.set_string("CurrentLevel", "9999_9");
        },
        3, "1/5"},
-      {"table shorter than Chapter", [](engine::Settings& s) { s.set_int("Chapter", kChapters + 15); }, kChapters, "1/5"},
+      {"table shorter than Chapter", [](engine::Settings& s) { s.set_int("Chapter", kChapters + 15); },
+       kChapters, "1/5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -9,7 +9,8 @@ void LoopScrollManager::Start(engine::RecyclingList* list, int total_count, Fill
                               DespawnCallback despawn, SpawnCallback spawn, MoveCallback move) {
   if (!list) return;
   list->clear_cells();
-  // The callbacks first, so no cell is made with the old ones for the new count.
+  // No items while the callbacks change, so no cell is made for the old count with the new ones.
+  list->set_total_count(0);
   list->set_callbacks({.spawn = std::move(spawn),
                        .fill = std::move(fill),
                        .despawn = std::move(despawn),

@@ -32,7 +32,9 @@ TEST_F(CoinPacksTest, TheShippedFileSellsPacksInRisingSizeWithPrices) {
   for (std::size_t i = 0; i < config.coin_packs.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_FALSE(config.coin_packs[i].price.empty());
-    if (i > 0) EXPECT_GT(config.coin_packs[i].coins, config.coin_packs[i - 1].coins);
+    if (i > 0) {
+      EXPECT_GT(config.coin_packs[i].coins, config.coin_packs[i - 1].coins);
+    }
   }
 }
 

@@ -321,14 +321,18 @@ int make_common_art(const std::string& root) {
       cairo_close_path(cr);
       cairo_fill(cr);
     } else {
-      cairo_set_line_width(cr, 8);
+      // A turning arrow: an open ring whose end carries a head along the way it turns.
+      const double cx = 100, cy = 44, r = 17, w = 7, to = M_PI * 1.65;
+      cairo_set_line_width(cr, w);
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-      cairo_arc(cr, 100, 44, 18, M_PI * 0.3, M_PI * 1.8);
+      cairo_arc(cr, cx, cy, r, M_PI * 0.05, to);
       cairo_stroke(cr);
-      const double ex = 100 + 18 * std::cos(M_PI * 1.8), ey = 44 + 18 * std::sin(M_PI * 1.8);
-      cairo_move_to(cr, ex - 9, ey - 9);
-      cairo_line_to(cr, ex + 10, ey - 3);
-      cairo_line_to(cr, ex + 2, ey + 12);
+      const double ex = cx + r * std::cos(to), ey = cy + r * std::sin(to);
+      const double tx = -std::sin(to), ty = std::cos(to);  // the direction of travel
+      const double nx = std::cos(to), ny = std::sin(to);
+      cairo_move_to(cr, ex + tx * w * 1.7, ey + ty * w * 1.7);
+      cairo_line_to(cr, ex + nx * w * 1.4, ey + ny * w * 1.4);
+      cairo_line_to(cr, ex - nx * w * 1.4, ey - ny * w * 1.4);
       cairo_close_path(cr);
       cairo_fill(cr);
     }

@@ -117,6 +117,9 @@ class HeadlessGame {
   }
   engine::World& world() { return world_; }
   engine::Settings& settings() { return settings_; }
+  // The pointer a player's finger or the mouse would drive, and the input system reading it.
+  engine::QueuedPointerSource& pointer() { return pointer_; }
+  engine::InputSystem& input() { return input_; }
   engine::GameObject* canvas() { return world_.root().find("MainScene/Canvas"); }
 
  private:

@@ -89,6 +89,7 @@ void InputSystem::handle(const RawPointerEvent& event) {
     case PointerAction::Move:
       pointer_.screen_position_px = event.position_px;
       hover(raycast_top(event.position_px), event.position_px);
+      if (pointer_.held) drag_to(event.position_px);
       break;
     case PointerAction::Up:
       if (pointer_.held) release(event.position_px);
@@ -116,8 +117,25 @@ void InputSystem::press(Vec2 screen_px) {
   if (!taker) taker = nearest_handler<PointerClickHandler>(top.get());
   if (!taker) taker = nearest_handler<PointerUpHandler>(top.get());
   pressed_ = taker;
+  drag_target_ = nearest_handler<PointerDragHandler>(top.get());
+  press_px_ = screen_px;
+  dragging_ = false;
   const PointerEvent e = make_event(screen_px);
   deliver<PointerDownHandler>(taker, [&](PointerDownHandler& h) { h.on_pointer_down(e); });
+}
+
+void InputSystem::drag_to(Vec2 screen_px) {
+  if (!drag_target_) return;
+  const PointerEvent e = make_event(screen_px);
+  if (!dragging_) {
+    const Vec2 moved = screen_px - press_px_;
+    if (moved.x * moved.x + moved.y * moved.y <= drag_threshold_px_ * drag_threshold_px_) return;
+    dragging_ = true;
+    // Begun at the press position, so the first step of the drag is the whole move so far.
+    PointerEvent begin = make_event(press_px_);
+    deliver<PointerDragHandler>(drag_target_.get(), [&](PointerDragHandler& h) { h.on_begin_drag(begin); });
+  }
+  deliver<PointerDragHandler>(drag_target_.get(), [&](PointerDragHandler& h) { h.on_drag(e); });
 }
 
 void InputSystem::release(Vec2 screen_px) {
@@ -127,14 +145,22 @@ void InputSystem::release(Vec2 screen_px) {
   hover(top.get(), screen_px);
   const Handle<GameObject> taker = pressed_;
   const PointerEvent e = make_event(screen_px);
+  // A release away from the last move still counts as that last step of the drag.
+  if (pointer_.held) drag_to(screen_px);
+  const bool was_drag = dragging_;
+  const Handle<GameObject> drag_target = drag_target_;
+  dragging_ = false;
+  drag_target_.reset();
   // Ended before delivering, so a handler that looks sees the pointer up; the event still
   // names the object that took the down.
   pointer_.held = false;
   pressed_.reset();
+  if (was_drag)
+    deliver<PointerDragHandler>(drag_target.get(), [&](PointerDragHandler& h) { h.on_end_drag(e); });
   deliver_nearest<PointerUpHandler>(taker.get(), [&](PointerUpHandler& h) { h.on_pointer_up(e); });
   GameObject* over = top.get();
   GameObject* pressed = taker.get();
-  if (over && pressed && (over == pressed || over->is_child_of(*pressed)))
+  if (!was_drag && over && pressed && (over == pressed || over->is_child_of(*pressed)))
     deliver_nearest<PointerClickHandler>(pressed, [&](PointerClickHandler& h) { h.on_pointer_click(e); });
 }
 

@@ -26,6 +26,12 @@
 // in component order. Objects are remembered through weak handles: one destroyed or deactivated
 // while hovered or pressed simply hears nothing more. A down that arrives while held (a lost up)
 // first releases the earlier press. An up without a press is ignored.
+//   drag        when the press has a drag handler at or above the object under the down (a scroll
+//               view over its buttons): once the held pointer has moved more than
+//               drag_threshold_px from where it went down, begin drag, then drag on every move,
+//               end drag on the up, before the up itself. A press that became a drag gives no
+//               click, so scrolling a list never taps the entry the finger started on. Without
+//               a drag handler a slide stays a slide (the wheel's swipe hears enter and exit).
 // The hit is only re-tested when an event arrives: an object that slides under a still pointer
 // is entered on the pointer's next move.
 #include <vector>
@@ -59,6 +65,11 @@ class InputSystem {
 
   // --- this frame's pointer --------------------------------------------------------------------
   const PointerState& pointer() const { return pointer_; }
+  // How far (in pixels) a held pointer moves before the press becomes a drag.
+  float drag_threshold_px() const { return drag_threshold_px_; }
+  void set_drag_threshold_px(float px) { drag_threshold_px_ = px < 0 ? 0 : px; }
+  // The object hearing the current drag, or nullptr (no drag under way).
+  GameObject* dragged() const { return dragging_ ? drag_target_.get() : nullptr; }
   Vec2 pointer_world_position() const { return camera_.screen_to_world(pointer_.screen_position_px); }
   // The object that took the current press, or nullptr (not held, or it is gone).
   GameObject* pressed() const { return pressed_.get(); }
@@ -77,6 +88,7 @@ class InputSystem {
   void press(Vec2 screen_px);
   void release(Vec2 screen_px);
   void hover(GameObject* top, Vec2 screen_px);
+  void drag_to(Vec2 screen_px);
   PointerEvent make_event(Vec2 screen_px) const;
 
   PointerSource* source_;
@@ -85,6 +97,12 @@ class InputSystem {
   PointerState pointer_;
   Handle<GameObject> pressed_;
   Handle<GameObject> hovered_;
+  // The drag handler of the current press, where it went down, and whether the drag has begun.
+  Handle<GameObject> drag_target_;
+  Vec2 press_px_{};
+  bool dragging_ = false;
+  // About a millimetre on a phone; a tap's jitter stays below it.
+  float drag_threshold_px_ = 10;
 };
 
 }  // namespace engine

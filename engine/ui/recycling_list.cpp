@@ -49,6 +49,62 @@ void RecyclingList::set_padding(float top, float bottom) {
   padding_bottom_ = bottom;
   update_cells();
 }
+void RecyclingList::set_cells_may_grow(bool on) {
+  cells_may_grow_ = on;
+  if (!on) grown_.clear();
+  update_cells();
+}
+
+float RecyclingList::row_top(int row) const {
+  float top = padding_top_ + static_cast<float>(row) * (cell_height_ + spacing_);
+  for (const auto& [grown_row, extra] : grown_) {
+    if (grown_row >= row) break;
+    top += extra;
+  }
+  return top;
+}
+
+float RecyclingList::row_at(float offset) const {
+  const float stride = cell_height_ + spacing_;
+  float shift = 0;
+  for (const auto& [grown_row, extra] : grown_) {
+    const float top = padding_top_ + static_cast<float>(grown_row) * stride + shift;
+    if (offset < top) break;
+    if (offset < top + stride + extra) return static_cast<float>(grown_row) + (offset - top) / (stride + extra);
+    shift += extra;
+  }
+  return (offset - padding_top_ - shift) / stride;
+}
+
+bool RecyclingList::measure_grown_rows() {
+  if (!cells_may_grow_ || columns_ != 1) return false;
+  bool changed = false;
+  // Rows without a live cell are back to cell_height.
+  for (auto it = grown_.begin(); it != grown_.end();) {
+    if (!cell_for(it->first)) {
+      it = grown_.erase(it);
+      changed = true;
+    } else {
+      ++it;
+    }
+  }
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    GameObject* cell = cells_[i].get();
+    if (!cell) continue;
+    const int row = first_ + static_cast<int>(i);
+    const float extra = std::max(0.0f, cell->transform().size().y - cell_height_);
+    auto it = grown_.find(row);
+    const float before = it == grown_.end() ? 0.0f : it->second;
+    if (std::abs(extra - before) <= kRowSlack) continue;
+    changed = true;
+    if (extra <= kRowSlack)
+      grown_.erase(it);
+    else
+      grown_[row] = extra;
+  }
+  return changed;
+}
+
 void RecyclingList::set_margin_rows(int rows) {
   margin_rows_ = std::max(0, rows);
   update_cells();
@@ -66,7 +122,8 @@ ScrollRect* RecyclingList::scroll_rect() const {
 
 float RecyclingList::content_height() const {
   const int rows = row_count();
-  const float rows_height = rows > 0 ? static_cast<float>(rows) * cell_height_ + static_cast<float>(rows - 1) * spacing_ : 0;
+  float rows_height = rows > 0 ? static_cast<float>(rows) * cell_height_ + static_cast<float>(rows - 1) * spacing_ : 0;
+  for (const auto& [row, extra] : grown_) rows_height += extra;
   return padding_top_ + rows_height + padding_bottom_;
 }
 
@@ -95,7 +152,10 @@ RecyclingList::Range RecyclingList::wanted_range(float scroll, float view_height
   if (rows == 0) return {};
   int first_row = 0;
   int last_row = rows;
-  if (stride > 0) {
+  if (stride > 0 && !grown_.empty()) {
+    first_row = static_cast<int>(std::floor(row_at(scroll) + kRowSlack));
+    last_row = static_cast<int>(std::ceil(row_at(scroll + view_height) - kRowSlack));
+  } else if (stride > 0) {
     first_row = static_cast<int>(std::floor((scroll - padding_top_ - cell_height_) / stride + kRowSlack)) + 1;
     last_row = static_cast<int>(std::ceil((scroll + view_height - padding_top_) / stride - kRowSlack));
   }
@@ -112,6 +172,12 @@ void RecyclingList::update_cells() {
   resize_content();
   if (!scroll->is_dragging()) scroll->clamp_content();
   apply_range(wanted_range(scroll_from_top(*scroll), scroll->view_bounds().size().y));
+  if (measure_grown_rows()) {
+    // A row changed height: the content and the places below it follow now, not a frame late.
+    resize_content();
+    if (!scroll->is_dragging()) scroll->clamp_content();
+    apply_range(wanted_range(scroll_from_top(*scroll), scroll->view_bounds().size().y));
+  }
 }
 
 void RecyclingList::apply_range(Range range) {
@@ -171,6 +237,7 @@ void RecyclingList::place(GameObject& cell, int index) const {
 
 void RecyclingList::despawn_all() {
   applying_ = true;
+  grown_.clear();
   auto cells = std::move(cells_);
   cells_.clear();
   const int first = first_;

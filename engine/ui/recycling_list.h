@@ -23,9 +23,15 @@
 // as the content allows) and fills the cells from there. clear_cells() despawns every cell.
 // A disabled list keeps its cells and stops following the scroll; enabling it fills at once.
 //
+// Growing cells (one column only, set_cells_may_grow): a live cell taller than cell_height (an
+// entry unfolded in place) makes its row that tall; the rows below move down and the content
+// grows. The list measures its live cells each time it checks, so a cell that grows over several
+// frames pushes its neighbours along; a despawned cell's row is cell_height again.
+//
 // Callbacks run synchronously; a callback must not destroy the list. spawn must return an object
 // of the list's world.
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -66,6 +72,8 @@ class RecyclingList : public Component {
   float padding_top() const { return padding_top_; }
   float padding_bottom() const { return padding_bottom_; }
   void set_padding(float top, float bottom);
+  bool cells_may_grow() const { return cells_may_grow_; }
+  void set_cells_may_grow(bool on);
   int margin_rows() const { return margin_rows_; }
   void set_margin_rows(int rows);  // at least 0
 
@@ -88,7 +96,7 @@ class RecyclingList : public Component {
   GameObject* cell_for(int index) const;
 
   // Distance from the content's top to the top of row `row`.
-  float row_top(int row) const { return padding_top_ + static_cast<float>(row) * (cell_height_ + spacing_); }
+  float row_top(int row) const;
   int row_count() const { return columns_ > 0 ? (total_count_ + columns_ - 1) / columns_ : 0; }
   float content_height() const;
 
@@ -108,6 +116,10 @@ class RecyclingList : public Component {
   void despawn_all();
   GameObject* spawn_cell(int index);
   void place(GameObject& cell, int index) const;
+  // The row whose slot (with the spacing below it) holds `offset` from the content's top.
+  float row_at(float offset) const;
+  // Re-measures the live cells; returns whether a row's height changed.
+  bool measure_grown_rows();
 
   RecyclingListCallbacks callbacks_;
   Handle<ScrollRect> scroll_rect_;
@@ -123,6 +135,8 @@ class RecyclingList : public Component {
   int first_ = 0;
   std::vector<Handle<GameObject>> cells_;  // items first_ .. first_ + size, in order
   bool applying_ = false;
+  bool cells_may_grow_ = false;
+  std::map<int, float> grown_;  // row -> height above cell_height, for rows of live tall cells
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "src/scene/panel_layouts.h"
 
+#include "src/scene/chapter_layout.h"
 #include "src/scene/how_to_play_layout.h"
 #include "src/scene/level_layout.h"
 #include "src/scene/pause_menu_layout.h"
@@ -9,7 +10,6 @@
 #include "src/scene/settings_layout.h"
 #include "src/scene/success_layout.h"
 #include "src/scene/ui_builders.h"
-#include "src/screens/chapter_scene.h"
 #include "src/screens/placeholder_panel.h"
 #include "src/screens/shop_scene.h"
 
@@ -70,8 +70,7 @@ void BuildPanel(engine::GameObject& panel, SceneName name) {
       BuildLevel(panel);
       return;
     case SceneName::Chapter:
-      FullScreen(panel, title);
-      panel.add_component<ChapterScene>();
+      BuildChapter(panel);
       return;
     case SceneName::Shop:
       BuildShop(panel);

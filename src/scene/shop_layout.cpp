@@ -1,37 +1,106 @@
+#include <algorithm>
+
 #include "src/scene/panel_layouts.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
 #include "src/screens/shop_scene.h"
+#include "src/services/app_config.h"
 
 namespace wordwheel::scene {
+namespace {
+
+const engine::Color kInk{0.3f, 0.2f, 0.1f, 1};
+const engine::Color kSoftInk{0.45f, 0.35f, 0.3f, 1};
+// 5.4 wide: the board and everything on it stay clear of the edges on a 9:19.5 screen.
+constexpr float kBoardWidth = 5.4f;
+constexpr float kInnerWidth = 4.7f;
+// As many pack rows as the board holds on the shortest screen at the dialog scale.
+constexpr int kMostPackRows = 5;
+constexpr float kRowHeight = 0.95f;
+constexpr float kRowGap = 0.12f;
+
+// Places the board's parts top to bottom; `y` is the top of the next part, in board units.
+struct Column {
+  float y;
+  float Take(float height, float gap_after) {
+    const float centre = y - height / 2;
+    y -= height + gap_after;
+    return centre;
+  }
+};
+
+}  // namespace
 
 void BuildShop(engine::GameObject& panel) {
   auto& dim = panel.create_child("Mask").add_component<engine::Image>();
   dim.game_object().transform().stretch_to_parent();
   dim.set_color({0, 0, 0, 0.6f});
-  // 5.4 wide: the board and everything on it stay clear of the edges on a 9:19.5 screen.
-  engine::Image& board_image = MakeImage(panel, "Board", {0, 0.4f}, {5.4f, 4.6f}, {0.97f, 0.94f, 0.88f, 1});
+
+  const int rows = std::min(kMostPackRows, static_cast<int>(AppConfig::Get().coin_packs.size()));
+  const float packs_height = rows > 0 ? rows * kRowHeight + (rows - 1) * kRowGap : 0;
+  const float height =
+      0.35f + 0.8f + 0.15f + 0.9f + 0.18f + 0.85f + 0.25f + packs_height + 0.1f + 0.5f + 0.1f + 0.9f + 0.35f;
+  engine::Image& board_image =
+      MakeImage(panel, "Board", {0, 0.2f}, {kBoardWidth, height}, {0.97f, 0.94f, 0.88f, 1});
   board_image.set_preserve_aspect(false);
   SetPicture(board_image, "Dialog/Board.png");
   engine::GameObject& board = board_image.game_object();
-  MakeText(board, "Title", {0, 1.55f}, {4.6f, 0.8f}, "Shop", 0.55f).set_color({0.3f, 0.2f, 0.1f, 1});
-  engine::Image& plate = MakeImage(board, "Plate", {0, 0.2f}, {3.6f, 1.0f}, {0.3f, 0.2f, 0.1f, 0.12f});
-  plate.set_raycast_target(false);
-  engine::Image& coin = MakeImage(board, "Coin", {-1.2f, 0.2f}, {0.8f, 0.8f}, {1.0f, 0.8f, 0.2f, 1});
-  coin.set_raycast_target(false);
-  SetPicture(coin, "Coin.png");
-  engine::Text& gold = MakeText(board, "Text_Gold", {0.4f, 0.2f}, {2.4f, 0.8f}, "0", 0.55f);
-  gold.set_color({0.3f, 0.2f, 0.1f, 1});
-  MakeText(board, "Note", {0, -0.65f}, {4.6f, 0.5f}, "Find words and daily puzzles to earn more.", 0.22f)
-      .set_color({0.45f, 0.35f, 0.3f, 1});
-
   auto& shop = panel.add_component<ShopScene>();
   shop.Tran_Board = board;
-  shop.Text_Gold = gold;
   engine::Handle<ShopScene> handle(shop);
-  engine::Button& close = MakeButton(board, "Close", {0, -1.5f}, {2.6f, 0.9f}, "Close", [handle] {
-    if (auto* s = handle.get()) s->Close();
-  });
+
+  Column column{height / 2 - 0.35f};
+  MakeText(board, "Title", {0, column.Take(0.8f, 0.15f)}, {4.6f, 0.8f}, "Store", 0.55f).set_color(kInk);
+
+  const float balance_y = column.Take(0.9f, 0.18f);
+  engine::Image& plate = MakeImage(board, "Plate", {0, balance_y}, {3.6f, 0.9f}, {0.3f, 0.2f, 0.1f, 0.12f});
+  plate.set_raycast_target(false);
+  engine::Image& coin = MakeImage(board, "Coin", {-1.2f, balance_y}, {0.75f, 0.75f}, {1.0f, 0.8f, 0.2f, 1});
+  coin.set_raycast_target(false);
+  SetPicture(coin, "Coin.png");
+  shop.Text_Gold = MakeText(board, "Text_Gold", {0.4f, balance_y}, {2.4f, 0.8f}, "0", 0.52f);
+  shop.Text_Gold.get()->set_color(kInk);
+
+  engine::Button& free =
+      MakeButton(board, "FreeCoins", {0, column.Take(0.85f, 0.25f)}, {3.6f, 0.85f}, "Free coins", [handle] {
+        if (auto* s = handle.get()) s->FreeCoins();
+      });
+  SetDialogButtonPictures(free, "Blue");
+
+  const auto& packs = AppConfig::Get().coin_packs;
+  for (int i = 0; i < rows; ++i) {
+    const CoinPack& pack = packs[static_cast<std::size_t>(i)];
+    const float y = column.Take(kRowHeight, i + 1 < rows ? kRowGap : 0.1f);
+    engine::Image& row = MakeImage(board, "Pack" + std::to_string(i + 1), {0, y}, {kInnerWidth, kRowHeight},
+                                   {1.0f, 0.93f, 0.75f, 1});
+    row.set_preserve_aspect(false);
+    row.set_raycast_target(false);
+    SetPicture(row, "Shop/Row.png");
+    engine::GameObject& r = row.game_object();
+    engine::Image& heap = MakeImage(r, "Coins", {-1.85f, 0}, {0.8f, 0.66f}, {1.0f, 0.8f, 0.2f, 1});
+    heap.set_raycast_target(false);
+    SetPicture(heap, "Shop/Coins.png");
+    engine::Text& coins =
+        MakeText(r, "Text_Coins", {-0.25f, 0}, {2.2f, 0.6f}, ShopScene::CoinsLabel(pack.coins), 0.32f);
+    coins.set_alignment(engine::Alignment::MiddleLeft);
+    coins.set_color(kInk);
+    engine::Button& price = MakeButton(r, "Buy", {1.6f, 0}, {1.35f, 0.7f}, "", [handle, i] {
+      if (auto* s = handle.get()) s->Buy(i);
+    });
+    SetDialogButtonPictures(price, "Green");
+    engine::Text& price_text =
+        MakeText(price.game_object(), "Text_Price", {0, 0.03f}, {1.25f, 0.6f}, pack.price, 0.3f);
+    shop.List_Pack.push_back({r, coins, price_text});
+  }
+
+  engine::Text& message =
+      MakeText(board, "Text_Message", {0, column.Take(0.5f, 0.1f)}, {kInnerWidth, 0.5f}, "", 0.21f);
+  message.set_color(kSoftInk);
+  shop.Text_Message = message;
+  engine::Button& close =
+      MakeButton(board, "Close", {0, column.Take(0.9f, 0)}, {2.6f, 0.9f}, "Close", [handle] {
+        if (auto* s = handle.get()) s->Close();
+      });
   SetDialogButtonPictures(close, "Red");
 }
 

@@ -7,11 +7,33 @@
 #include "src/screens/scene_manager.h"
 #include "src/services/ads/reward_video_abt.h"
 #include "src/services/analytics/zun_ga.h"
+#include "src/services/app_config.h"
+#include "src/services/bridge/purchases.h"
 
 namespace wordwheel {
+namespace {
+
+constexpr int kTapSound = 0;
+constexpr int kCloseSound = 1;
+
+// "1,200": thousands apart, as a price list writes them.
+std::string Grouped(int n) {
+  const std::string digits = std::to_string(n);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0 && digits[i - 1] != '-') out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ShopScene::CoinsLabel(int coins) { return Grouped(coins) + " coins"; }
 
 void ShopScene::OpenScene() {
   ShowGold();
+  ShowPacks();
   DialogCtrl::OpenScene();
 }
 
@@ -26,8 +48,37 @@ void ShopScene::CloseScene() {
 
 void ShopScene::Close() {
   ZunGA::Event("Shop_Close");
-  AudioManager::PlaySound(1, false);
+  AudioManager::PlaySound(kCloseSound, false);
   if (SceneManager::instance) SceneManager::instance->CloseScene(SceneName::Shop);
+}
+
+void ShopScene::FreeCoins() {
+  ZunGA::Event("Shop_FreeCoins");
+  AudioManager::PlaySound(kTapSound, false);
+  if (SceneManager::instance) SceneManager::instance->OpenScene(SceneName::FreeGoldTip);
+}
+
+void ShopScene::Buy(int index) {
+  const auto& packs = AppConfig::Get().coin_packs;
+  if (index < 0 || index >= static_cast<int>(packs.size()) || index >= static_cast<int>(List_Pack.size()))
+    return;
+  const CoinPack pack = packs[static_cast<std::size_t>(index)];
+  ZunGA::Event("Shop_Buy");
+  AudioManager::PlaySound(kTapSound, false);
+  ShowMessage("");
+  engine::Handle<ShopScene> self(this);
+  Purchases::Get().Buy(pack, [self, pack](const PurchaseResult& result) {
+    if (result.status == PurchaseStatus::Purchased) {
+      GameManager::SetGold(GameManager::Gold() + pack.coins);
+      ZunGA::T0G("Shop_" + pack.product_id, pack.coins, 1);
+    }
+    // The panel may have closed while the store answered; the coins are given all the same.
+    if (ShopScene* shop = self.get()) {
+      shop->ShowMessage(result.status == PurchaseStatus::Purchased && result.message.empty()
+                            ? "+" + CoinsLabel(pack.coins)
+                            : result.message);
+    }
+  });
 }
 
 void ShopScene::on_enable() {
@@ -35,10 +86,31 @@ void ShopScene::on_enable() {
   ShowGold();
 }
 
-void ShopScene::on_disable() { gold_changed_.reset(); }
+void ShopScene::on_disable() {
+  gold_changed_.reset();
+  ShowMessage("");
+}
 
 void ShopScene::ShowGold() {
   if (auto* text = Text_Gold.get()) text->set_text(std::to_string(GameManager::Gold()));
+}
+
+void ShopScene::ShowPacks() {
+  const auto& packs = AppConfig::Get().coin_packs;
+  for (std::size_t i = 0; i < List_Pack.size(); ++i) {
+    engine::GameObject* row = List_Pack[i].row.get();
+    if (!row) continue;
+    const bool on_sale = i < packs.size();
+    row->set_active(on_sale);
+    if (!on_sale) continue;
+    if (auto* coins = List_Pack[i].Text_Coins.get()) coins->set_text(CoinsLabel(packs[i].coins));
+    if (auto* price = List_Pack[i].Text_Price.get()) price->set_text(packs[i].price);
+  }
+  ShowMessage(packs.empty() ? std::string(kNothingOnSale) : "");
+}
+
+void ShopScene::ShowMessage(std::string text) {
+  if (auto* message = Text_Message.get()) message->set_text(std::move(text));
 }
 
 }  // namespace wordwheel

@@ -107,6 +107,9 @@ void SuccessScene::AdvanceChapter() {
   int chapter = current->chapter;
   const int level = current->level;
   if (chapter == 1 && level == 3 && !PlayerPrefs::HasKey("DailyReward")) {
+    // Stored as the spin opens, so a replay of 1_3 the same day brings no second spin; the
+    // day's roll-over removes it.
+    PlayerPrefs::SetInt("DailyReward", 1);
     SetTip("");
     Open(SceneName::GoldReward);
   }

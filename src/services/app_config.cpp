@@ -74,6 +74,7 @@ AppConfig AppConfig::FromText(std::string_view json_text, std::string_view origi
     }
     config.*m.field = value->get<std::string>();
   }
+  config.coin_packs = ReadCoinPacks(all, origin, log);
   return config;
 }
 

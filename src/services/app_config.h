@@ -7,7 +7,7 @@
 //
 //   { "store": { "app_id_android": "com.quillmere.free", ... }, "reyun": { "host": "" }, ... }
 //
-// Every member is text. A missing file, section or member keeps the default below (empty unless
+// Every member is text; "coin_packs" is a list of objects of text members. A missing file, section or member keeps the default below (empty unless
 // stated) and is no fault; a file that is not JSON, or a member that is not text, logs a warning
 // and keeps the default. Unknown members are ignored.
 //
@@ -20,6 +20,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "src/services/coin_packs.h"
 
 namespace engine {
 class Log;
@@ -65,6 +68,8 @@ struct AppConfig {
   // empty (the default) opens nothing.
   std::string privacy_policy_url_android;
   std::string privacy_policy_url_ios;
+  // "coin_packs": the packs the store sells, in order (coin_packs.h). None by default.
+  std::vector<CoinPack> coin_packs;
 
   // `origin` names the text in log lines. `log` may be null.
   static AppConfig FromText(std::string_view json_text, std::string_view origin, engine::Log* log);

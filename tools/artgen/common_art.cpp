@@ -282,6 +282,77 @@ int make_common_art(const std::string& root) {
       n += save(p, root, std::string("Dialog/Button_") + name + (pressed ? "1" : "") + ".png");
     }
   {
+    // A level's row under an unfolded chapter: a soft cream strip.
+    Painter p(600, 110);
+    p.rounded_rect(6, 8, 588, 94, 24);
+    p.set({0, 0, 0}, 0.12);
+    cairo_fill(p.cr());
+    p.rounded_rect(6, 4, 588, 94, 24);
+    p.set(kPanel);
+    cairo_fill(p.cr());
+    n += save(p, root, "Chapter/Level.png");
+  }
+  {
+    Painter p(80, 80);  // the mark of a cleared level: a green disc with a tick
+    p.circle(40, 40, 36);
+    p.fill_vertical_gradient(kGreen.lighter(0.2), kGreen, 4, 76);
+    cairo_set_line_width(p.cr(), 9);
+    cairo_set_line_cap(p.cr(), CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(p.cr(), CAIRO_LINE_JOIN_ROUND);
+    cairo_move_to(p.cr(), 22, 42);
+    cairo_line_to(p.cr(), 35, 55);
+    cairo_line_to(p.cr(), 58, 28);
+    p.set({1, 1, 1});
+    cairo_stroke(p.cr());
+    n += save(p, root, "Chapter/Finish.png");
+  }
+  // A level's button: "Play" (green, a triangle) for the next level, "Replay" (blue, a turning
+  // arrow) for a cleared one.
+  for (bool play : {true, false}) {
+    Painter p(200, 90);
+    wide_button(p, play ? kGreen : kBlue, false);
+    p.set({1, 1, 1});
+    cairo_t* cr = p.cr();
+    if (play) {
+      cairo_move_to(cr, 84, 24);
+      cairo_line_to(cr, 124, 44);
+      cairo_line_to(cr, 84, 64);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+    } else {
+      // A turning arrow: an open ring whose end carries a head along the way it turns.
+      const double cx = 100, cy = 44, r = 17, w = 7, to = M_PI * 1.65;
+      cairo_set_line_width(cr, w);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_arc(cr, cx, cy, r, M_PI * 0.05, to);
+      cairo_stroke(cr);
+      const double ex = cx + r * std::cos(to), ey = cy + r * std::sin(to);
+      const double tx = -std::sin(to), ty = std::cos(to);  // the direction of travel
+      const double nx = std::cos(to), ny = std::sin(to);
+      cairo_move_to(cr, ex + tx * w * 1.7, ey + ty * w * 1.7);
+      cairo_line_to(cr, ex + nx * w * 1.4, ey + ny * w * 1.4);
+      cairo_line_to(cr, ex - nx * w * 1.4, ey - ny * w * 1.4);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+    }
+    n += save(p, root, play ? "Chapter/Play.png" : "Chapter/Replay.png");
+  }
+  {
+    // A coin pack's row in the store, and its heap of coins.
+    Painter p(600, 120);
+    p.rounded_rect(6, 10, 588, 104, 26);
+    p.set({0, 0, 0}, 0.1);
+    cairo_fill(p.cr());
+    p.rounded_rect(6, 6, 588, 104, 26);
+    p.fill_vertical_gradient(Rgb::hex(0xFFF4D6), Rgb::hex(0xFFE7B0), 6, 110);
+    n += save(p, root, "Shop/Row.png");
+    Painter h(120, 100);
+    draw_coin(h, 40, 62, 30);
+    draw_coin(h, 80, 62, 30);
+    draw_coin(h, 60, 38, 30);
+    n += save(h, root, "Shop/Coins.png");
+  }
+  {
     Painter p(600, 90);
     p.rounded_rect(4, 4, 592, 82, 41);
     p.set(Rgb::hex(0x2A2238), 0.82);

@@ -181,6 +181,21 @@ void icon_gear(Painter& p, double cx, double cy, double r) {
   cairo_fill(cr);
 }
 
+void icon_home(Painter& p, double cx, double cy, double r) {
+  cairo_t* cr = p.cr();
+  cairo_move_to(cr, cx - r * 0.5, cy - r * 0.02);  // the roof
+  cairo_line_to(cr, cx, cy - r * 0.5);
+  cairo_line_to(cr, cx + r * 0.5, cy - r * 0.02);
+  cairo_close_path(cr);
+  p.set({1, 1, 1});
+  cairo_fill(cr);
+  p.rounded_rect(cx - r * 0.34, cy - r * 0.1, r * 0.68, r * 0.52, r * 0.06);
+  cairo_fill(cr);
+  p.rounded_rect(cx - r * 0.1, cy + r * 0.12, r * 0.2, r * 0.3, r * 0.04);
+  p.set(Rgb::hex(0x000000), 0.25);
+  cairo_fill(cr);
+}
+
 void icon_none(Painter&, double, double, double) {}
 
 struct ThemedButton {
@@ -194,6 +209,7 @@ const ThemedButton kButtons[] = {
     {"Btn_Menu", 120, icon_menu},       {"Btn_Tip", 130, icon_tip},     {"Btn_Shuffle", 130, icon_shuffle},
     {"Btn_Store", 120, icon_store},     {"Btn_Gift", 130, icon_gift},   {"Btn_Back", 110, icon_back},
     {"Btn_Daily", 130, icon_daily},     {"Btn_Setting", 120, icon_gear}, {"Btn_Round", 120, icon_none},
+    {"Btn_Home", 110, icon_home},
     // the home screen's
     {"OpenSettings", 120, icon_gear},   {"OpenShop", 120, icon_store},  {"OpenBox", 140, icon_gift},
 };
@@ -352,6 +368,22 @@ int make_theme_art(const std::string& root, const ThemeColors& t) {
     p.set({1, 1, 1}, 0.9);
     cairo_stroke(p.cr());
     written += save(p, root, key(t, "Icon.png"));
+  }
+  {
+    // A chapter's plate on the chapter map: a light card with the theme's accent down its left
+    // edge, drawn near white so the map's tints (white, light grey) read on it.
+    Painter p(640, 140);
+    p.box_shadow(10, 10, 620, 118, 30, 8, 0.22);
+    p.rounded_rect(10, 8, 620, 118, 30);
+    p.set({1, 1, 1});
+    cairo_fill(p.cr());
+    cairo_save(p.cr());
+    p.rounded_rect(10, 8, 620, 118, 30);
+    cairo_clip(p.cr());
+    cairo_rectangle(p.cr(), 10, 8, 26, 118);
+    p.fill_vertical_gradient(t.accent.lighter(0.2), t.accent, 8, 126);
+    cairo_restore(p.cr());
+    written += save(p, root, key(t, "Chapter.png"));
   }
   return written;
 }

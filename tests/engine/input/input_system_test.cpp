@@ -224,5 +224,80 @@ TEST(InputSystemCameraTest, APressAtTheTopLeftPixelHitsTheObjectInTheTopLeftCorn
   EXPECT_EQ(scene.world.service<InputSystem>().pressed(), &corner);
 }
 
+// A scroll view seen by the input system: writes the drags it hears into the journal.
+class DragRecorder : public Component, public PointerDragHandler {
+ public:
+  explicit DragRecorder(input_test::Journal& journal) : journal_(&journal) {}
+  void on_begin_drag(const PointerEvent& e) override { note("begin_drag", e); }
+  void on_drag(const PointerEvent& e) override { note("drag", e); }
+  void on_end_drag(const PointerEvent& e) override { note("end_drag", e); }
+  std::vector<Vec2> positions_px;
+
+ private:
+  void note(const char* event, const PointerEvent& e) {
+    journal_->push_back(game_object().name() + "." + event);
+    positions_px.push_back(e.screen_position);
+  }
+  input_test::Journal* journal_;
+};
+
+class InputDragTest : public ::testing::Test, public InputScene {
+ protected:
+  // A list 4 units tall with one entry that takes clicks.
+  void SetUp() override {
+    list = &box("List", {0, 0}, {4, 4});
+    drags = &list->add_component<DragRecorder>(journal);
+    entry = &box("Entry", {0, 0}, {3, 1}, list);
+    record(*entry);
+  }
+  GameObject *list = nullptr, *entry = nullptr;
+  DragRecorder* drags = nullptr;
+};
+
+TEST_F(InputDragTest, APressThatMovesPastTheThresholdDragsTheListAndClicksNothing) {
+  const Vec2 start = px({0, 0});
+  pointer.press(start);
+  step();
+  pointer.move_to(start + Vec2{0, 4});  // jitter, below the threshold
+  step();
+  EXPECT_EQ(take(), (Lines{"Entry.enter", "Entry.down"}));
+  pointer.move_to(start + Vec2{0, 60});
+  step();
+  pointer.move_to(start + Vec2{0, 120});
+  step();
+  pointer.release_at(start + Vec2{0, 150});
+  step();
+  EXPECT_EQ(take(), (Lines{"List.begin_drag", "List.drag", "Entry.exit", "List.drag", "List.drag", "List.end_drag", "Entry.up"}));
+  // The drag begins where the finger went down, so its first step is the whole move so far.
+  ASSERT_GE(drags->positions_px.size(), 2u);
+  EXPECT_EQ(drags->positions_px[0], start);
+  EXPECT_EQ(drags->positions_px[1], start + Vec2(0, 60));
+  EXPECT_EQ(input.dragged(), nullptr);
+}
+
+TEST_F(InputDragTest, ATapWithJitterBelowTheThresholdStaysAClickAndDragsNothing) {
+  const Vec2 start = px({0, 0});
+  pointer.press(start);
+  step();
+  pointer.move_to(start + Vec2{3, -5});
+  step();
+  pointer.release();
+  step();
+  EXPECT_EQ(take(), (Lines{"Entry.enter", "Entry.down", "Entry.up", "Entry.click"}));
+}
+
+TEST_F(InputDragTest, APressOnTheListOutsideAnyEntryStillDragsIt) {
+  const Vec2 start = px({0, 1.8f});
+  pointer.press(start);
+  step();
+  EXPECT_EQ(input.dragged(), nullptr);
+  pointer.move_to(start + Vec2{0, 40});
+  step();
+  EXPECT_EQ(input.dragged(), list);
+  pointer.release();
+  step();
+  EXPECT_EQ(take(), (Lines{"List.begin_drag", "List.drag", "List.drag", "List.end_drag"}));
+}
+
 }  // namespace
 }  // namespace engine

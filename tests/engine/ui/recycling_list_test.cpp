@@ -114,6 +114,35 @@ TEST_F(RecyclingListTest, OnlyCellsNearTheViewportExistWhileScrolling) {
   EXPECT_EQ(list.last_index(), 100);
 }
 
+TEST_F(RecyclingListTest, AGrowingCellPushesTheRowsBelowItDownAndShrinksBackWhenItGoes) {
+  list.set_cells_may_grow(true);
+  take_filled();
+  GameObject* second = list.cell_for(1);
+  ASSERT_NE(second, nullptr);
+  // Unfolded over two frames: 2 units, then 3 units tall.
+  for (float height : {2.0f, 3.0f}) {
+    second->transform().set_size({4, height});
+    step_frames(world, 1);
+    SCOPED_TRACE(height);
+    EXPECT_FLOAT_EQ(content.transform().size().y, 99 + height);
+    EXPECT_FLOAT_EQ(list.cell_for(1)->transform().local_position().y, -1 - height / 2);
+    EXPECT_FLOAT_EQ(list.cell_for(2)->transform().local_position().y, -(1 + height) - 0.5f);
+  }
+  // The viewport (4 tall) now ends where item 2 begins: items 0 and 1 show, and one more lives.
+  EXPECT_EQ(list.last_index(), 3);
+
+  // Scrolled far past it, its cell goes back to the pool and the rows keep one unit each.
+  scroll.move_content({0, 50});
+  step_frames(world, 2);
+  EXPECT_EQ(list.cell_for(1), nullptr);
+  EXPECT_FLOAT_EQ(content.transform().size().y, 100);
+  const int first = list.first_index();
+  EXPECT_FLOAT_EQ(list.cell_for(first)->transform().local_position().y, -static_cast<float>(first) - 0.5f);
+  const float top = scrolled();
+  EXPECT_LE(static_cast<float>(first), top);
+  EXPECT_GE(static_cast<float>(list.last_index()), top + 4);
+}
+
 TEST_F(RecyclingListTest, RefillDespawnsEveryCellAndFillsFromTheOffset) {
   take_filled();
   list.refill(10);

@@ -186,6 +186,28 @@ TEST_F(SuccessSceneTest, ClearingLevelOneThreeOpensTheLuckySpinUnlessTheDailyRew
   EXPECT_EQ(tip(), "Tap to continue");
 }
 
+// Replaying 1_3 from the chapter map must not hand out the lucky spin's coins again and again:
+// the spin comes once a day.
+TEST_F(SuccessSceneTest, TheLuckySpinOfLevelOneThreeComesOnceADayHoweverOftenTheLevelIsReplayed) {
+  struct Clear {
+    const char* when;
+    int days_later;
+    bool spin;
+  };
+  const std::vector<Clear> clears = {{"first clear", 0, true}, {"replayed the same day", 0, false},
+                                     {"replayed again", 0, false}, {"replayed the next day", 1, true},
+                                     {"and once more that day", 1, false}};
+  const engine::DateTime start = clock.now();
+  for (const Clear& c : clears) {
+    SCOPED_TRACE(c.when);
+    clock.set(start.add_seconds(c.days_later * 86400.0));
+    StartGame();
+    ClearLevel("1_3");
+    EXPECT_EQ(is_open(SceneName::GoldReward), c.spin);
+    EXPECT_TRUE(settings.has_key("DailyReward"));
+  }
+}
+
 TEST_F(SuccessSceneTest, TheReviewPromptOpensAfterLevelSeventeenOneUntilItHasBeenFollowed) {
   std::string twenty_chapters;
   for (int chapter = 1; chapter <= 20; ++chapter) twenty_chapters += "5\n";

@@ -3,6 +3,9 @@
 #include "app/tour/tour_session.h"
 #include "src/core/data_manager.h"
 #include "src/core/game_manager.h"
+#include "src/core/util/player_prefs.h"
+#include "src/screens/chapter_entry.h"
+#include "src/screens/chapter_scene.h"
 #include "src/screens/level/game_scene.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/consent/consent_check.h"
@@ -128,6 +131,20 @@ void stage_store(TourPlayer& player) {
   player.run_seconds(kPanelSettleSec);
 }
 
+// A player in chapter 3 opens the chapter map from the pause menu and unfolds chapter 3.
+void stage_chapter_map(TourPlayer& player) {
+  wordwheel::PlayerPrefs::SetInt("Chapter", 3);
+  wordwheel::PlayerPrefs::SetInt("Chapter3", 3);
+  play_level(player, "3_3");
+  player.tap_button("Game", "Btn_Menu");
+  player.tap_button("Menu", "Btn_Chapter");
+  player.run_seconds(kLevelSettleSec);
+  if (wordwheel::ChapterScene::instance)
+    if (wordwheel::Chapter* three = wordwheel::ChapterScene::instance->EntryOf(3))
+      if (engine::Image* plate = three->Img_Red.get()) player.tap(plate->game_object());
+  player.run_seconds(kPanelSettleSec);
+}
+
 }  // namespace
 
 const std::vector<TourView>& tour_views() {
@@ -147,6 +164,7 @@ const std::vector<TourView>& tour_views() {
       {"consent", "the consent dialog, as a player in the European Union meets it", stage_consent,
        engine::RuntimePlatform::Android},
       {"store", "the store dialog", stage_store},
+      {"chapter-map", "the chapter map with the current chapter unfolded", stage_chapter_map},
   };
   return views;
 }

@@ -98,7 +98,7 @@ int run(sqlite3* db, const char* sql, std::string* first_row = nullptr, std::str
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// quick_check reports in many lines; the log wants one, short enough to read.
+// integrity_check reports in many lines; the log wants one, short enough to read.
 std::string one_line(std::string_view report) {
   constexpr std::string_view kBanner = "*** in database main ***";
   if (report.substr(0, kBanner.size()) == kBanner) report.remove_prefix(kBanner.size());
@@ -217,15 +217,18 @@ Attempt try_open(const std::filesystem::path& path) {
   // The check of the file's structure is what finds damage; re-evaluating the kind CHECK on every
   // row would add no safety (the loader skips unknown kinds anyway) and costs four times as much
   // as the rest of the check: well over 100 ms on a store holding the copied dictionary.
+  // integrity_check, not quick_check: only it sees a row whose key no longer matches its index
+  // entry, and every write of that key would land on the row of another key, lost at the next
+  // start. It adds about 40 ms to the open of a store of 120,000 keys.
   std::string check, second_check;
   if ((rc = run(db, "PRAGMA ignore_check_constraints=ON")) != SQLITE_OK ||
-      (rc = run(db, "PRAGMA quick_check", &check, &second_check)) != SQLITE_OK ||
+      (rc = run(db, "PRAGMA integrity_check", &check, &second_check)) != SQLITE_OK ||
       (rc = run(db, "PRAGMA ignore_check_constraints=OFF")) != SQLITE_OK) {
     return fail(std::move(attempt), rc, "checking");
   }
   if (check != "ok") {
     attempt.verdict = Verdict::Damaged;
-    attempt.reason = "quick_check: " + one_line(check);
+    attempt.reason = "integrity_check: " + one_line(check);
     if (!second_check.empty() && !attempt.reason.ends_with("...")) attempt.reason += " ...";
     attempt.connection.reset();
     return attempt;

@@ -223,7 +223,18 @@ const Damage kDamages[] = {
        for (std::size_t i = bytes.size() / 4; i < bytes.size() / 4 + 6000; ++i) bytes[i] = static_cast<char>(i * 31);
        test::write_bytes(file, bytes);
      },
-     "quick_check: "},
+     "integrity_check: "},
+    // One row's key changed under its index entry: the file's structure is sound, but a write
+    // through the index would land on that row under another key, and be lost at the next start.
+    {"RowKeyOutOfStepWithItsIndex",
+     [](const std::filesystem::path& file) {
+       std::string bytes = test::read_bytes(file);
+       const std::size_t row = bytes.find("Extra1234string" + std::string(40, 'x'));
+       ASSERT_NE(row, std::string::npos);
+       bytes[row + 4] = 'b';
+       test::write_bytes(file, bytes);
+     },
+     "missing from index"},
 };
 
 class DamagedSettingsTest : public SqliteSettingsTest, public ::testing::WithParamInterface<Damage> {

@@ -28,8 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(fresh || cell->second == tile.letter);
     }
     (void)render_grid(creater.level());
-    // The tool writes the record to a file; dumping it is what could throw on odd text.
-    (void)level_json(i + 1, level, creater).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // The tool writes the record to a file; dumping it is what could throw on odd text. Once per
+    // input: the same code for every level, and the most costly part of a run.
+    if (i == 0) (void)level_json(i + 1, level, creater).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   }
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -102,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   nlohmann::json first;
   {
     engine::SettingsOpenResult opened = engine::Settings::open(file, clock, log);
+    if (!opened.settings) std::fprintf(stderr, "%s\n", opened.error.c_str());
     FUZZ_CHECK(opened.settings != nullptr);
     if (!opened.moved_aside_to.empty()) FUZZ_CHECK(fs::exists(opened.moved_aside_to));
     engine::Settings& settings = *opened.settings;

@@ -45,9 +45,12 @@ using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
 // machine is at fault (no permission, no space), a fresh file would not help.
 enum class Verdict { Ok, Damaged, Failed };
 
-bool is_damage(int rc) {
+bool is_damage(sqlite3* db, int rc) {
   const int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return true;
+  // A header whose schema format number no SQLite knows: the file's content, not the place, is at
+  // fault. SQLite has no code of its own for it, only this message.
+  return primary == SQLITE_ERROR && db && std::strcmp(sqlite3_errmsg(db), "unsupported file format") == 0;
 }
 
 std::string sqlite_reason(sqlite3* db, int rc) {
@@ -123,7 +126,7 @@ int prepare(sqlite3* db, const char* sql, Statement& out) {
 }
 
 Attempt fail(Attempt attempt, int rc, std::string_view during) {
-  attempt.verdict = is_damage(rc) ? Verdict::Damaged : Verdict::Failed;
+  attempt.verdict = is_damage(attempt.connection->db.get(), rc) ? Verdict::Damaged : Verdict::Failed;
   attempt.reason = std::string(during) + ": " + sqlite_reason(attempt.connection->db.get(), rc);
   attempt.connection.reset();
   return attempt;

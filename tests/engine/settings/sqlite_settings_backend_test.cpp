@@ -224,6 +224,14 @@ const Damage kDamages[] = {
        test::write_bytes(file, bytes);
      },
      "integrity_check: "},
+    // The header's schema format number (bytes 44..47) past any SQLite's: the game could not start.
+    {"UnknownSchemaFormat",
+     [](const std::filesystem::path& file) {
+       std::string bytes = test::read_bytes(file);
+       for (std::size_t i = 44; i < 48; ++i) bytes[i] = '\xff';
+       test::write_bytes(file, bytes);
+     },
+     "unsupported file format"},
     // One row's key changed under its index entry: the file's structure is sound, but a write
     // through the index would land on that row under another key, and be lost at the next start.
     {"RowKeyOutOfStepWithItsIndex",

@@ -45,9 +45,22 @@ using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
 // machine is at fault (no permission, no space), a fresh file would not help.
 enum class Verdict { Ok, Damaged, Failed };
 
+// True when SQLite cannot get memory for a small database of its own either.
+bool memory_is_short() {
+  sqlite3* probe = nullptr;
+  const bool works = sqlite3_open(":memory:", &probe) == SQLITE_OK &&
+                     sqlite3_exec(probe, "CREATE TABLE t(x); INSERT INTO t VALUES(zeroblob(65536))", nullptr, nullptr,
+                                  nullptr) == SQLITE_OK;
+  sqlite3_close(probe);
+  return !works;
+}
+
 bool is_damage(sqlite3* db, int rc) {
   const int primary = rc & 0xff;
   if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return true;
+  // Some damage (a first page whose records claim more than the file holds) comes back as "out of
+  // memory"; it is the file's fault unless memory really is short.
+  if (primary == SQLITE_NOMEM) return !memory_is_short();
   // A header whose schema format number no SQLite knows: the file's content, not the place, is at
   // fault. SQLite has no code of its own for it, only this message.
   return primary == SQLITE_ERROR && db && std::strcmp(sqlite3_errmsg(db), "unsupported file format") == 0;

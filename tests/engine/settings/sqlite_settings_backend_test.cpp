@@ -7,6 +7,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -232,6 +233,16 @@ const Damage kDamages[] = {
        test::write_bytes(file, bytes);
      },
      "unsupported file format"},
+    // A first page whose damage SQLite reports as "out of memory" (a fuzzer's find, kept as a
+    // file): the game could not start, though the machine had memory to spare.
+    {"DamageReadAsOutOfMemory",
+     [](const std::filesystem::path& file) {
+       const char* source_dir = std::getenv("WW_SOURCE_DIR");
+       ASSERT_NE(source_dir, nullptr);
+       test::write_bytes(file, test::read_bytes(std::filesystem::path(source_dir) / "tests" / "engine" / "settings" /
+                                                "data" / "damage_read_as_out_of_memory.db"));
+     },
+     "out of memory"},
     // One row's key changed under its index entry: the file's structure is sound, but a write
     // through the index would land on that row under another key, and be lost at the next start.
     {"RowKeyOutOfStepWithItsIndex",

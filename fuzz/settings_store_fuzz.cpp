@@ -34,13 +34,6 @@ const fs::path& ScratchFolder() {
   return folder;
 }
 
-struct RemoveScratchAtExit {
-  ~RemoveScratchAtExit() {
-    std::error_code ignored;
-    fs::remove_all(ScratchFolder(), ignored);
-  }
-};
-
 void WriteFile(const fs::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -89,7 +82,6 @@ void WriteRows(const fs::path& path, std::string_view rows) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static engine::Log log;  // no sinks: the lines are built and dropped
   static const engine::SteppedLocalClock clock(engine::DateTime::from_fields(2026, 3, 15, 11));
-  static RemoveScratchAtExit cleanup;
   if (size == 0) return 0;
   const fs::path& folder = ScratchFolder();
   std::error_code ignored;
@@ -125,5 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(second["Gold"] == 42);
   first["Gold"] = 42;
   FUZZ_CHECK(first == second);
+  again.settings.reset();
+  // Removed after every run, not at exit: libFuzzer's workers may end without running destructors.
+  fs::remove_all(folder, ignored);
   return 0;
 }

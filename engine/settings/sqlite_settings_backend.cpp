@@ -235,7 +235,8 @@ Attempt try_open(const std::filesystem::path& path) {
   // as the rest of the check: well over 100 ms on a store holding the copied dictionary.
   // integrity_check, not quick_check: only it sees a row whose key no longer matches its index
   // entry, and every write of that key would land on the row of another key, lost at the next
-  // start. It adds about 40 ms to the open of a store of 120,000 keys.
+  // start. It doubles the check's share of the open: bench_settings' BM_Open100kStore went from
+  // about 57 to 111 ms of CPU time for a store of 100,000 keys.
   std::string check, second_check;
   if ((rc = run(db, "PRAGMA ignore_check_constraints=ON")) != SQLITE_OK ||
       (rc = run(db, "PRAGMA integrity_check", &check, &second_check)) != SQLITE_OK ||

@@ -57,7 +57,8 @@ bool memory_is_short() {
 
 bool is_damage(sqlite3* db, int rc) {
   const int primary = rc & 0xff;
-  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return true;
+  // A record that claims more bytes than SQLite's limit can only come from the file.
+  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_TOOBIG) return true;
   // Some damage (a first page whose records claim more than the file holds) comes back as "out of
   // memory"; it is the file's fault unless memory really is short.
   if (primary == SQLITE_NOMEM) return !memory_is_short();

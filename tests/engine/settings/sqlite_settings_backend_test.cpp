@@ -203,6 +203,16 @@ std::string garbage(std::size_t size) {
   return bytes;
 }
 
+// Files of damage a fuzzer found, kept in tests/engine/settings/data/damage_read_as_NAME.db.
+void copy_damage(std::string_view name, const std::filesystem::path& file) {
+  const char* source_dir = std::getenv("WW_SOURCE_DIR");
+  ASSERT_NE(source_dir, nullptr);
+  const auto kept = std::filesystem::path(source_dir) / "tests" / "engine" / "settings" / "data" /
+                    ("damage_read_as_" + std::string(name) + ".db");
+  ASSERT_TRUE(std::filesystem::exists(kept)) << kept;
+  test::write_bytes(file, test::read_bytes(kept));
+}
+
 const Damage kDamages[] = {
     {"GarbageBytes", [](const std::filesystem::path& file) { test::write_bytes(file, garbage(8192)); },
      "not a database"},
@@ -233,16 +243,12 @@ const Damage kDamages[] = {
        test::write_bytes(file, bytes);
      },
      "unsupported file format"},
-    // A first page whose damage SQLite reports as "out of memory" (a fuzzer's find, kept as a
-    // file): the game could not start, though the machine had memory to spare.
-    {"DamageReadAsOutOfMemory",
-     [](const std::filesystem::path& file) {
-       const char* source_dir = std::getenv("WW_SOURCE_DIR");
-       ASSERT_NE(source_dir, nullptr);
-       test::write_bytes(file, test::read_bytes(std::filesystem::path(source_dir) / "tests" / "engine" / "settings" /
-                                                "data" / "damage_read_as_out_of_memory.db"));
-     },
+    // Damage that SQLite reports as "out of memory" or "string or blob too big" (records that claim
+    // more than the file holds): the game could not start, though the machine had memory to spare.
+    {"DamageReadAsOutOfMemory", [](const std::filesystem::path& file) { copy_damage("out_of_memory", file); },
      "out of memory"},
+    {"DamageReadAsTooBig", [](const std::filesystem::path& file) { copy_damage("too_big", file); },
+     "string or blob too big"},
     // One row's key changed under its index entry: the file's structure is sound, but a write
     // through the index would land on that row under another key, and be lost at the next start.
     {"RowKeyOutOfStepWithItsIndex",

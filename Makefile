@@ -39,14 +39,20 @@ tour: build
 readme-pictures: build
 	@BUILD_DIR=$(BUILD_DIR) scripts/readme-pictures.sh
 
-# The libFuzzer targets of fuzz/, in a clang build of their own, each run for FUZZ_SECONDS.
+# The libFuzzer targets of fuzz/, in a clang build of their own, each run for FUZZ_SECONDS over its
+# seeds (fuzz/run.sh); FUZZ_ARGS adds libFuzzer options, e.g. FUZZ_ARGS=-fork=4 for four workers.
+# CI, which only checks that they build and run, takes FUZZ_BUILD_TYPE=None (no optimisation, no
+# debug information): the clang build is three times quicker.
 FUZZ_SECONDS ?= 300
+FUZZ_ARGS ?=
+FUZZ_BUILD_TYPE ?= RelWithDebInfo
+FUZZ_LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fuzz: setup
 	@scripts/setup.sh scripts/debian-packages-fuzz.txt
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWW_FUZZ=ON -DWW_BENCH=OFF >/dev/null
-	@cmake --build build-fuzz -j $(JOBS) --target native_replies_fuzz abt_config_fuzz
-	@for f in build-fuzz/fuzz/*_fuzz; do echo "== $$f"; $$f -max_total_time=$(FUZZ_SECONDS); done
+	  -DCMAKE_BUILD_TYPE=$(FUZZ_BUILD_TYPE) -DWW_FUZZ=ON -DWW_BENCH=OFF $(FUZZ_LAUNCHER) >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
+	@fuzz/run.sh build-fuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_ARGS)
 
 clean:
 	@rm -rf $(BUILD_DIR)

@@ -49,9 +49,26 @@ using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
 // machine is at fault (no permission, no space), a fresh file would not help.
 enum class Verdict { Ok, Damaged, Failed };
 
-bool is_damage(int rc) {
+// True when SQLite cannot get memory for a small database of its own either.
+bool memory_is_short() {
+  sqlite3* probe = nullptr;
+  const bool works = sqlite3_open(":memory:", &probe) == SQLITE_OK &&
+                     sqlite3_exec(probe, "CREATE TABLE t(x); INSERT INTO t VALUES(zeroblob(65536))", nullptr, nullptr,
+                                  nullptr) == SQLITE_OK;
+  sqlite3_close(probe);
+  return !works;
+}
+
+bool is_damage(sqlite3* db, int rc) {
   const int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+  // A record that claims more bytes than SQLite's limit can only come from the file.
+  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_TOOBIG) return true;
+  // Some damage (a first page whose records claim more than the file holds) comes back as "out of
+  // memory"; it is the file's fault unless memory really is short.
+  if (primary == SQLITE_NOMEM) return !memory_is_short();
+  // A header whose schema format number no SQLite knows: the file's content, not the place, is at
+  // fault. SQLite has no code of its own for it, only this message.
+  return primary == SQLITE_ERROR && db && std::strcmp(sqlite3_errmsg(db), "unsupported file format") == 0;
 }
 
 std::string sqlite_reason(sqlite3* db, int rc) {
@@ -102,7 +119,7 @@ int run(sqlite3* db, const char* sql, std::string* first_row = nullptr, std::str
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// quick_check reports in many lines; the log wants one, short enough to read.
+// integrity_check reports in many lines; the log wants one, short enough to read.
 std::string one_line(std::string_view report) {
   constexpr std::string_view kBanner = "*** in database main ***";
   if (report.substr(0, kBanner.size()) == kBanner) report.remove_prefix(kBanner.size());
@@ -127,7 +144,7 @@ int prepare(sqlite3* db, const char* sql, Statement& out) {
 }
 
 Attempt fail(Attempt attempt, int rc, std::string_view during) {
-  attempt.verdict = is_damage(rc) ? Verdict::Damaged : Verdict::Failed;
+  attempt.verdict = is_damage(attempt.connection->db.get(), rc) ? Verdict::Damaged : Verdict::Failed;
   attempt.reason = std::string(during) + ": " + sqlite_reason(attempt.connection->db.get(), rc);
   attempt.connection.reset();
   return attempt;
@@ -221,15 +238,19 @@ Attempt try_open(const std::filesystem::path& path) {
   // The check of the file's structure is what finds damage; re-evaluating the kind CHECK on every
   // row would add no safety (the loader skips unknown kinds anyway) and costs four times as much
   // as the rest of the check: well over 100 ms on a store holding the copied dictionary.
+  // integrity_check, not quick_check: only it sees a row whose key no longer matches its index
+  // entry, and every write of that key would land on the row of another key, lost at the next
+  // start. It doubles the check's share of the open: bench_settings' BM_Open100kStore went from
+  // about 57 to 111 ms of CPU time for a store of 100,000 keys.
   std::string check, second_check;
   if ((rc = run(db, "PRAGMA ignore_check_constraints=ON")) != SQLITE_OK ||
-      (rc = run(db, "PRAGMA quick_check", &check, &second_check)) != SQLITE_OK ||
+      (rc = run(db, "PRAGMA integrity_check", &check, &second_check)) != SQLITE_OK ||
       (rc = run(db, "PRAGMA ignore_check_constraints=OFF")) != SQLITE_OK) {
     return fail(std::move(attempt), rc, "checking");
   }
   if (check != "ok") {
     attempt.verdict = Verdict::Damaged;
-    attempt.reason = "quick_check: " + one_line(check);
+    attempt.reason = "integrity_check: " + one_line(check);
     if (!second_check.empty() && !attempt.reason.ends_with("...")) attempt.reason += " ...";
     attempt.connection.reset();
     return attempt;

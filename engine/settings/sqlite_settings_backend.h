@@ -8,7 +8,7 @@
 //   - missing folders are made (0700) and the file is made with mode 0600 before SQLite opens it,
 //     so the -wal and -shm files SQLite makes beside it get the same mode;
 //   - every open sets journal_mode=WAL and synchronous=NORMAL (a commit survives a crash of the
-//     game, not necessarily a power cut) and runs `PRAGMA quick_check`;
+//     game, not necessarily a power cut) and runs `PRAGMA integrity_check`;
 //   - a file that is not a database or fails the check is closed, moved aside with its -wal/-shm
 //     to `<name>.damaged-YYYYMMDD-HHMMSS` (local time from `clock`), an error line goes to `log`
 //     and a fresh file takes its place;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -308,6 +309,16 @@ std::string garbage(std::size_t size) {
   return bytes;
 }
 
+// Files of damage a fuzzer found, kept in tests/engine/settings/data/damage_read_as_NAME.db.
+void copy_damage(std::string_view name, const std::filesystem::path& file) {
+  const char* source_dir = std::getenv("WW_SOURCE_DIR");
+  ASSERT_NE(source_dir, nullptr);
+  const auto kept = std::filesystem::path(source_dir) / "tests" / "engine" / "settings" / "data" /
+                    ("damage_read_as_" + std::string(name) + ".db");
+  ASSERT_TRUE(std::filesystem::exists(kept)) << kept;
+  test::write_bytes(file, test::read_bytes(kept));
+}
+
 const Damage kDamages[] = {
     {"GarbageBytes", [](const std::filesystem::path& file) { test::write_bytes(file, garbage(8192)); },
      "not a database"},
@@ -329,7 +340,32 @@ const Damage kDamages[] = {
        for (std::size_t i = bytes.size() / 4; i < bytes.size() / 4 + 6000; ++i) bytes[i] = static_cast<char>(i * 31);
        test::write_bytes(file, bytes);
      },
-     "quick_check: "},
+     "integrity_check: "},
+    // The header's schema format number (bytes 44..47) past any SQLite's: the game could not start.
+    {"UnknownSchemaFormat",
+     [](const std::filesystem::path& file) {
+       std::string bytes = test::read_bytes(file);
+       for (std::size_t i = 44; i < 48; ++i) bytes[i] = '\xff';
+       test::write_bytes(file, bytes);
+     },
+     "unsupported file format"},
+    // Damage that SQLite reports as "out of memory" or "string or blob too big" (records that claim
+    // more than the file holds): the game could not start, though the machine had memory to spare.
+    {"DamageReadAsOutOfMemory", [](const std::filesystem::path& file) { copy_damage("out_of_memory", file); },
+     "out of memory"},
+    {"DamageReadAsTooBig", [](const std::filesystem::path& file) { copy_damage("too_big", file); },
+     "string or blob too big"},
+    // One row's key changed under its index entry: the file's structure is sound, but a write
+    // through the index would land on that row under another key, and be lost at the next start.
+    {"RowKeyOutOfStepWithItsIndex",
+     [](const std::filesystem::path& file) {
+       std::string bytes = test::read_bytes(file);
+       const std::size_t row = bytes.find("Extra1234string" + std::string(40, 'x'));
+       ASSERT_NE(row, std::string::npos);
+       bytes[row + 4] = 'b';
+       test::write_bytes(file, bytes);
+     },
+     "missing from index"},
 };
 
 class DamagedSettingsTest : public SqliteSettingsTest, public ::testing::WithParamInterface<Damage> {

@@ -1,0 +1,124 @@
+// Fuzzes the settings store's loading of what a settings file holds. The first byte picks how the
+// rest becomes the file:
+//   even: the rest is the file itself, byte for byte (a damaged or truncated store, or any file);
+//   odd:  the rest is rows for a settings table that an outside tool wrote, one a line,
+//         TYPE KEY TAB KIND TAB VALUE, where TYPE is the SQL type the value is stored as
+//         (i integer, r real, b blob, n null, anything else text) and KIND any text.
+// The store is opened as the game opens it, every value is read and dumped as `settings dump`
+// does, one value is written, and the store is opened again: it must hold that value and
+// everything it loaded the first time, and a damaged file must have been moved aside, not lost.
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/date_time.h"
+#include "engine/core/log.h"
+#include "engine/settings/settings.h"
+#include "fuzz/fuzz_check.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of this process's own, in memory where the machine has one: every run writes files.
+const fs::path& ScratchFolder() {
+  static const fs::path folder = [] {
+    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    return base / ("wordwheel-settings-fuzz-" + std::to_string(::getpid()));
+  }();
+  return folder;
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The table as the game makes it, less the checks an outside tool need not keep.
+void WriteRows(const fs::path& path, std::string_view rows) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+    sqlite3_close(db);
+    return;
+  }
+  sqlite3_exec(db, "CREATE TABLE settings(key TEXT PRIMARY KEY, kind TEXT, value); BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_stmt* insert = nullptr;
+  sqlite3_prepare_v2(db,
+                     "INSERT OR REPLACE INTO settings VALUES(?1, ?2, CASE ?4 WHEN 'i' THEN CAST(?3 AS INTEGER) "
+                     "WHEN 'r' THEN CAST(?3 AS REAL) WHEN 'b' THEN CAST(?3 AS BLOB) WHEN 'n' THEN NULL ELSE ?3 END)",
+                     -1, &insert, nullptr);
+  while (!rows.empty()) {
+    const std::size_t lf = rows.find('\n');
+    std::string_view line = rows.substr(0, lf);
+    rows.remove_prefix(lf == std::string_view::npos ? rows.size() : lf + 1);
+    if (line.empty()) continue;
+    const std::string_view type = line.substr(0, 1);
+    line.remove_prefix(1);
+    std::string_view fields[3];
+    for (std::string_view& field : fields) {
+      const std::size_t tab = line.find('\t');
+      field = line.substr(0, tab);
+      line.remove_prefix(tab == std::string_view::npos ? line.size() : tab + 1);
+    }
+    sqlite3_bind_text(insert, 1, fields[0].data(), static_cast<int>(fields[0].size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert, 2, fields[1].data(), static_cast<int>(fields[1].size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert, 3, fields[2].data(), static_cast<int>(fields[2].size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert, 4, type.data(), static_cast<int>(type.size()), SQLITE_TRANSIENT);
+    sqlite3_step(insert);
+    sqlite3_reset(insert);
+  }
+  sqlite3_finalize(insert);
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static engine::Log log;  // no sinks: the lines are built and dropped
+  static const engine::SteppedLocalClock clock(engine::DateTime::from_fields(2026, 3, 15, 11));
+  if (size == 0) return 0;
+  const fs::path& folder = ScratchFolder();
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+  fs::create_directories(folder);
+  const fs::path file = folder / "settings.db";
+  const std::string_view rest = fuzz::AsText(data + 1, size - 1);
+  if (data[0] % 2 == 0) WriteFile(file, rest);
+  else WriteRows(file, rest);
+
+  nlohmann::json first;
+  {
+    engine::SettingsOpenResult opened = engine::Settings::open(file, clock, log);
+    if (!opened.settings) std::fprintf(stderr, "%s\n", opened.error.c_str());
+    FUZZ_CHECK(opened.settings != nullptr);
+    if (!opened.moved_aside_to.empty()) FUZZ_CHECK(fs::exists(opened.moved_aside_to));
+    engine::Settings& settings = *opened.settings;
+    first = settings.dump_json();
+    for (const auto& [key, value] : first.items()) {
+      FUZZ_CHECK(settings.has_key(key));
+      (void)settings.get_int(key, -1);
+      const float f = settings.get_float(key, -1);
+      FUZZ_CHECK(!std::isnan(f));
+      (void)settings.get_string(key);
+    }
+    (void)first.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    settings.set_int("Gold", 42);
+    FUZZ_CHECK(settings.commit());
+  }
+  engine::SettingsOpenResult again = engine::Settings::open(file, clock, log);
+  FUZZ_CHECK(again.settings != nullptr && again.moved_aside_to.empty());
+  nlohmann::json second = again.settings->dump_json();
+  FUZZ_CHECK(second["Gold"] == 42);
+  first["Gold"] = 42;
+  FUZZ_CHECK(first == second);
+  again.settings.reset();
+  // Removed after every run, not at exit: libFuzzer's workers may end without running destructors.
+  fs::remove_all(folder, ignored);
+  return 0;
+}

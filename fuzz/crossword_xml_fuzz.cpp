@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "fuzz/fuzz_check.h"
-#include "src/screens/tools/layout_output.h"
-#include "src/screens/tools/level_creater.h"
-#include "src/screens/tools/level_xml.h"
+#include "tools/crossword/layout_output.h"
+#include "tools/crossword/level_creater.h"
+#include "tools/crossword/level_xml.h"
 
 using namespace crossword;
 

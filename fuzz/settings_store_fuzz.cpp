@@ -7,6 +7,7 @@
 // The store is opened as the game opens it, every value is read and dumped as `settings dump`
 // does, one value is written, and the store is opened again: it must hold that value and
 // everything it loaded the first time, and a damaged file must have been moved aside, not lost.
+#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 #include <unistd.h>
 

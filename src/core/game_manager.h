@@ -24,7 +24,9 @@ class GameManager : public engine::Component {
   static int Gold();  // "Gold", 0
   // Stores the balance, then raises CheckDataEvent(Gold), even when the value did not change.
   static void SetGold(int gold);
-  static int ThemeID();  // "ThemeID", 1
+  static constexpr int kFirstTheme = 1;
+  static constexpr int kLastTheme = 5;
+  static int ThemeID();  // "ThemeID", 1; a stored value outside 1..5 reads as 1
   // Stores the theme, then raises CheckTheme.
   static void SetThemeID(int theme);
   // True exactly when "Bo_NoAdv" exists; setting true stores 0, setting false does nothing.

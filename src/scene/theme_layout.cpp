@@ -26,7 +26,8 @@ constexpr std::array<Vec2, ThemeScene::kThemeCount> kTilePos = {{
     {-1.35f, 2.75f}, {1.35f, 2.75f}, {-1.35f, -0.35f}, {1.35f, -0.35f}, {0, -3.45f}}};
 constexpr Vec2 kNameOffset{0, -1.45f};
 constexpr Vec2 kNameSize{2.5f, 0.5f};
-constexpr Vec2 kLockSize{2.1f, 0.62f};
+// Inside the tile's rounded corners and its white rim.
+constexpr Vec2 kLockSize{1.9f, 0.6f};
 constexpr float kLockIconSize = 0.45f;
 const engine::Color kLockPlate{0, 0, 0, 0.55f};
 const engine::Color kMarkerPlain{1, 0.85f, 0.2f, 0.9f};
@@ -43,12 +44,12 @@ constexpr Vec2 kGoSize{3.2f, 0.85f};
 
 // A tile's lock label: a dark plate across the tile's foot, a lock and the chapter it opens in.
 engine::GameObject& LockLabel(engine::GameObject& tile, int theme) {
-  engine::Image& plate = MakeImage(tile, "UnlockTip", {0, -0.7f}, kLockSize, kLockPlate);
+  engine::Image& plate = MakeImage(tile, "UnlockTip", {0, -0.62f}, kLockSize, kLockPlate);
   plate.set_raycast_target(false);
-  engine::Image& lock = MakeImage(plate.game_object(), "Lock", {-0.72f, 0}, {kLockIconSize, kLockIconSize});
+  engine::Image& lock = MakeImage(plate.game_object(), "Lock", {-0.64f, 0}, {kLockIconSize, kLockIconSize});
   lock.set_raycast_target(false);
   SetPicture(lock, "Lock.png");
-  MakeText(plate.game_object(), "Text", {0.22f, 0}, {1.5f, 0.5f},
+  MakeText(plate.game_object(), "Text", {0.2f, 0}, {1.36f, 0.5f},
            "Chapter " + std::to_string(ThemeScene::UnlockChapter(theme)), 0.26f);
   return plate.game_object();
 }

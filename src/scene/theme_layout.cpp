@@ -24,8 +24,11 @@ constexpr Vec2 kTileSize{2.3f, 2.3f};
 constexpr Vec2 kMarkerSize{2.65f, 2.65f};
 constexpr std::array<Vec2, ThemeScene::kThemeCount> kTilePos = {{
     {-1.35f, 2.75f}, {1.35f, 2.75f}, {-1.35f, -0.35f}, {1.35f, -0.35f}, {0, -3.45f}}};
-constexpr Vec2 kNameOffset{0, -1.45f};
-constexpr Vec2 kNameSize{2.5f, 0.5f};
+constexpr Vec2 kNameOffset{0, -1.5f};
+constexpr Vec2 kNameSize{2.4f, 0.56f};
+constexpr Vec2 kNameTextSize{2.1f, 0.46f};
+const engine::Color kNamePlate{0, 0, 0, 0.35f};
+const engine::Color kNamePlateTint{1, 1, 1, 0.8f};
 // Inside the tile's rounded corners and its white rim.
 constexpr Vec2 kLockSize{1.9f, 0.6f};
 constexpr float kLockIconSize = 0.45f;
@@ -74,7 +77,11 @@ void BuildThemeChooser(engine::GameObject& panel) {
     auto* picture = tile.game_object().get_component<engine::Image>();
     picture->set_preserve_aspect(false);
     SetPicture(*picture, "Theme" + std::to_string(theme) + "/Icon.png");
-    MakeText(tile.game_object(), "Name", kNameOffset, kNameSize, kThemeNames[i], 0.32f);
+    // On a dark pill, so it reads over the light themes as over the dark ones.
+    engine::Image& name_plate = MakeImage(tile.game_object(), "Name", kNameOffset, kNameSize, kNamePlate);
+    name_plate.set_raycast_target(false);
+    if (SetPicture(name_plate, "Toast.png")) name_plate.set_color(kNamePlateTint);
+    MakeText(name_plate.game_object(), "Text", {0, 0}, kNameTextSize, kThemeNames[i], 0.3f);
     chooser.Tran_Theme[static_cast<std::size_t>(i)] = tile.game_object();
     if (theme >= 2) {
       chooser.Array_ThemeImg[static_cast<std::size_t>(i - 1)] = *picture;

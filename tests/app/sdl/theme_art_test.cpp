@@ -36,12 +36,16 @@ TEST(ThemeArt, EveryThemedObjectOfEveryPanelHasItsPicturesInAllFiveThemes) {
     for (const wordwheel::ThemeCtrl* c : plain) {
       const std::string& name = c->game_object().name();
       EXPECT_TRUE(BakedPicture(theme, name)) << name;
-      if (c->setBtnSprite) EXPECT_TRUE(Baked(SpriteManager::ThemeKey(theme, name + "1.png"))) << name << " pressed";
+      if (c->setBtnSprite) {
+        EXPECT_TRUE(Baked(SpriteManager::ThemeKey(theme, name + "1.png"))) << name << " pressed";
+      }
     }
     for (const wordwheel::ThemeCtrlWithBanner* c : banner) {
       const std::string& name = c->game_object().name();
       EXPECT_TRUE(BakedPicture(theme, name)) << name;
-      if (c->setBtnSprite) EXPECT_TRUE(Baked(SpriteManager::ThemeKey(theme, name + "1.png"))) << name << " pressed";
+      if (c->setBtnSprite) {
+        EXPECT_TRUE(Baked(SpriteManager::ThemeKey(theme, name + "1.png"))) << name << " pressed";
+      }
     }
     EXPECT_TRUE(Baked(SpriteManager::ThemeKey(theme, "Icon.png")));  // the chooser's tile, the announcement's icon
   }

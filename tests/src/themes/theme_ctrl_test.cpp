@@ -43,7 +43,9 @@ TEST_F(ThemeCtrlTest, APictureIsThePngElseTheJpgElseNone) {
     ThemeCtrl& element = Element(c.name);
     element.game_object().set_active(true);
     EXPECT_EQ(HasPicture(element), std::string(c.key) != "");
-    if (HasPicture(element)) EXPECT_EQ(KeyOf(element), c.key);
+    if (HasPicture(element)) {
+      EXPECT_EQ(KeyOf(element), c.key);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 // stored theme drawn as theme 1.
 #include "src/themes/theme_scene.h"
 
+#include "engine/ui/line_renderer.h"
 #include "src/core/game_manager.h"
 #include "tests/src/themes/theme_fixture.h"
 
@@ -35,7 +36,9 @@ TEST_F(ThemeChooserTest, ThemesTwoToFourUnlockWithTheChapterAndALockedTileIgnore
     OpenChooser(c.chapter);
     for (int theme = 1; theme <= 5; ++theme) {
       const bool locked = std::find(c.locked.begin(), c.locked.end(), theme) != c.locked.end();
-      if (theme >= 2) EXPECT_EQ(Locked(theme), locked) << "theme " << theme;
+      if (theme >= 2) {
+        EXPECT_EQ(Locked(theme), locked) << "theme " << theme;
+      }
       EXPECT_EQ(Grey(theme), locked) << "theme " << theme;
     }
     for (int theme : c.locked) {
@@ -65,6 +68,8 @@ TEST_F(ThemeChooserTest, ChoosingAThemeStoresItReportsItRedrawsEveryThemedElemen
   for (const auto& [name, key] : looks) EXPECT_EQ(key, "Theme3/" + name + ".png");
   EXPECT_EQ(Find("Game/Btn_Tip")->get_component<engine::Button>()->sprite_state().pressed.key,
             "Theme3/Btn_Tip1.png");
+  // The swipe line of the level in play takes the new theme's colour too, not only the next level's.
+  EXPECT_EQ(Find("Game/Wheel/LR_Finger")->get_component<engine::LineRenderer>()->color(), level().LineColorOfTheme[2]);
   RunSeconds(kOpenSec);
   EXPECT_FALSE(IsOpen(SceneName::Theme));
   EXPECT_FALSE(IsOpen(SceneName::Menu));

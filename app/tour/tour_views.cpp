@@ -21,6 +21,9 @@ using wordwheel::SceneName;
 constexpr const char* kLevelInPlay = "21_1";
 constexpr const char* kLastOfAChapter = "20_5";
 constexpr std::size_t kBigBoardAnswers = 16;
+constexpr int kChapterWithLockedThemes = 10;
+constexpr const char* kLevelWithLockedThemes = "10_1";
+constexpr int kThemeTipChapter = 17;
 // Enough for a hint, as a player who has played a while has.
 constexpr int kCoinsOfAPlayer = 900;
 // The home screen's entrance (the title drops in, the buttons pop up), a panel's pop-in, and the
@@ -145,6 +148,23 @@ void stage_chapter_map(TourPlayer& player) {
   player.run_seconds(kPanelSettleSec);
 }
 
+// A player in chapter 10 (themes 3 and 4 still locked) opens the chooser from the pause menu.
+void stage_theme_chooser(TourPlayer& player) {
+  wordwheel::PlayerPrefs::SetInt("Chapter", kChapterWithLockedThemes);
+  play_level(player, kLevelWithLockedThemes);
+  player.tap_button("Game", "Btn_Menu");
+  player.run_seconds(kPanelSettleSec);
+  player.tap_button("Menu", "Themes");
+  player.run_seconds(kPanelSettleSec);
+}
+
+// Chapter 17's first level, reached for the first time, announces theme 3.
+void stage_theme_tip(TourPlayer& player) {
+  wordwheel::PlayerPrefs::SetInt("Chapter", kThemeTipChapter);
+  wordwheel::PlayerPrefs::SetInt("Chapter" + std::to_string(kThemeTipChapter), 1);
+  play_level(player, std::to_string(kThemeTipChapter) + "_1");
+}
+
 }  // namespace
 
 const std::vector<TourView>& tour_views() {
@@ -165,6 +185,8 @@ const std::vector<TourView>& tour_views() {
        engine::RuntimePlatform::Android},
       {"store", "the store dialog", stage_store},
       {"chapter-map", "the chapter map with the current chapter unfolded", stage_chapter_map},
+      {"theme-chooser", "the theme chooser in chapter 10: themes 3 and 4 locked", stage_theme_chooser},
+      {"theme-tip", "the announcement of theme 3 at level 17_1", stage_theme_tip},
   };
   return views;
 }

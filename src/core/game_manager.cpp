@@ -44,7 +44,12 @@ bool GameManager::SpendGold(int price) {
   return true;
 }
 
-int GameManager::ThemeID() { return PlayerPrefs::GetInt("ThemeID", 1); }
+int GameManager::ThemeID() {
+  // A damaged or foreign store (0, 6, -1, text) must not point the pictures at a theme that does
+  // not exist: the screen would draw blank and the chooser's marker would index past its tiles.
+  const int theme = PlayerPrefs::GetInt("ThemeID", kFirstTheme);
+  return theme >= kFirstTheme && theme <= kLastTheme ? theme : kFirstTheme;
+}
 
 void GameManager::SetThemeID(int theme) {
   PlayerPrefs::SetInt("ThemeID", theme);

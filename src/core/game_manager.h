@@ -31,7 +31,9 @@ class GameManager : public engine::Component {
   // Takes `price` coins (a negative price is free) when the balance holds them; false, with
   // nothing taken and nothing raised, when it does not.
   static bool SpendGold(int price);
-  static int ThemeID();  // "ThemeID", 1
+  static constexpr int kFirstTheme = 1;
+  static constexpr int kLastTheme = 5;
+  static int ThemeID();  // "ThemeID", 1; a stored value outside 1..5 reads as 1
   // Stores the theme, then raises CheckTheme.
   static void SetThemeID(int theme);
   // True exactly when "Bo_NoAdv" exists; setting true stores 0, setting false does nothing.

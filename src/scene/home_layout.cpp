@@ -6,6 +6,7 @@
 #include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/canvas_group.h"
 #include "src/scene/scene_pictures.h"
+#include "src/scene/themed_objects.h"
 #include "src/scene/screen_fit.h"
 #include "src/scene/ui_builders.h"
 #include "src/screens/home_scene.h"
@@ -35,12 +36,12 @@ std::function<void()> OnHome(engine::Handle<HomeScene> home, Fn fn) {
 engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   const engine::Vec2 screen = panel.transform().size();
   const float cover_w = std::max(screen.x, screen.y * kBackgroundAspect);
-  engine::Image& background = MakeImage(panel, "Background", {0, 0}, {cover_w, cover_w / kBackgroundAspect}, kSky);
+  engine::Image& background = MakeImage(panel, "BG", {0, 0}, {cover_w, cover_w / kBackgroundAspect}, kSky);
   // Keeps covering the screen, unstretched, when the window is resized.
   background.game_object().add_component<engine::AspectRatioFitter>(engine::AspectMode::EnvelopeParent,
                                                                     kBackgroundAspect);
   background.set_raycast_target(false);
-  SetPicture(background, ThemedKey("BG.png"));
+  FollowTheme(background);
 
   engine::Image& light = MakeImage(panel, "Light", {0, 3.5f}, {7.0f, 7.0f}, kLight);
   light.set_raycast_target(false);
@@ -64,9 +65,9 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   engine::GameObject& buttons = MakeStretched(panel, "GameBtns");
   home.gameBtns = buttons.add_component<engine::CanvasGroup>();
   engine::Button& play = MakeButton(buttons, "Play", {0, -0.6f}, {3.6f, 1.2f}, "PLAY", OnHome(h, &HomeScene::Play));
-  SetThemedPictures(play, "Play");
+  FollowTheme(play);
   engine::Button& daily = MakeButton(buttons, "ToDailyScene", {0, -2.1f}, {3.6f, 1.2f}, "DAILY", OnHome(h, &HomeScene::ToDailyScene));
-  SetThemedPictures(daily, "ToDailyScene");
+  FollowTheme(daily);
   engine::GameObject& daily_object = daily.game_object();
   engine::Image& red_tip =
       MakeImage(daily_object, "RedTip", {1.55f, 0.45f}, {0.4f, 0.4f}, {0.9f, 0.1f, 0.1f, 1});
@@ -78,13 +79,13 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   engine::Button& settings = MakeButton(buttons, "OpenSettings", {0, 0}, {1.1f, 1.1f}, "", OnHome(h, &HomeScene::OpenSettings));
   settings.game_object().transform().set_anchors({0, 0}, {0, 0});
   settings.game_object().transform().set_anchored_position({0.95f, 1.6f});
-  SetThemedPictures(settings, "OpenSettings");
+  FollowTheme(settings);
   engine::Button& shop = MakeButton(buttons, "OpenShop", {0, 0}, {1.1f, 1.1f}, "", OnHome(h, &HomeScene::OpenShop));
   shop.game_object().transform().set_anchors({1, 0}, {1, 0});
   shop.game_object().transform().set_anchored_position({-0.95f, 1.6f});
-  SetThemedPictures(shop, "OpenShop");
+  FollowTheme(shop);
   engine::Button& box = MakeButton(buttons, "OpenBox", {0, -4.4f}, {1.4f, 1.4f}, "", OnHome(h, &HomeScene::OpenBox));
-  SetThemedPictures(box, "OpenBox");
+  FollowTheme(box);
   engine::GameObject& box_object = box.game_object();
   auto& animator = box_object.add_component<engine::Animator>();
   animator.add_state({"eggAni", engine::AnimationClip{}});

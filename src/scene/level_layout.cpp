@@ -23,6 +23,8 @@
 #include "src/scene/board_room_fit.h"
 #include "src/scene/guide_layout.h"
 #include "src/scene/screen_fit.h"
+#include "src/scene/themed_objects.h"
+#include "src/themes/theme_ctrl_with_banner.h"
 #include "src/scene/ui_builders.h"
 
 namespace wordwheel::scene {
@@ -69,7 +71,10 @@ constexpr Vec2 kToastSize{6.8f, 1.1f};
 constexpr Vec2 kToastTextSize{kToastSize.x - kToastSize.y, 0.9f};
 // Wheel and the buttons beside it.
 constexpr Vec2 kWheelPos{0, -3.4f};
-constexpr Vec2 kWheelSize{4.9f, 4.9f};
+constexpr Vec2 kWheelSize{4.9f, 4.9f};  // the art's 490 pixels
+// A bottom banner covers about a unit of the screen's foot; the wheel's lower edge stays above it.
+constexpr float kWheelPosWithBannerY = -2.95f;
+constexpr std::size_t kThemeCount = 5;
 constexpr Vec2 kLetterSize{1.1f, 1.1f};
 constexpr Vec2 kSelectSize{1.0f, 1.0f};
 constexpr float kLineWidth = 0.24f;
@@ -215,10 +220,8 @@ engine::GameObject& LetterTemplate(engine::GameObject& templates) {
 // --- parts of the panel -------------------------------------------------------------------------
 
 void TopBar(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene> h) {
-  MakeButton(panel, "Btn_Menu", kMenuPos, kTopButtonSize, "", OnLevel(h, [](GameScene& g) { g.OpenMenu(); }))
-      .game_object()
-      .get_component<engine::Image>()
-      ->set_sprite(Picture(panel, Themed("Btn_Menu.png")));
+  FollowTheme(
+      MakeButton(panel, "Btn_Menu", kMenuPos, kTopButtonSize, "", OnLevel(h, [](GameScene& g) { g.OpenMenu(); })));
   level.Text_CurrentLevel = MakeText(panel, "Text_CurrentLevel", kTitlePos, kTitleSize, "", 0.45f);
   engine::Image& board =
       PictureImage(panel, "CoinBoard", kCoinBoardPos, kCoinBoardSize, Picture(panel, "CoinBoard.png"));
@@ -226,11 +229,8 @@ void TopBar(engine::GameObject& panel, GameScene& level, engine::Handle<GameScen
       PictureImage(board.game_object(), "Tran_Gold", {-0.65f, 0}, {0.55f, 0.55f}, Picture(panel, "Coin.png"));
   level.Tran_Gold = coin.game_object();
   level.Text_Gold = MakeText(board.game_object(), "Text_Gold", {0.25f, 0}, {1.2f, 0.55f}, "0", 0.38f);
-  MakeButton(panel, "Btn_Store", kStorePos, kTopButtonSize, "",
-             OnLevel(h, [](GameScene& g) { g.OpenShop(); }))
-      .game_object()
-      .get_component<engine::Image>()
-      ->set_sprite(Picture(panel, Themed("Btn_Store.png")));
+  FollowTheme(
+      MakeButton(panel, "Btn_Store", kStorePos, kTopButtonSize, "", OnLevel(h, [](GameScene& g) { g.OpenShop(); })));
 }
 
 void DailyScoreBar(engine::GameObject& panel, GameScene& level) {
@@ -348,6 +348,10 @@ void WordDisplay(engine::GameObject& panel, GameScene& level, engine::GameObject
 void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene> h) {
   engine::Image& wheel =
       PictureImage(panel, "Wheel", kWheelPos, kWheelSize, Picture(panel, Themed("Wheel.png")));
+  // The wheel rises clear of a banner along the bottom edge; its art is drawn at its size.
+  auto& themed_wheel = wheel.game_object().add_component<ThemeCtrlWithBanner>();
+  themed_wheel.ThemePos.assign(kThemeCount, {kWheelPos.x, kWheelPos.y, 0});
+  themed_wheel.ThemePosHasBanner.assign(kThemeCount, {kWheelPos.x, kWheelPosWithBannerY, 0});
   engine::GameObject& line = MakeStretched(wheel.game_object(), "LR_Finger");
   auto& renderer = line.add_component<engine::LineRenderer>();
   renderer.set_width(kLineWidth);
@@ -361,7 +365,7 @@ void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene
 
   auto themed_button = [&](std::string name, Vec2 pos, std::function<void()> click) -> engine::Button& {
     engine::Button& button = MakeButton(panel, name, pos, kSideButtonSize, "", std::move(click));
-    button.game_object().get_component<engine::Image>()->set_sprite(Picture(panel, Themed(name + ".png")));
+    FollowTheme(button);
     return button;
   };
   themed_button("Btn_Shuffle", kShufflePos, OnLevel(h, [](GameScene& g) { g.Reorder(); }));
@@ -377,7 +381,7 @@ void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene
   level.TipAnim = AddClip(hint.game_object(), PopClip("TipPop", 1.2f));
   engine::Button& coins = MakeButton(panel, "Btn_FreeCoins", kFreeCoinsPos, kSideButtonSize, "",
                                      OnLevel(h, [](GameScene& g) { g.OpenFreeGold(); }));
-  coins.game_object().get_component<engine::Image>()->set_sprite(Picture(panel, Themed("Btn_Round.png")));
+  FollowTheme(coins);
   PictureImage(coins.game_object(), "Coin", {0, 0}, {0.55f, 0.55f}, Picture(panel, "Coin.png"));
 
   engine::Image& bubble =
@@ -410,7 +414,7 @@ void FitToScreen(engine::GameObject& panel) {
 
 engine::Handle<GameScene> BuildLevel(engine::GameObject& panel) {
   // The background takes the touches that miss everything else.
-  MakeStretched(panel, "BG").add_component<engine::Image>().set_sprite(Picture(panel, Themed("BG.png")));
+  FollowTheme(MakeStretched(panel, "BG").add_component<engine::Image>());
   auto& level = panel.add_component<GameScene>();
   engine::Handle<GameScene> h(level);
   level.pixels_per_unit = kPixelsPerUnit;

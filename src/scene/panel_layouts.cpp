@@ -8,6 +8,8 @@
 #include "src/scene/rate_us_layout.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/settings_layout.h"
+#include "src/scene/theme_layout.h"
+#include "src/scene/themed_objects.h"
 #include "src/scene/success_layout.h"
 #include "src/scene/ui_builders.h"
 #include "src/screens/placeholder_panel.h"
@@ -33,11 +35,12 @@ engine::GameObject& DialogBoard(engine::GameObject& panel, std::string title) {
 }
 
 void FullScreen(engine::GameObject& panel, std::string title) {
-  auto& background = panel.create_child("Background").add_component<engine::Image>();
+  auto& background = panel.create_child("BG").add_component<engine::Image>();
   background.game_object().transform().stretch_to_parent();
   background.set_color(kScreen);
+  FollowTheme(background);
   // Tinted darker than the home screen's, so a placeholder screen reads as a screen of its own.
-  if (SetPicture(background, ThemedKey("BG.png"))) background.set_color({0.55f, 0.6f, 0.75f, 1});
+  if (background.sprite().valid) background.set_color({0.55f, 0.6f, 0.75f, 1});
   MakeText(panel, "Title", {0, 5.2f}, {5.4f, 1.0f}, std::move(title), 0.6f);
 }
 
@@ -98,6 +101,12 @@ void BuildPanel(engine::GameObject& panel, SceneName name) {
       return;
     case SceneName::OceanTip:
       BuildOceanTip(panel);
+      return;
+    case SceneName::Theme:
+      BuildThemeChooser(panel);
+      return;
+    case SceneName::ThemeTip:
+      BuildThemeTip(panel);
       return;
     default:
       break;

@@ -29,7 +29,7 @@ void SetDialogButtonPictures(engine::Button& button, std::string_view colour);
 // The stored theme's key of `file`: "Theme{ThemeID}/{file}".
 std::string ThemedKey(std::string_view file);
 // The stored theme's look of a themed object, "Theme{n}/{name}.png", pressed "Theme{n}/{name}1.png",
-// as it is when the scene is built (redrawing on a theme change is the themed objects' own work).
+// as it is when the scene is built; FollowTheme (themed_objects.h) gives one that follows the theme.
 void SetThemedPictures(engine::Button& button, std::string_view name);
 
 }  // namespace wordwheel::scene

@@ -11,6 +11,7 @@
 #include "app/headless_loop.h"
 #include "app/scene_services.h"
 #include "engine/settings/memory_settings_backend.h"
+#include "src/screens/scene_manager.h"
 
 namespace app {
 namespace {
@@ -98,6 +99,21 @@ TEST_F(AutoplayBotTest, ItSlidesLikeAFingerAndWinsASevenLetterWheel) {
   }
   EXPECT_GE(swipes, 16);
   EXPECT_GT(long_swipes, 0);
+}
+
+TEST_F(AutoplayBotTest, ItClosesTheThemeAnnouncementAsAPlayerWouldAndPlaysOn) {
+  settings.set_int("Chapter", 7);
+  settings.set_int("Chapter7", 1);  // 7_1 reached for the first time: the announcement opens
+  StartOn("7_1");
+  RunBot(60 * 180);
+  ASSERT_TRUE(bot->finished());
+  EXPECT_EQ(bot->exit_code(), 0);
+  EXPECT_EQ(bot->levels_won(), 1);
+  // Closed, not followed to the chooser: the theme is the one the player had.
+  EXPECT_EQ(settings.get_int("ThemeID", 1), 1);
+  const auto& open = wordwheel::SceneManager::SceneList;
+  EXPECT_EQ(std::find(open.begin(), open.end(), wordwheel::SceneName::ThemeTip), open.end());
+  EXPECT_EQ(std::find(open.begin(), open.end(), wordwheel::SceneName::Theme), open.end());
 }
 
 }  // namespace

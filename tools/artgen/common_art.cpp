@@ -434,6 +434,33 @@ int make_common_art(const std::string& root) {
     padlock(p, 80, 72, 90, kGrey.lighter(0.3));
     n += save(p, root, "Badges/Locked.png");
   }
+  {
+    // The theme chooser's marker: a gold ring just outside a tile (the tile is the middle 230 of
+    // its 265 pixels) and a green tick badge on the top right corner.
+    Painter p(265, 265);
+    p.rounded_rect(10, 10, 245, 245, 40);
+    cairo_set_line_width(p.cr(), 10);
+    p.set(kGoldDark, 0.6);
+    cairo_stroke(p.cr());
+    p.rounded_rect(10, 10, 245, 245, 40);
+    cairo_set_line_width(p.cr(), 6);
+    p.set(kGold);
+    cairo_stroke(p.cr());
+    p.circle(228, 37, 30);
+    p.set(Rgb::hex(0x2FA84F));
+    cairo_fill_preserve(p.cr());
+    cairo_set_line_width(p.cr(), 4);
+    p.set({1, 1, 1});
+    cairo_stroke(p.cr());
+    cairo_move_to(p.cr(), 214, 38);
+    cairo_line_to(p.cr(), 224, 49);
+    cairo_line_to(p.cr(), 243, 27);
+    cairo_set_line_width(p.cr(), 7);
+    cairo_set_line_cap(p.cr(), CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(p.cr(), CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(p.cr());
+    n += save(p, root, "ThemeChoose.png");
+  }
   return n;
 }
 

@@ -210,6 +210,7 @@ const ThemedButton kButtons[] = {
     {"Btn_Store", 120, icon_store},     {"Btn_Gift", 130, icon_gift},   {"Btn_Back", 110, icon_back},
     {"Btn_Daily", 130, icon_daily},     {"Btn_Setting", 120, icon_gear}, {"Btn_Round", 120, icon_none},
     {"Btn_Home", 110, icon_home},
+    {"Btn_FreeCoins", 120, icon_none},  // the level panel's free-coin button; its coin lies over it
     // the home screen's
     {"OpenSettings", 120, icon_gear},   {"OpenShop", 120, icon_store},  {"OpenBox", 140, icon_gift},
 };
@@ -261,11 +262,12 @@ int make_theme_art(const std::string& root, const ThemeColors& t) {
     written += save(p, root, key(t, "BG.png"));
   }
   {
-    Painter p(560, 560);
-    p.circle(280, 288, 262);
+    // 490 pixels: the wheel is drawn at its picture's size (4.9 units).
+    Painter p(490, 490);
+    p.circle(245, 252, 229);
     p.set({0, 0, 0}, 0.18);
     cairo_fill(p.cr());
-    p.circle(280, 280, 262);
+    p.circle(245, 245, 229);
     p.set(t.wheel, t.wheel_alpha);
     cairo_fill(p.cr());
     written += save(p, root, key(t, "Wheel.png"));

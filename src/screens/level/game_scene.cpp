@@ -113,10 +113,7 @@ void GameScene::Build(std::string_view lvid) {
   else
     LayOutDailyList(data);
   LayOutWheel(data);
-  if (engine::LineRenderer* line = LR_Finger.get()) {
-    const int theme = std::clamp(GameManager::ThemeID(), 1, static_cast<int>(LineColorOfTheme.size()));
-    line->set_color(LineColorOfTheme[static_cast<std::size_t>(theme - 1)]);
-  }
+  ColourSwipeLine();
 
   if (auto* list = AnswerGroup.get()) {
     engine::Transform& t = list->game_object().transform();
@@ -287,11 +284,22 @@ void GameScene::on_enable() {
   RefreshGold();
   gold_changed_ = GameManager::CheckDataEvent.subscribe([this](DataType) { RefreshGold(); });
   background_ = ZunAppReceiver::ApplicationDidEnterBackground.subscribe([] { SetBo_ConnectWords(false); });
+  // A theme chosen in the middle of a level recolours the line at once, like the rest of the panel.
+  ColourSwipeLine();
+  theme_changed_ = GameManager::CheckTheme.subscribe([this] { ColourSwipeLine(); });
+}
+
+void GameScene::ColourSwipeLine() {
+  if (engine::LineRenderer* line = LR_Finger.get()) {
+    const int theme = std::clamp(GameManager::ThemeID(), 1, static_cast<int>(LineColorOfTheme.size()));
+    line->set_color(LineColorOfTheme[static_cast<std::size_t>(theme - 1)]);
+  }
 }
 
 void GameScene::on_disable() {
   gold_changed_.reset();
   background_.reset();
+  theme_changed_.reset();
   ResetToast();
   // Waits of this panel end with it; what they would have undone is undone now. A swipe cut off
   // by the panel going is dropped, not judged: its board is being taken down.

@@ -132,7 +132,7 @@ class GameScene : public SceneCtrl, public LevelInPlay {
   engine::Handle<engine::Text> Text_Gold;  // the coin counter's figure
   // Swipe line and word display.
   engine::Handle<engine::LineRenderer> LR_Finger;
-  // The line's colour in each theme (ThemeID 1..5), taken at every build.
+  // The line's colour in each theme (ThemeID 1..5), taken at every build and theme change.
   std::array<engine::Color, 5> LineColorOfTheme{};
   engine::Handle<engine::Image> ConnectWordsImg;
   engine::Handle<engine::Image> Img_ConnectLetter;
@@ -253,6 +253,8 @@ class GameScene : public SceneCtrl, public LevelInPlay {
   engine::Routine EndReorder();
   engine::Routine EndSwipeLater();
   void RefreshGold();
+  // The swipe line in the colour of the current theme (LineColorOfTheme).
+  void ColourSwipeLine();
   void ResetToast();
   void SetDisplayMark(int mark);
   void UpdateSwipeLine();
@@ -270,6 +272,7 @@ class GameScene : public SceneCtrl, public LevelInPlay {
   engine::Random own_random_{0x1E7E1};
   engine::Subscription gold_changed_;
   engine::Subscription background_;
+  engine::Subscription theme_changed_;
   int display_mark_ = -1;
 };
 

@@ -396,7 +396,7 @@ TEST_F(LayoutFitTest, AResizedWindowKeepsTheHomeScreenCoveredAndItsButtonsOnIt) 
     input->set_screen_size_px(px);
     RunSeconds(0.1);
     const engine::Rect2 screen = WorldRect(*scene.canvas.get());
-    const engine::Rect2 background = WorldRect(*Find("Home/Background"));
+    const engine::Rect2 background = WorldRect(*Find("Home/BG"));
     EXPECT_TRUE(background.contains(screen.min) && background.contains(screen.max)) << "a bare edge shows";
     EXPECT_NEAR((background.max.x - background.min.x) / (background.max.y - background.min.y), 720.0f / 1280,
                 1e-4f);

@@ -309,7 +309,11 @@ int make_common_art(const std::string& root) {
   }
   for (auto [key, text, color] : {std::tuple{"Success/LevelClear.png", "LEVEL CLEAR!", kGreen},
                                   {"Success/ChapterClear.png", "CHAPTER CLEAR!", Rgb::hex(0xFF8A3D)},
-                                  {"Success/DailyClear.png", "DAILY CLEAR!", Rgb::hex(0xB15CE6)}}) {
+                                  {"Success/DailyClear.png", "DAILY CLEAR!", Rgb::hex(0xB15CE6)},
+                                  {"Reward/LuckySpin.png", "LUCKY SPIN", Rgb::hex(0xFF8A3D)},
+                                  {"Reward/DailyBonus.png", "DAILY BONUS", Rgb::hex(0xB15CE6)},
+                                  {"Reward/FreeCoins.png", "FREE COINS", kGreen},
+                                  {"Reward/FreeHint.png", "FREE HINT", Rgb::hex(0x0F8BC6)}}) {
     Painter p(600, 170);
     draw_ribbon_title(p, text, color);
     n += save(p, root, key);

@@ -184,7 +184,8 @@ engine::Routine GoldRewardScene::IESpin() {
   const bool home = HomeActive();
   kind_ = home ? SpinKind::DailyBonus : SpinKind::ChapterReward;
   const int chapter = CurrentChapter();
-  prize_ = DrawPrize(kind_, GameManager::Gold(), chapter, RandomOf(world()));
+  prize_ = draw_prize ? draw_prize(kind_, GameManager::Gold(), chapter)
+                     : DrawPrize(kind_, GameManager::Gold(), chapter, RandomOf(world()));
   ZunGA::Event(SpinEvent(kind_));
   const int prize = prize_;
   TargetGold = {prize % 10, prize / 10 % 10, prize / 100};

@@ -13,6 +13,7 @@
 // that follows it into view; local height 0 is the window, 1.4 above it, -1.4 below it.
 // Sounds: 0 at the spin, 16 looping while the reels roll, 15 as each reel stops, 14 after.
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -53,6 +54,9 @@ class GoldRewardScene : public DialogCtrl {
   bool Bo_Rolling = false;
   engine::Handle<RewardEffect> RE;
   float pixels_per_unit = kPixelsPerUnit;
+  // Where the prize comes from; DrawPrize on the world's random source unless a caller (a demo,
+  // a test) wants a given prize.
+  std::function<int(SpinKind kind, int gold, int chapter)> draw_prize;
 
   void OpenScene() override;
   void Spin();

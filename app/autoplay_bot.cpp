@@ -26,9 +26,10 @@ constexpr int kFramesAfterWord = 30;    // the judgement comes 0.12 s after the 
 constexpr int kFramesBetweenTaps = 45;  // panels fade and pop in before their buttons take taps
 constexpr int kTapsBeforeGivingWay = 8;
 
-// Buttons that move on or close, best first. Nothing here spends coins or leaves the game.
-const char* const kWaysOn[] = {"Continue", "Close", "Later", "Resume", "OK",    "Ok",    "Yes",
-                               "Agree",    "Accept", "Claim", "Collect", "Next", "Play", "No"};
+// Buttons that move on or close, best first. Nothing here spends coins or leaves the game: the
+// offers are closed without watching, the lucky spin is spun (it pays and closes itself).
+const char* const kWaysOn[] = {"Continue", "Close",   "Later", "Resume", "OK",   "Ok",  "Yes",     "Agree",
+                               "Accept",   "Claim",   "Collect", "Next", "Play", "No",  "Btn_Spin"};
 
 bool is_live_button(const engine::GameObject& object) {
   auto* button = object.get_component<engine::Button>();

@@ -60,7 +60,7 @@ void RewardEffect::SetCoinFac(engine::GameObject& source) {
 void RewardEffect::ShowAnim(int gold) {
   if (auto* label = coinFactoryText.get()) {
     label->set_text("+" + std::to_string(gold));
-    label->set_color({1, 1, 1, 0});
+    label->set_alpha(0);  // in the label's own colour, which the layout picks for its board
   }
   if (auto* cg = GoldCG.get()) engine::fade_to(*cg, 1.0f, kFadeSec);
   engine::start_routine(*this, PlayCoinGetAni(kCoinsPerBurst));

@@ -21,7 +21,7 @@ const engine::Color kInk{0.3f, 0.2f, 0.1f, 1};
 const engine::Color kReelFrame{0.85f, 0.6f, 0.15f, 1};
 const engine::Color kReelInside{0.22f, 0.13f, 0.1f, 1};
 const engine::Color kDigit{1.0f, 0.86f, 0.3f, 1};
-const engine::Color kLight{1, 0.95f, 0.7f, 0.6f};
+const engine::Color kLight{1, 0.78f, 0.3f, 0.9f};  // warm, so the turning light shows on the pale board
 const engine::Color kCoin{1.0f, 0.8f, 0.2f, 1};
 
 constexpr engine::Vec2 kSpinBoardSize{6.0f, 6.6f};
@@ -158,9 +158,10 @@ Offer& CoinOffer(engine::GameObject& panel, const char* title_picture, const cha
   Dim(panel);
   engine::GameObject& board = Board(panel, kOfferBoardSize);
   Title(board, title_picture, title_text);
-  engine::Image& light = MakeImage(board, "Tran_Light", {0, 1.0f}, {3.6f, 3.6f}, kLight);
+  engine::Image& light = MakeImage(board, "Tran_Light", {0, 1.0f}, {3.6f, 3.6f});
   light.set_raycast_target(false);
   SetPicture(light, "Home/Light.png");
+  light.set_color(kLight);
   engine::GameObject& source = CoinSource(board, {0, 1.0f}, 1.5f);
   engine::Text& amount = MakeText(board, "coinText", {0, -0.35f}, {3.0f, 0.9f}, "", 0.7f);
   amount.set_color(kInk);
@@ -236,12 +237,13 @@ void BuildFreeTipTip(engine::GameObject& panel) {
   Dim(panel);
   engine::GameObject& board = Board(panel, kOfferBoardSize);
   Title(board, "Reward/FreeHint.png", "Free Hint");
-  engine::Image& light = MakeImage(board, "Tran_Light", {0, 1.0f}, {3.6f, 3.6f}, kLight);
+  engine::Image& light = MakeImage(board, "Tran_Light", {0, 1.0f}, {3.6f, 3.6f});
   light.set_raycast_target(false);
   SetPicture(light, "Home/Light.png");
+  light.set_color(kLight);
   engine::Image& hint = MakeImage(board, "Hint", {0, 1.0f}, {1.5f, 1.5f}, kCoin);
   hint.set_raycast_target(false);
-  SetPicture(hint, ThemedKey("Hint.png"));
+  SetPicture(hint, ThemedKey("Btn_Tip.png"));  // the level's hint button: the bulb the player knows
   MakeText(board, "Line", {0, -0.8f}, {5.0f, 1.0f}, "Watch a video to get a free hint!", 0.36f).set_color(kInk);
 
   auto& offer = panel.add_component<FreeTipTipScene>();

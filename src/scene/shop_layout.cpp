@@ -1,3 +1,4 @@
+#include "src/rewards/show_data.h"
 #include "src/scene/panel_layouts.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
@@ -28,6 +29,7 @@ void BuildShop(engine::GameObject& panel) {
   auto& shop = panel.add_component<ShopScene>();
   shop.Tran_Board = board;
   shop.Text_Gold = gold;
+  gold.game_object().add_component<ShowData>();
   engine::Handle<ShopScene> handle(shop);
   engine::Button& close = MakeButton(board, "Close", {0, -1.5f}, {2.6f, 0.9f}, "Close", [handle] {
     if (auto* s = handle.get()) s->Close();

@@ -19,8 +19,12 @@ class ChapterOneTest : public testing::LevelFixture {
       const SceneName top = SceneManager::CurrentScene();
       if (top == SceneName::Game && GameScene::Bo_Playing) break;
       // The how-to-play dialog closes by its close button; the other panels take a tap anywhere.
+      // The lucky spin is spun, and pays and closes itself 5.1 s later.
       if (top == SceneName::Explanation) Tap("Explanation/Board/Close");
-      else if (top != SceneName::Game) Tap(std::string(SceneObjectName(top)));
+      else if (top == SceneName::GoldReward) {
+        Tap("GoldReward/Board/Btn_Spin");
+        RunSeconds(5.5);
+      } else if (top != SceneName::Game) Tap(std::string(SceneObjectName(top)));
       RunSeconds(0.7);
     }
     RunSeconds(0.7);  // the new board's letters grow in
@@ -68,7 +72,10 @@ TEST_F(ChapterOneTest, EveryLevelOfChapterOneIsPlayedThroughFromAFreshStore) {
   EXPECT_EQ(settings.get_string("CurrentLevel", ""), "2_1");
   EXPECT_TRUE(settings.has_key("LevelReward1_3"));
   EXPECT_EQ(promised_coins, 15);  // the reward word of 1_3, three letters
-  EXPECT_EQ(GameManager::Gold(), promised_coins);
+  // Two lucky spins paid on top: the one at 1_3 and the chapter gift, each 50 to 59 coins for a
+  // player with fewer than 120 in the first chapters.
+  EXPECT_GE(GameManager::Gold() - promised_coins, 2 * 50);
+  EXPECT_LE(GameManager::Gold() - promised_coins, 2 * 59);
   EXPECT_EQ(GameScene::BuildLvid, "2_1");
   EXPECT_TRUE(GameScene::Bo_Playing);
 }

@@ -61,7 +61,10 @@ void TitleTiles(engine::GameObject& title, FinderAnim& letters) {
                                           {kTilePixels * kLogoUnitsPerPixel, kTilePixels * kLogoUnitsPerPixel});
       engine::Image& tile = MakeImage(slot, "Letter", {0, 0}, slot.transform().size());
       tile.set_raycast_target(false);
-      SetPicture(tile, TileKey(r, i));
+      if (!SetPicture(tile, TileKey(r, i))) {
+        tile.set_enabled(false);
+        MakeText(tile.game_object(), "Text", {0, 0}, slot.transform().size(), std::string(1, rows[r][i]), 0.9f);
+      }
       letters.Array_Letter.emplace_back(tile.game_object());
     }
   }
@@ -83,14 +86,11 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   light.set_raycast_target(false);
   SetPicture(light, "Home/Light.png");
   engine::Text& title = MakeText(panel, "Title", {0, 3.5f}, {5.6f, 1.4f}, "WORDWHEEL", 0.9f);
-  // The title is letter tiles where the art has them, each bobbing on its own; the text stays for
-  // the plain look.
+  // The title is letter tiles, each bobbing on its own (plain letters where the art has no tiles).
   auto& letters = title.game_object().add_component<FinderAnim>();
-  if (ScenePicture(panel, TileKey(0, 0)).valid) {
-    title.set_enabled(false);
-    title.game_object().transform().set_size(kLogoSize);
-    TitleTiles(title.game_object(), letters);
-  }
+  title.set_enabled(false);
+  title.game_object().transform().set_size(kLogoSize);
+  TitleTiles(title.game_object(), letters);
   engine::Image& easter = MakeImage(panel, "EasterTitle", kEasterTitlePos, kEasterTitleSize, {0, 0, 0, 0});
   easter.set_raycast_target(false);
   easter.set_preserve_aspect(true);

@@ -10,6 +10,7 @@
 
 #include "src/rewards/free_gold_tip_scene.h"
 #include "src/screens/home_scene.h"
+#include "src/screens/success_scene.h"
 #include "tests/src/rewards/reward_fixture.h"
 
 namespace wordwheel::testing {
@@ -166,6 +167,29 @@ TEST_F(LuckySpinTest, TheDoublingOfferFollowsFromChapter6WithTheSamePrize) {
     EXPECT_EQ(TextOf("FreeGoldTip/Board/doubleText"), "Watch a video to get more coins ");
     EXPECT_FALSE(FreeGoldTipScene::instance->isdaily);
   }
+}
+
+TEST_F(LuckySpinTest, TheChapterGiftSpinWritesItsPrizeOnTheLevelClearPanelAndRestoresItsTip) {
+  StartInLevel(40, 1);
+  settings.set_string("CurrentLevel", "1_5");
+  SceneManager::instance->OpenScene(SceneName::Success);  // the last level of chapter 1 is won
+  RunSeconds(0.5);
+  SuccessScene& clear = *SuccessScene::instance;
+  ASSERT_TRUE(clear.ChapterGift->active_self());
+  Tap("Success");  // opens the gift; the lucky spin follows its clip
+  RunSeconds(1.0);
+  ASSERT_EQ(SceneManager::CurrentScene(), SceneName::GoldReward);
+  spin().draw_prize = [](SpinKind kind, int, int chapter) { return kind == SpinKind::ChapterReward && chapter == 2 ? 53 : 0; };
+  EXPECT_EQ(clear.Text_Tip->text(), "");
+  PressSpin();
+  RunSeconds(0.1);
+  EXPECT_EQ(clear.Text_ChapterReward->text(), "+53");
+  EXPECT_FALSE(clear.GiftObj->active_self());
+  EXPECT_EQ(CoinFlowRecords("Chapter_Claer_reward"), 1);
+  RunSeconds(5.5);
+  EXPECT_EQ(GameManager::Gold(), 93);
+  EXPECT_EQ(clear.Text_Tip->text(), "Tap to continue");
+  EXPECT_EQ(SceneManager::CurrentScene(), SceneName::Success);
 }
 
 TEST_F(LuckySpinTest, ABalanceNearTheLargestIntStopsThereInsteadOfWrapping) {

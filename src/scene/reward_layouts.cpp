@@ -41,7 +41,7 @@ constexpr float kReelBorder = 0.12f;
 constexpr float kDigitFont = 1.0f;
 
 // The decorative coins under the reels, at their rest height 0.6 in their row.
-constexpr float kCoinsRowY = -2.6f;
+constexpr float kCoinsRowY = -3.0f;
 constexpr float kCoinXs[] = {-2.35f, -1.75f, 1.75f, 2.35f};
 constexpr float kDecorCoinSize = 0.55f;
 

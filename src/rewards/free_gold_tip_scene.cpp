@@ -40,11 +40,6 @@ void GoldOfferScene::update() {
   light->transform().set_local_euler_angles(euler);
 }
 
-bool GoldOfferScene::Paying() const {
-  const engine::GameObject* watch = Btn_Watch.get();
-  return game_object().active_in_hierarchy() && watch && !watch->active_self();
-}
-
 void GoldOfferScene::SetCoinText(int coins) {
   if (auto* text = coinText.get()) {
     text->set_text(std::to_string(coins));
@@ -68,16 +63,15 @@ engine::Routine GoldOfferScene::Payout(int gold) {
   if (RewardEffect* effect = RE.get()) effect->ShowAnim(amount);
   PayCoins(amount);
   co_await engine::wait(kCloseAfterPaySec);
-  ClosePanel(dynamic_cast<ClickGoldTipScene*>(this) ? SceneName::ClickGoldTip : SceneName::FreeGoldTip);
+  ClosePanel(Panel());
 }
 
 void GoldOfferScene::Close() {
   engine::GameObject* watch = Btn_Watch.get();
   if (!watch || !watch->active_self()) return;
-  const bool click = dynamic_cast<ClickGoldTipScene*>(this) != nullptr;
   ZunGA::Event("FreeHints_CloseX");
   AudioManager::PlaySound(kCloseSound, false);
-  ClosePanel(click ? SceneName::ClickGoldTip : SceneName::FreeGoldTip);
+  ClosePanel(Panel());
 }
 
 // --- the ordinary and doubling offer -----------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/text.h"
 #include "src/screens/scene_ctrl.h"
+#include "src/screens/scene_name.h"
 
 namespace wordwheel {
 
@@ -43,13 +44,13 @@ class GoldOfferScene : public DialogCtrl {
   virtual void Watch() = 0;
   void ADCallBack(int gold);
   void Close();
-  // True from a granted reward until the dialog has closed itself.
-  bool Paying() const;
 
  protected:
   void on_enable() override;
   void update() override;
   virtual void ResetMode();
+  // The panel this dialog is, for closing itself.
+  virtual SceneName Panel() const = 0;
   void SetCoinText(int coins);
   engine::Routine Payout(int gold);
 };
@@ -70,6 +71,7 @@ class FreeGoldTipScene : public GoldOfferScene {
   void awake() override;
   void on_destroy() override;
   void ResetMode() override;
+  SceneName Panel() const override { return SceneName::FreeGoldTip; }
 };
 
 class ClickGoldTipScene : public GoldOfferScene {
@@ -83,6 +85,7 @@ class ClickGoldTipScene : public GoldOfferScene {
  protected:
   void awake() override;
   void on_destroy() override;
+  SceneName Panel() const override { return SceneName::ClickGoldTip; }
 };
 
 }  // namespace wordwheel

@@ -62,8 +62,6 @@ bool GoldRewardScene::HomeActive() const {
 
 int GoldRewardScene::RandomDigit() { return RandomOf(world()).range(0, 10); }
 
-void GoldRewardScene::OpenScene() { DialogCtrl::OpenScene(); }
-
 void GoldRewardScene::on_enable() {
   const bool home = HomeActive();
   if (auto* note = DaiylTip.get()) note->set_active(home);

@@ -58,7 +58,6 @@ class GoldRewardScene : public DialogCtrl {
   // a test) wants a given prize.
   std::function<int(SpinKind kind, int gold, int chapter)> draw_prize;
 
-  void OpenScene() override;
   void Spin();
   void audiogot();
 

@@ -48,9 +48,10 @@ constexpr float kDecorCoinSize = 0.55f;
 constexpr float kSpinButtonY = -1.45f;
 constexpr float kCoinSourceSize = 0.9f;
 
-// The coin counter of the flight, where the level panel's balance sits (top right).
+// The coin counter of the flight, just under the balance label of the home screen and the level
+// (top right): that label shows the new balance at once, this one counts up to it.
 constexpr engine::Vec2 kCounterAnchor{0.5f, 1.0f};
-constexpr engine::Vec2 kCounterPos{1.5f, -0.45f};
+constexpr engine::Vec2 kCounterPos{1.5f, -1.25f};
 constexpr engine::Vec2 kCounterSize{1.9f, 0.65f};
 constexpr float kFlyingCoinSize = 0.55f;
 

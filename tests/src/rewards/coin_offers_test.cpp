@@ -12,6 +12,8 @@
 #include "src/rewards/free_tip_tip_scene.h"
 #include "src/rewards/reward_effect.h"
 #include "src/screens/level/game_scene.h"
+#include "src/services/ads/ad_sdk.h"
+#include "src/services/ads/recording_ad_sdk.h"
 #include "src/services/ads/reward_video_abt.h"
 #include "tests/src/rewards/reward_fixture.h"
 
@@ -117,6 +119,30 @@ TEST_F(CoinOffersTest, TheRemoteDefaultOpensTheAdClickVariantWhichPaysOnTheTap) 
   TapFreeCoins();
   ASSERT_EQ(SceneManager::CurrentScene(), SceneName::ClickGoldTip);
   EXPECT_EQ(TextOf("ClickGoldTip/Board/coinText"), "250");
+}
+
+TEST_F(CoinOffersTest, OnAPhoneTheAdClickVariantPaysWhenTheAdvertisementIsTapped) {
+  abtest.configs["freecoin_video"] = R"({"ifShowDownload": 1})";
+  application.platform = engine::RuntimePlatform::Android;
+  RecordingAdSdk sdk;
+  sdk.reward_ready = true;
+  sdk.configs["game_start"] = R"({"open": 1})";
+  sdk.configs["freecoin_video"] = R"({"ifShowDownload": 1})";
+  AdSdk::Connect(&sdk);
+  StartInLevel(10);
+  TapFreeCoins();
+  ASSERT_EQ(SceneManager::CurrentScene(), SceneName::ClickGoldTip);
+  Tap("ClickGoldTip/Board/Btn_Watch");
+  RecordingAdSdk::Report(AdSdk::RewardGranted, "freecoin_video", "granted");  // watched, not tapped
+  EXPECT_EQ(GameManager::Gold(), 10);
+  RecordingAdSdk::Report(AdSdk::RewardClicked, "freecoin_video", "clicked");
+  EXPECT_EQ(GameManager::Gold(), 260);
+  EXPECT_EQ(CoinFlowRecords("FreeCoins"), 1);
+  Tap("ClickGoldTip/Board/Close");  // paying: ignored
+  RunSeconds(0.5);
+  EXPECT_TRUE(Active("ClickGoldTip"));
+  RunSeconds(1.5);
+  EXPECT_FALSE(Active("ClickGoldTip"));
 }
 
 TEST_F(CoinOffersTest, ABadRemoteCoinAmountFallsBackToItsDefault) {

@@ -23,12 +23,18 @@ namespace {
 class CoinOffersTest : public RewardFixture {
  protected:
   CoinOffersTest() { abtest.configs["freecoin_video"] = R"({"ifShowDownload": 0})"; }
+  // The game goes before the phone's ad SDK a test may connect.
+  ~CoinOffersTest() override {
+    world.reset();
+    AdSdk::Connect(nullptr);
+  }
   FreeGoldTipScene& offer() { return *SceneManager::instance->PanelAs<FreeGoldTipScene>(SceneName::FreeGoldTip); }
   RewardEffect& effect() { return *Find("FreeGoldTip")->get_component<RewardEffect>(); }
   void TapFreeCoins() {
     Tap("Game/Btn_FreeCoins");
     RunSeconds(0.3);
   }
+  RecordingAdSdk sdk;  // connected only by the tests that play on a phone
 };
 
 TEST_F(CoinOffersTest, TheOrdinaryOfferPays59WithTheCoinFlightAndClosesItself) {
@@ -124,7 +130,6 @@ TEST_F(CoinOffersTest, TheRemoteDefaultOpensTheAdClickVariantWhichPaysOnTheTap) 
 TEST_F(CoinOffersTest, OnAPhoneTheAdClickVariantPaysWhenTheAdvertisementIsTapped) {
   abtest.configs["freecoin_video"] = R"({"ifShowDownload": 1})";
   application.platform = engine::RuntimePlatform::Android;
-  RecordingAdSdk sdk;
   sdk.reward_ready = true;
   sdk.configs["game_start"] = R"({"open": 1})";
   sdk.configs["freecoin_video"] = R"({"ifShowDownload": 1})";

@@ -9,6 +9,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/ui/pointer_handlers.h"
 #include "src/screens/level/empty_answer.h"
 #include "src/screens/level/game_scene.h"
@@ -26,9 +27,10 @@ constexpr int kFramesAfterWord = 30;    // the judgement comes 0.12 s after the 
 constexpr int kFramesBetweenTaps = 45;  // panels fade and pop in before their buttons take taps
 constexpr int kTapsBeforeGivingWay = 8;
 
-// Buttons that move on or close, best first. Nothing here spends coins or leaves the game.
-const char* const kWaysOn[] = {"Continue", "Close", "Later", "Resume", "OK",    "Ok",    "Yes",
-                               "Agree",    "Accept", "Claim", "Collect", "Next", "Play", "No"};
+// Buttons that move on or close, best first. Nothing here spends coins or leaves the game: the
+// offers are closed without watching, the lucky spin is spun (it pays and closes itself).
+const char* const kWaysOn[] = {"Continue", "Close",   "Later", "Resume", "OK",   "Ok",  "Yes",     "Agree",
+                               "Accept",   "Claim",   "Collect", "Next", "Play", "No",  "Btn_Spin"};
 
 bool is_live_button(const engine::GameObject& object) {
   auto* button = object.get_component<engine::Button>();
@@ -48,6 +50,13 @@ engine::GameObject* find_button_named(engine::GameObject& root, const std::strin
   for (int i = 0; i < root.child_count(); ++i)
     if (engine::GameObject* found = find_button_named(root.child(i), name)) return found;
   return nullptr;
+}
+
+// The home screen's gift box shows "Tap!" under it once its waiting time has passed.
+bool gift_ready(engine::GameObject& box) {
+  engine::GameObject* label = box.find_descendant("TimeText");
+  auto* text = label ? label->get_component<engine::Text>() : nullptr;
+  return text && text->text() == "Tap!";
 }
 
 }  // namespace
@@ -189,7 +198,9 @@ bool AutoplayBot::tap_through(engine::GameObject& canvas) {
     if (!panel.active_in_hierarchy() || !panel.get_component<wordwheel::SceneCtrl>()) continue;
     if (panel.name() == "Game") return false;  // the level itself: played, not tapped
     if (panel.name() == "Home") {
-      if (engine::GameObject* play = find_button_named(panel, "Play")) tap(*play);
+      // A player collects the daily bonus when the gift box says so, then plays.
+      if (engine::GameObject* box = find_button_named(panel, "OpenBox"); box && gift_ready(*box)) tap(*box);
+      else if (engine::GameObject* play = find_button_named(panel, "Play")) tap(*play);
       else wait_frames(kFramesBetweenTaps);
       return true;
     }

@@ -165,6 +165,32 @@ void stage_theme_tip(TourPlayer& player) {
   play_level(player, std::to_string(kThemeTipChapter) + "_1");
 }
 
+// The lucky spin over the home screen (the daily bonus), `after_spin_sec` after the spin button.
+void spin_for(TourPlayer& player, double after_spin_sec) {
+  wordwheel::GameManager::SetGold(kCoinsOfAPlayer);
+  player.run_seconds(kHomeSettleSec);
+  open_panel(player, SceneName::GoldReward);
+  player.tap_button("GoldReward", "Btn_Spin");
+  player.run_seconds(after_spin_sec);
+}
+
+// Mid-roll: the ones reel is about to stop, the others roll on; stopped at 2.4 s; the coins fly
+// from 3.6 s.
+void stage_lucky_spin(TourPlayer& player) { spin_for(player, 1.0); }
+void stage_lucky_spin_prize(TourPlayer& player) { spin_for(player, 3.0); }
+void stage_coin_flight(TourPlayer& player) { spin_for(player, 4.15); }
+
+void stage_free_coins(TourPlayer& player) {
+  play_level(player, kLevelInPlay);
+  player.tap_button("Game", "Btn_FreeCoins");
+  player.run_seconds(kPanelSettleSec);
+}
+
+void stage_free_hint(TourPlayer& player) {
+  play_level(player, kLevelInPlay);
+  open_panel(player, SceneName::FreeTipTip);
+}
+
 }  // namespace
 
 const std::vector<TourView>& tour_views() {
@@ -187,6 +213,11 @@ const std::vector<TourView>& tour_views() {
       {"chapter-map", "the chapter map with the current chapter unfolded", stage_chapter_map},
       {"theme-chooser", "the theme chooser in chapter 10: themes 3 and 4 locked", stage_theme_chooser},
       {"theme-tip", "the announcement of theme 3 at level 17_1", stage_theme_tip},
+      {"lucky-spin", "the lucky spin as the daily bonus, its reels rolling", stage_lucky_spin},
+      {"lucky-spin-prize", "the lucky spin stopped on its prize", stage_lucky_spin_prize},
+      {"coin-flight", "the spin's prize flying to the coin counter", stage_coin_flight},
+      {"free-coins", "the free-coin offer over a level", stage_free_coins},
+      {"free-hint", "the free-hint offer over a level", stage_free_hint},
   };
   return views;
 }

@@ -1,6 +1,8 @@
 #include "src/scene/home_layout.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "engine/ui/animator.h"
 #include "engine/ui/aspect_ratio_fitter.h"
@@ -9,6 +11,9 @@
 #include "src/scene/themed_objects.h"
 #include "src/scene/screen_fit.h"
 #include "src/scene/ui_builders.h"
+#include "src/rewards/easter_controller.h"
+#include "src/rewards/finder_anim.h"
+#include "src/rewards/show_data.h"
 #include "src/screens/home_scene.h"
 
 namespace wordwheel::scene {
@@ -31,6 +36,41 @@ std::function<void()> OnHome(engine::Handle<HomeScene> home, Fn fn) {
   };
 }
 
+// The title's tiles: the logo picture (620 x 300) cut into its letters, in the same places.
+constexpr engine::Vec2 kLogoSize{5.4f, 2.6f};
+constexpr float kLogoUnitsPerPixel = 5.4f / 620.0f;
+constexpr float kTilePixels = 130.0f;
+constexpr engine::Vec2 kEasterTitlePos{0, 1.75f};
+constexpr engine::Vec2 kEasterTitleSize{4.4f, 1.25f};
+constexpr engine::Vec2 kCoinBoardPos{1.5f, -0.45f};
+constexpr engine::Vec2 kCoinBoardSize{1.9f, 0.65f};
+
+std::string TileKey(int row, int i) { return "Home/Tile" + std::to_string(row) + std::to_string(i) + ".png"; }
+
+void TitleTiles(engine::GameObject& title, FinderAnim& letters) {
+  const char* rows[2] = {"WORD", "WHEEL"};
+  constexpr float kTile = 104, kGap = 10;
+  for (int r = 0; r < 2; ++r) {
+    const float count = static_cast<float>(std::string_view(rows[r]).size());
+    const float width = count * (kTile + kGap) - kGap;
+    for (int i = 0; i < static_cast<int>(count); ++i) {
+      // Tile centres in the logo's pixels (its drawing), then in the title's units.
+      const float cx = 310 - width / 2 + static_cast<float>(i) * (kTile + kGap) + kTile / 2;
+      const float cy = 20 + static_cast<float>(r) * 140 + kTile / 2 + 3;
+      engine::GameObject& slot = MakeRect(title, "Slot" + std::to_string(r) + std::to_string(i),
+                                          {(cx - 310) * kLogoUnitsPerPixel, (150 - cy) * kLogoUnitsPerPixel},
+                                          {kTilePixels * kLogoUnitsPerPixel, kTilePixels * kLogoUnitsPerPixel});
+      engine::Image& tile = MakeImage(slot, "Letter", {0, 0}, slot.transform().size());
+      tile.set_raycast_target(false);
+      if (!SetPicture(tile, TileKey(r, i))) {
+        tile.set_enabled(false);
+        MakeText(tile.game_object(), "Text", {0, 0}, slot.transform().size(), std::string(1, rows[r][i]), 0.9f);
+      }
+      letters.Array_Letter.emplace_back(tile.game_object());
+    }
+  }
+}
+
 }  // namespace
 
 engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
@@ -47,16 +87,30 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   light.set_raycast_target(false);
   SetPicture(light, "Home/Light.png");
   engine::Text& title = MakeText(panel, "Title", {0, 3.5f}, {5.6f, 1.4f}, "WORDWHEEL", 0.9f);
-  // The title is a picture where the art has one; the text stays for the plain look.
-  engine::Image& logo = title.game_object().add_component<engine::Image>();
-  logo.set_raycast_target(false);
-  logo.set_preserve_aspect(true);
-  if (SetPicture(logo, "Home/Logo.png")) {
-    title.set_enabled(false);
-    title.game_object().transform().set_size({5.4f, 2.6f});
-  } else {
-    logo.set_enabled(false);
-  }
+  // The title is letter tiles, each bobbing on its own (plain letters where the art has no tiles).
+  auto& letters = title.game_object().add_component<FinderAnim>();
+  title.set_enabled(false);
+  title.game_object().transform().set_size(kLogoSize);
+  TitleTiles(title.game_object(), letters);
+  engine::Image& easter = MakeImage(panel, "EasterTitle", kEasterTitlePos, kEasterTitleSize, {0, 0, 0, 0});
+  easter.set_raycast_target(false);
+  easter.set_preserve_aspect(true);
+  if (!SetPicture(easter, "Home/EasterTitle.png"))
+    MakeText(easter.game_object(), "Text", {0, 0}, kEasterTitleSize, "Happy Easter", 0.5f);
+  auto& season = panel.add_component<EasterController>();
+  season.titleFinderAnim = letters;
+  season.easterTitle = easter.game_object();
+  easter.game_object().set_active(false);
+
+  // The balance, top right, as in the level.
+  engine::Image& coins = MakeImage(panel, "CoinBoard", {0, 0}, kCoinBoardSize, {0, 0, 0, 0.3f});
+  coins.game_object().transform().set_anchors({0.5f, 1}, {0.5f, 1});
+  coins.game_object().transform().set_anchored_position(kCoinBoardPos);
+  coins.set_raycast_target(false);
+  SetPicture(coins, "CoinBoard.png");
+  MakeText(coins.game_object(), "Text_Gold", {0.25f, 0}, {1.2f, 0.55f}, "0", 0.38f)
+      .game_object()
+      .add_component<ShowData>();
 
   auto& home = panel.add_component<HomeScene>();
   engine::Handle<HomeScene> h(home);

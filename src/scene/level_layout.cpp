@@ -20,6 +20,7 @@
 #include "src/screens/level/letter.h"
 #include "src/core/util/pixels_per_unit.h"
 #include "src/core/util/sprite_manager.h"
+#include "src/rewards/show_data.h"
 #include "src/scene/board_room_fit.h"
 #include "src/scene/guide_layout.h"
 #include "src/scene/screen_fit.h"
@@ -229,6 +230,7 @@ void TopBar(engine::GameObject& panel, GameScene& level, engine::Handle<GameScen
       PictureImage(board.game_object(), "Tran_Gold", {-0.65f, 0}, {0.55f, 0.55f}, Picture(panel, "Coin.png"));
   level.Tran_Gold = coin.game_object();
   level.Text_Gold = MakeText(board.game_object(), "Text_Gold", {0.25f, 0}, {1.2f, 0.55f}, "0", 0.38f);
+  level.Text_Gold->game_object().add_component<ShowData>();
   FollowTheme(
       MakeButton(panel, "Btn_Store", kStorePos, kTopButtonSize, "", OnLevel(h, [](GameScene& g) { g.OpenShop(); })));
 }

@@ -6,6 +6,7 @@
 #include "src/scene/pause_menu_layout.h"
 #include "src/scene/prize_box_layout.h"
 #include "src/scene/rate_us_layout.h"
+#include "src/scene/reward_layouts.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/settings_layout.h"
 #include "src/scene/theme_layout.h"
@@ -107,6 +108,18 @@ void BuildPanel(engine::GameObject& panel, SceneName name) {
       return;
     case SceneName::ThemeTip:
       BuildThemeTip(panel);
+      return;
+    case SceneName::GoldReward:
+      BuildGoldReward(panel);
+      return;
+    case SceneName::FreeGoldTip:
+      BuildFreeGoldTip(panel);
+      return;
+    case SceneName::ClickGoldTip:
+      BuildClickGoldTip(panel);
+      return;
+    case SceneName::FreeTipTip:
+      BuildFreeTipTip(panel);
       return;
     default:
       break;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "src/rewards/show_data.h"
 #include "src/scene/panel_layouts.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
@@ -60,6 +61,7 @@ void BuildShop(engine::GameObject& panel) {
   SetPicture(coin, "Coin.png");
   shop.Text_Gold = MakeText(board, "Text_Gold", {0.4f, balance_y}, {2.4f, 0.8f}, "0", 0.52f);
   shop.Text_Gold.get()->set_color(kInk);
+  shop.Text_Gold.get()->game_object().add_component<ShowData>();
 
   engine::Button& free =
       MakeButton(board, "FreeCoins", {0, column.Take(0.85f, 0.25f)}, {3.6f, 0.85f}, "Free coins", [handle] {

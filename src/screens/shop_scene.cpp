@@ -3,6 +3,7 @@
 #include "src/core/game_manager.h"
 #include "src/screens/level/game_scene.h"
 #include "src/core/util/player_prefs.h"
+#include "src/rewards/free_tip_tip_scene.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/ads/reward_video_abt.h"
@@ -42,8 +43,10 @@ void ShopScene::CloseScene() {
   if (!GameScene::b_TipOpen) return;
   GameScene::b_TipOpen = false;
   const int views = PlayerPrefs::GetInt("freeitem_videocount", 0);
-  if (views < RewardVideoAbt::Get("freeitem_video").maxTimes && SceneManager::instance)
+  if (views < RewardVideoAbt::Get("freeitem_video").maxTimes && SceneManager::instance) {
+    FreeTipTipScene::isReorder = false;
     SceneManager::instance->OpenScene(SceneName::FreeTipTip);
+  }
 }
 
 void ShopScene::Close() {

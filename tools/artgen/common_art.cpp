@@ -380,7 +380,11 @@ int make_common_art(const std::string& root) {
   }
   for (auto [key, text, color] : {std::tuple{"Success/LevelClear.png", "LEVEL CLEAR!", kGreen},
                                   {"Success/ChapterClear.png", "CHAPTER CLEAR!", Rgb::hex(0xFF8A3D)},
-                                  {"Success/DailyClear.png", "DAILY CLEAR!", Rgb::hex(0xB15CE6)}}) {
+                                  {"Success/DailyClear.png", "DAILY CLEAR!", Rgb::hex(0xB15CE6)},
+                                  {"Reward/LuckySpin.png", "LUCKY SPIN", Rgb::hex(0xFF8A3D)},
+                                  {"Reward/DailyBonus.png", "DAILY BONUS", Rgb::hex(0xB15CE6)},
+                                  {"Reward/FreeCoins.png", "FREE COINS", kGreen},
+                                  {"Reward/FreeHint.png", "FREE HINT", Rgb::hex(0x0F8BC6)}}) {
     Painter p(600, 170);
     draw_ribbon_title(p, text, color);
     n += save(p, root, key);
@@ -397,29 +401,42 @@ int make_common_art(const std::string& root) {
     n += save(p, root, "Home/Light.png");
   }
   {
-    Painter p(620, 300);  // the title: the game's name on letter tiles
+    // The title: the game's name on letter tiles, whole and one tile a picture (the home screen
+    // lays the tiles out itself so that each can bob on its own).
+    Painter p(620, 300);
     static constexpr unsigned kTiles[4] = {0xE8505B, 0x0F8BC6, 0x3E9B5C, 0x7B5CD6};
     const std::string rows[2] = {"WORD", "WHEEL"};
+    const double size = 104, gap = 10;
+    auto draw_tile = [&](Painter& q, double cx, double cy, std::size_t i, int r) {
+      const Rgb c = Rgb::hex(kTiles[(i + static_cast<std::size_t>(r)) % 4]);
+      cairo_save(q.cr());
+      cairo_translate(q.cr(), cx, cy);
+      cairo_rotate(q.cr(), ((i % 2) ? 1 : -1) * 0.06);
+      q.rounded_rect(-size / 2, -size / 2 + 6, size, size, 20);
+      q.set(c.darker(0.35));
+      cairo_fill(q.cr());
+      q.rounded_rect(-size / 2, -size / 2, size, size, 20);
+      q.fill_vertical_gradient(c.lighter(0.25), c, -size / 2, size / 2);
+      q.set({1, 1, 1});
+      q.centred_text(std::string(1, rows[r][i]), 0, -2, 68);
+      cairo_restore(q.cr());
+    };
     for (int r = 0; r < 2; ++r) {
-      const double size = 104, gap = 10;
       const double width = static_cast<double>(rows[r].size()) * (size + gap) - gap;
       for (std::size_t i = 0; i < rows[r].size(); ++i) {
         const double x = 310 - width / 2 + static_cast<double>(i) * (size + gap), y = 20 + r * 140.0;
-        const Rgb c = Rgb::hex(kTiles[(i + static_cast<std::size_t>(r)) % 4]);
-        cairo_save(p.cr());
-        cairo_translate(p.cr(), x + size / 2, y + size / 2);
-        cairo_rotate(p.cr(), ((i % 2) ? 1 : -1) * 0.06);
-        p.rounded_rect(-size / 2, -size / 2 + 6, size, size, 20);
-        p.set(c.darker(0.35));
-        cairo_fill(p.cr());
-        p.rounded_rect(-size / 2, -size / 2, size, size, 20);
-        p.fill_vertical_gradient(c.lighter(0.25), c, -size / 2, size / 2);
-        p.set({1, 1, 1});
-        p.centred_text(std::string(1, rows[r][i]), 0, -2, 68);
-        cairo_restore(p.cr());
+        draw_tile(p, x + size / 2, y + size / 2, i, r);
+        Painter tile(130, 130);  // the tile about its centre, room for its tilt and shadow
+        draw_tile(tile, 65, 62, i, r);
+        n += save(tile, root, "Home/Tile" + std::to_string(r) + std::to_string(i) + ".png");
       }
     }
     n += save(p, root, "Home/Logo.png");
+  }
+  {
+    Painter p(600, 170);  // the seasonal title shown under the tiles from 27 March to 2 April
+    draw_ribbon_title(p, "HAPPY EASTER", Rgb::hex(0xF2A7C9));
+    n += save(p, root, "Home/EasterTitle.png");
   }
   for (int month = 1; month <= 12; ++month) {
     Painter p(160, 160);

@@ -13,7 +13,7 @@
 #include "src/core/game_manager.h"
 #include "src/screens/level/game_scene.h"
 #include "src/screens/level/letter.h"
-#include "src/screens/level/pending_services.h"
+#include "src/rewards/free_tip_tip_scene.h"
 #include "src/core/util/sprite_manager.h"
 #include "src/daily/daily_scene.h"
 #include "src/screens/audio/audio_manager.h"
@@ -159,7 +159,7 @@ void GameScene::Reorder() {
   ++reorderCount;
   RewardVideoAbt& offer = RewardVideoAbt::Get("shuffle_video");
   if (reorderCount == offer.shuffleCount && offer.CheckTime() && SceneManager::instance) {
-    PendingFreeTipOffer::isReorder = true;
+    FreeTipTipScene::isReorder = true;
     SceneManager::instance->OpenScene(SceneName::FreeTipTip);
   }
 }

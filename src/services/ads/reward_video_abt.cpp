@@ -13,10 +13,16 @@ namespace wordwheel {
 void RewardVideoAbt::GetConfig() {
   TarnAbtConfigBase::GetConfig();
   maxTimes = ConfigInt("maxTimes").value_or(kDefaultMaxTimes);
-  randomCoins = ConfigInt("randomCoins").value_or(kDefaultRandomCoins);
+  randomCoins = CoinAmount("randomCoins", kDefaultRandomCoins);
   ifShowDownload = ConfigInt("ifShowDownload").value_or(kDefaultIfShowDownload);
-  downloadFreeCoins = ConfigInt("downloadFreeCoins").value_or(kDefaultDownloadFreeCoins);
+  downloadFreeCoins = CoinAmount("downloadFreeCoins", kDefaultDownloadFreeCoins);
   shuffleCount = ConfigInt("shuffleCount").value_or(kDefaultShuffleCount);
+}
+
+int RewardVideoAbt::CoinAmount(std::string_view key, int fallback) const {
+  // A coin amount is paid into the balance: a negative one would take coins for a video.
+  const std::optional<int> coins = ConfigInt(key);
+  return coins && *coins >= 0 ? *coins : fallback;
 }
 
 namespace {

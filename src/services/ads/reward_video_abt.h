@@ -48,6 +48,9 @@ class RewardVideoAbt final : public TarnAbtConfig<RewardVideoAbt> {
 
  private:
   enum class Flow { Offer, SpinDouble, ClickAD };
+  // A whole number of coins from the configuration, or `fallback` when absent, not a 32-bit
+  // whole number, or negative.
+  int CoinAmount(std::string_view key, int fallback) const;
   void Show(Flow flow, std::string_view i, std::shared_ptr<CallBackInfo> cbi);
 
   friend class TarnAbtConfig<RewardVideoAbt>;

@@ -12,19 +12,6 @@ namespace {
 
 class ChapterOneTest : public testing::LevelFixture {
  protected:
-  // Taps whatever lies over the level panel (dialogs, the level-clear panel, the lucky spin) until
-  // a level is in play again; at most `taps` taps.
-  void TapThroughToTheNextLevel(int taps) {
-    for (int i = 0; i < taps; ++i) {
-      const SceneName top = SceneManager::CurrentScene();
-      if (top == SceneName::Game && GameScene::Bo_Playing) break;
-      // The how-to-play dialog closes by its close button; the other panels take a tap anywhere.
-      if (top == SceneName::Explanation) Tap("Explanation/Board/Close");
-      else if (top != SceneName::Game) Tap(std::string(SceneObjectName(top)));
-      RunSeconds(0.7);
-    }
-    RunSeconds(0.7);  // the new board's letters grow in
-  }
 
   // Coins the board shows it will pay: 5 for every star on a reward cell.
   int StarCoins() {
@@ -68,7 +55,10 @@ TEST_F(ChapterOneTest, EveryLevelOfChapterOneIsPlayedThroughFromAFreshStore) {
   EXPECT_EQ(settings.get_string("CurrentLevel", ""), "2_1");
   EXPECT_TRUE(settings.has_key("LevelReward1_3"));
   EXPECT_EQ(promised_coins, 15);  // the reward word of 1_3, three letters
-  EXPECT_EQ(GameManager::Gold(), promised_coins);
+  // Two lucky spins paid on top: the one at 1_3 and the chapter gift, each 50 to 59 coins for a
+  // player with fewer than 120 in the first chapters.
+  EXPECT_GE(GameManager::Gold() - promised_coins, 2 * 50);
+  EXPECT_LE(GameManager::Gold() - promised_coins, 2 * 59);
   EXPECT_EQ(GameScene::BuildLvid, "2_1");
   EXPECT_TRUE(GameScene::Bo_Playing);
 }

@@ -26,19 +26,6 @@ class ChapterReplayTest : public testing::LevelFixture {
               "2_4\tc;a;r\tarc;car\n");
   }
 
-  // Taps whatever lies over the level panel until a level is in play again; at most `taps` taps.
-  void TapThroughToTheNextLevel(int taps) {
-    for (int i = 0; i < taps; ++i) {
-      const SceneName top = SceneManager::CurrentScene();
-      if (top == SceneName::Game && GameScene::Bo_Playing) break;
-      if (top == SceneName::Explanation)
-        Tap("Explanation/Board/Close");
-      else if (top != SceneName::Game)
-        Tap(std::string(SceneObjectName(top)));
-      RunSeconds(0.7);
-    }
-    RunSeconds(0.7);
-  }
   void WinTheLevelOnTheBoard() {
     ASSERT_TRUE(GameScene::CurrentGameData);
     for (const std::string& answer : GameScene::CurrentGameData->Answers) Spell(answer);

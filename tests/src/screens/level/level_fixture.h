@@ -43,6 +43,27 @@ class LevelFixture : public GameFixture {
     RunSeconds(1.5);
   }
 
+  // Taps whatever lies over the level panel (dialogs, the level-clear panel, the lucky spin) until
+  // a level is in play again; at most `taps` taps. The how-to-play dialog closes by its close
+  // button; the lucky spin is spun, and pays and closes itself 5.1 s later; the other panels take a
+  // tap anywhere.
+  void TapThroughToTheNextLevel(int taps) {
+    for (int i = 0; i < taps; ++i) {
+      const SceneName top = SceneManager::CurrentScene();
+      if (top == SceneName::Game && GameScene::Bo_Playing) break;
+      if (top == SceneName::Explanation) {
+        Tap("Explanation/Board/Close");
+      } else if (top == SceneName::GoldReward) {
+        Tap("GoldReward/Board/Btn_Spin");
+        RunSeconds(5.5);
+      } else if (top != SceneName::Game) {
+        Tap(std::string(SceneObjectName(top)));
+      }
+      RunSeconds(0.7);
+    }
+    RunSeconds(0.7);  // the new board's letters grow in
+  }
+
   // Builds another level on the open panel and lets it settle.
   void BuildHere(const std::string& lvid) {
     level().Build(lvid);

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "engine/ui/line_renderer.h"
-#include "src/screens/level/pending_services.h"
+#include "src/rewards/free_tip_tip_scene.h"
 #include "tests/src/screens/level/level_fixture.h"
 
 namespace wordwheel::testing {
@@ -226,7 +226,7 @@ TEST_F(ShuffleTest, TheShuffleCountOfThePlacementOpensTheFreeHintOfferOnce) {
   EXPECT_EQ(SceneManager::CurrentScene(), SceneName::Game);
   Shuffle();
   EXPECT_EQ(SceneManager::CurrentScene(), SceneName::FreeTipTip);
-  EXPECT_TRUE(PendingFreeTipOffer::isReorder);
+  EXPECT_TRUE(FreeTipTipScene::isReorder);
   SceneManager::instance->CloseScene(SceneName::FreeTipTip);
   RunSeconds(0.5);
   Shuffle();

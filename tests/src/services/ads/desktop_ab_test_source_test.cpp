@@ -7,6 +7,7 @@
 
 #include "src/services/ads/game_start_abt.h"
 #include "src/services/ads/insert_abt.h"
+#include "src/services/ads/reward_video_abt.h"
 
 namespace wordwheel {
 namespace {
@@ -23,7 +24,7 @@ class DesktopAbTestSourceTest : public ::testing::Test {
   engine::CaptureSink& lines_;
 };
 
-TEST_F(DesktopAbTestSourceTest, TheShippedFileDeliversTheStartConfigurationAndNothingElse) {
+TEST_F(DesktopAbTestSourceTest, TheShippedFileDeliversTheStartConfigurationAndTheOrdinaryFreeCoinOffer) {
   const char* source_dir = std::getenv("WW_SOURCE_DIR");
   ASSERT_NE(source_dir, nullptr);
   DesktopAbTestSource source = DesktopAbTestSource::FromFile(
@@ -31,6 +32,9 @@ TEST_F(DesktopAbTestSourceTest, TheShippedFileDeliversTheStartConfigurationAndNo
   AbTestService::Connect(&source);
   EXPECT_TRUE(GameStartAbt::Get("game_start").haveConfig());
   EXPECT_TRUE(InsertAbt::Get("levelclear_int").configs.empty());
+  // The desktop has no advertisement to tap, so its free-coin button opens the ordinary offer.
+  EXPECT_EQ(RewardVideoAbt::Get("freecoin_video").ifShowDownload, 0);
+  EXPECT_EQ(RewardVideoAbt::Get("freecoin_video").randomCoins, RewardVideoAbt::kDefaultRandomCoins);
   EXPECT_EQ(lines_.count(engine::LogLevel::Error), 0);
 }
 

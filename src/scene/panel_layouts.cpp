@@ -1,5 +1,6 @@
 #include "src/scene/panel_layouts.h"
 
+#include "src/scene/daily_layout.h"
 #include "src/scene/how_to_play_layout.h"
 #include "src/scene/level_layout.h"
 #include "src/scene/pause_menu_layout.h"
@@ -99,6 +100,12 @@ void BuildPanel(engine::GameObject& panel, SceneName name) {
       return;
     case SceneName::OceanTip:
       BuildOceanTip(panel);
+      return;
+    case SceneName::Daily:
+      BuildDaily(panel);
+      return;
+    case SceneName::DailyTip:
+      BuildDailyTip(panel);
       return;
     default:
       break;

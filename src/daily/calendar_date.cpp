@@ -13,10 +13,10 @@ constexpr float kStarPopSec = 0.5f;
 constexpr float kStarDelaySec = 0.2f;
 constexpr float kStarStepSec = 0.1f;
 
-// The stars' places in the cell by how many show, in cell units.
+// The stars' places in the cell by how many show, in canvas units (a cell is about 0.9 wide).
 constexpr engine::Vec3 kOneStar[1] = {{0, 0, 0}};
-constexpr engine::Vec3 kTwoStars[2] = {{-0.1f, 0.05f, 0}, {0.1f, -0.05f, 0}};
-constexpr engine::Vec3 kThreeStars[3] = {{-0.15f, 0.1f, 0}, {0, 0, 0}, {0.15f, -0.1f, 0}};
+constexpr engine::Vec3 kTwoStars[2] = {{-0.16f, 0.08f, 0}, {0.16f, -0.08f, 0}};
+constexpr engine::Vec3 kThreeStars[3] = {{-0.24f, 0.14f, 0}, {0, 0, 0}, {0.24f, -0.14f, 0}};
 
 bool IsTodaysMonth(const engine::DateTime& today) {
   return DailyState::CurrentDT.month() == today.month();

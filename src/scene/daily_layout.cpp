@@ -28,8 +28,14 @@ const engine::Color kMarker{0.98f, 0.75f, 0.25f, 0.85f};
 const engine::Color kTrack{0.82f, 0.78f, 0.72f, 1};
 const engine::Color kFill{0.33f, 0.72f, 0.35f, 1};
 const engine::Color kTile{1, 1, 1, 0.45f};
-// Bronze, silver and gold.
-const engine::Color kBadgeColors[3] = {{0.8f, 0.5f, 0.25f, 1}, {0.8f, 0.82f, 0.88f, 1}, {1.0f, 0.82f, 0.2f, 1}};
+// Bronze, silver and gold: a tinted gold star, the grey star, the gold star.
+struct BadgeLook {
+  const char* picture;
+  engine::Color tint;
+};
+const BadgeLook kBadgeLooks[3] = {{"Star.png", {0.85f, 0.5f, 0.3f, 1}},
+                                  {"Star_Gray.png", {1, 1, 1, 1}},
+                                  {"Star.png", {1, 1, 1, 1}}};
 
 // Top bar.
 constexpr float kTopY = 5.85f;
@@ -44,12 +50,12 @@ constexpr Vec2 kCellSize{0.9f, 0.78f};
 constexpr int kColumns = 7;
 constexpr int kCells = 49;
 constexpr float kCellTopY = 2.45f;  // centre of the heading row, in the calendar board
-constexpr float kStarSize = 0.42f;
+constexpr float kStarSize = 0.34f;
 // Badges and their tip.
 constexpr float kBadgeY = -2.45f;
 constexpr float kBadgeStepX = 1.9f;
 constexpr Vec2 kBadgeSize{1.1f, 1.1f};
-constexpr float kBadgeTipY = -1.55f;
+constexpr float kBadgeTipY = -1.6f;
 constexpr Vec2 kBadgeTipSize{1.7f, 0.6f};
 // Progress block and play.
 constexpr Vec2 kBlockPos{0, -4.05f};
@@ -129,8 +135,8 @@ void Badges(engine::GameObject& panel, DailyScene& daily, engine::Handle<DailySc
                                        {kBadgeStepX * static_cast<float>(i - 1), kBadgeY}, kBadgeSize, "",
                                        OnDaily(h, [i](DailyScene& d) { d.ClickMedal(i + 1); }));
     engine::Image& image = *badge.game_object().get_component<engine::Image>();
-    image.set_color(kBadgeColors[i]);
-    SetPicture(image, "Star.png");
+    image.set_color(kBadgeLooks[i].tint);
+    SetPicture(image, kBadgeLooks[i].picture);
     MakeText(badge.game_object(), "Stars", {0, -0.02f}, {0.8f, 0.4f},
              std::to_string(DailyState::kBadgeStars[i]), 0.3f)
         .set_color(kInk);
@@ -140,7 +146,7 @@ void Badges(engine::GameObject& panel, DailyScene& daily, engine::Handle<DailySc
   tip.set_raycast_target(false);
   SetPicture(tip, "Toast.png");
   daily.Text_MedalTip = MakeText(tip.game_object(), "Text", {0, 0}, kBadgeTipSize, "0/25", 0.32f);
-  daily.Text_MedalTip->set_color(kInk);
+  daily.Text_MedalTip->set_color(engine::Color::white());
   tip.game_object().transform().set_local_scale({0, 0, 0});
   daily.Tran_MedalTip = tip.game_object();
 }

@@ -88,7 +88,10 @@ engine::Handle<SuccessScene> BuildSuccess(engine::GameObject& panel) {
   DailyData& block = BuildDailyBlock(panel, {0, -0.4f}, {5.6f, 2.6f});
   engine::GameObject& daily = block.game_object();
   success.DD = daily;
-  engine::Text& reward = MakeText(daily, "Text_Reward", {0, -0.85f}, {5.0f, 0.7f}, "", 0.5f);
+  engine::Image& coin = MakeImage(daily, "Coin", {-0.6f, -0.85f}, {0.5f, 0.5f});
+  coin.set_raycast_target(false);
+  SetPicture(coin, "Coin.png");
+  engine::Text& reward = MakeText(daily, "Text_Reward", {0.35f, -0.85f}, {1.6f, 0.7f}, "", 0.5f);
   reward.set_color(kInk);
   success.Text_Reward = reward;
   daily.set_active(false);

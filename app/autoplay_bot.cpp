@@ -97,6 +97,7 @@ void AutoplayBot::watch_for_wins() {
   if (playing && !was_playing_) {
     playing_level_ = wordwheel::GameScene::BuildLvid;
     playing_target_ = daily_ ? wordwheel::DailyScene::DailyTargetScore() : 0;
+    playing_daily_index_ = daily_ ? wordwheel::DailyScene::DailyLv() : -1;
   }
   // A chapter level is won with its board full, a daily puzzle at its target score.
   const bool won = daily_ ? playing_target_ > 0 && wordwheel::DailyScene::DailyScore >= playing_target_
@@ -108,7 +109,7 @@ void AutoplayBot::watch_for_wins() {
     services_.log().log("autoplay = won level " + playing_level_ + " (" + std::to_string(won_) + " of " +
                         std::to_string(levels_) + ")");
     // A day's fifth puzzle in daily play is seen through to the daily screen it leads back to.
-    const bool day_done = daily_ && wordwheel::DailyScene::DailyLv() >= wordwheel::DailyScene::kPuzzlesPerDay;
+    const bool day_done = daily_ && playing_daily_index_ == wordwheel::DailyScene::kPuzzlesPerDay - 1;
     if (won_ >= levels_ && !day_done) finish_soon();
   }
   was_playing_ = playing;
@@ -243,6 +244,7 @@ bool AutoplayBot::on_home_for_daily(engine::GameObject& home) {
 
 bool AutoplayBot::on_daily_screen(engine::GameObject& daily) {
   if (won_ >= levels_) {
+    services_.log().log("autoplay = back on the daily screen after " + std::to_string(won_) + " daily puzzles");
     finish_soon();
     return true;
   }

@@ -79,6 +79,7 @@ class AutoplayBot : public FrameDriver {
   bool was_playing_ = false;
   std::string playing_level_;
   int playing_target_ = 0;  // the daily puzzle's target score, read as it starts
+  int playing_daily_index_ = -1;  // which of the day's puzzles (0..4) is being played
   long frame_ = 0;
   long last_progress_frame_ = 0;
   long finish_at_frame_ = -1;

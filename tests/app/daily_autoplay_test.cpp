@@ -77,6 +77,7 @@ TEST_F(DailyAutoplayTest, FivePuzzlesADayEndOnTheDailyScreenWithThreeStarsAndTwo
   ASSERT_EQ(first.exit_code, 0) << first.output;
   const std::vector<std::string> day_one = WonLevels(first.output);
   ASSERT_EQ(day_one.size(), 5u) << first.output;
+  EXPECT_NE(first.output.find("back on the daily screen after 5 daily puzzles"), std::string::npos) << first.output;
   const char* prefixes[5] = {"4_", "4_", "5_", "5_", "6_"};
   for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(day_one[i].rfind(prefixes[i], 0), 0u) << day_one[i];
   {
@@ -85,6 +86,7 @@ TEST_F(DailyAutoplayTest, FivePuzzlesADayEndOnTheDailyScreenWithThreeStarsAndTwo
     EXPECT_EQ(s.get_int("DailyStarNum20260504", 0), 3);
     EXPECT_EQ(s.get_int("Gold", 0), kCoinsBefore + 20 + 30 + 40 + 60 + 80);
     EXPECT_EQ(s.get_string("CurrentLevel", ""), "8_2") << "the chapters are not played";
+    EXPECT_EQ(s.get_int("LastStarNum", 0), 3) << "the daily screen has shown today's three stars";
     stored.reset();
   }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/tween/tweener.h"
+#include "engine/ui/button.h"
 #include "src/daily/calendar_names.h"
 #include "src/daily/daily_data.h"
 #include "src/daily/daily_scene.h"
@@ -38,17 +39,22 @@ void CalendarDate::Init(int id) {
   });
 }
 
+void CalendarDate::ShowTile(bool shown) {
+  if (engine::Image* tile = Tile.get()) tile->set_enabled(shown);
+  if (auto* button = game_object().get_component<engine::Button>()) button->set_enabled(shown);
+}
+
 void CalendarDate::Check(int start, int finish, int chosen_day) {
   engine::Text* text = Content.get();
   if (ID < start || ID >= finish) {
     if (text) text->set_text("");
     for (auto& star : Stars)
       if (engine::GameObject* s = star.get()) s->set_active(false);
-    if (engine::Image* tile = Tile.get()) tile->set_enabled(false);
+    ShowTile(false);
     Day = -1;
     return;
   }
-  if (engine::Image* tile = Tile.get()) tile->set_enabled(true);
+  ShowTile(true);
   const int d = ID - start + 1;
   const engine::DateTime today = world().service<engine::LocalClock>().now();
   if (text) text->set_alpha(d > today.day() && IsTodaysMonth(today) ? kFutureAlpha : 1.0f);

@@ -43,6 +43,9 @@ class CalendarDate : public engine::Component {
   void Choose();
 
  private:
+  // A cell outside the month is no tile and takes no tap.
+  void ShowTile(bool shown);
+
   engine::Subscription calendar_;
 };
 

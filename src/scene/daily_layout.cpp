@@ -28,6 +28,8 @@ const engine::Color kMarker{0.98f, 0.75f, 0.25f, 0.85f};
 const engine::Color kTrack{0.82f, 0.78f, 0.72f, 1};
 const engine::Color kFill{0.33f, 0.72f, 0.35f, 1};
 const engine::Color kTile{1, 1, 1, 0.45f};
+// The legend stands on a faint dark plate, so it reads over every theme's background.
+const engine::Color kLegendBacking{1, 1, 1, 0.35f};
 // Bronze, silver and gold: a tinted gold star, the grey star, the gold star.
 struct BadgeLook {
   const char* picture;
@@ -235,14 +237,18 @@ void BuildDailyTip(engine::GameObject& panel) {
   engine::GameObject& board = Board(panel, "Board", {5.4f, 5.6f}, "Daily Challenge");
   CloseButton(board, Call(h, &DailyTipScene::Close));
   BoardText(board, "Text", {0, 0.55f}, {4.6f, 2.0f},
-            "Five new puzzles every day!\nScore points with each word\nand collect stars and badges.", 0.32f);
+            "Five new puzzles every day! Score points with every word to earn stars and badges.", 0.32f);
   Star(board, "Star", {0, -0.85f}, 0.8f, "Star.png");
   PlateButton(board, "Go", {0, -1.95f}, {3.0f, 0.85f}, "Go", "Green", Call(h, &DailyTipScene::Go));
   tip.Tran_Board = board;
 }
 
 engine::GameObject& BuildDailyLegend(engine::GameObject& parent, Vec2 position, Vec2 size) {
-  engine::GameObject& legend = MakeRect(parent, "DailyLegend", position, size);
+  engine::Image& backing = MakeImage(parent, "DailyLegend", position, {size.x + 0.3f, size.y + 0.1f}, kLegendBacking);
+  backing.set_raycast_target(false);
+  backing.set_preserve_aspect(false);
+  SetPicture(backing, "Toast.png");
+  engine::GameObject& legend = backing.game_object();
   constexpr int kRows = 3;
   const float row_h = size.y / kRows;
   const float box = std::min(0.24f, row_h * 0.8f);
@@ -257,7 +263,7 @@ engine::GameObject& BuildDailyLegend(engine::GameObject& parent, Vec2 position, 
                                         {-size.x / 2 + box * 0.6f + box * 1.15f * static_cast<float>(j), 0},
                                         {box, box}, kPaper);
       letter.set_raycast_target(false);
-      SetPicture(letter, "Empty.png");
+      SetPicture(letter, ThemedKey("Empty.png"));
       tip.LettersObj[j] = letter.game_object();
     }
     engine::Text& points = MakeText(line, "Text_Points", {size.x / 2 - 0.8f, 0}, {1.6f, row_h}, "", row_h * 0.6f);

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/pointer_handlers.h"
+#include "src/daily/daily_scene.h"
 #include "src/screens/level/empty_answer.h"
 #include "src/screens/level/game_scene.h"
 #include "src/screens/level/letter.h"
@@ -63,13 +64,15 @@ bool gift_ready(engine::GameObject& box) {
 
 std::unique_ptr<FrameDriver> make_frame_driver(const AppOptions& options, SceneServices& services) {
   if (options.autoplay_levels <= 0) return nullptr;
-  return std::make_unique<AutoplayBot>(services, options.autoplay_levels);
+  return std::make_unique<AutoplayBot>(services, options.autoplay_levels, options.autoplay_daily);
 }
 
-AutoplayBot::AutoplayBot(SceneServices& services, int levels)
-    : services_(services), levels_(levels), trace_(std::getenv("WW_AUTOPLAY_TRACE") != nullptr) {
-  services_.log().log("autoplay = playing " + std::to_string(levels) + " levels");
+AutoplayBot::AutoplayBot(SceneServices& services, int levels, bool daily)
+    : services_(services), levels_(levels), daily_(daily), trace_(std::getenv("WW_AUTOPLAY_TRACE") != nullptr) {
+  services_.log().log("autoplay = playing " + std::to_string(levels) + (daily ? " daily puzzles" : " levels"));
 }
+
+void AutoplayBot::finish_soon() { finish_at_frame_ = frame_ + static_cast<long>(kLingerSec / kStepSec); }
 
 void AutoplayBot::before_frame() {
   ++frame_;
@@ -100,14 +103,23 @@ void AutoplayBot::before_frame() {
 
 void AutoplayBot::watch_for_wins() {
   const bool playing = wordwheel::GameScene::Bo_Playing;
-  if (playing && !was_playing_) playing_level_ = wordwheel::GameScene::BuildLvid;
-  if (!playing && was_playing_ && wordwheel::GameScene::List_EmptyAnswer.empty()) {
+  if (playing && !was_playing_) {
+    playing_level_ = wordwheel::GameScene::BuildLvid;
+    playing_target_ = daily_ ? wordwheel::DailyScene::DailyTargetScore() : 0;
+    playing_daily_index_ = daily_ ? wordwheel::DailyScene::DailyLv() : -1;
+  }
+  // A chapter level is won with its board full, a daily puzzle at its target score.
+  const bool won = daily_ ? playing_target_ > 0 && wordwheel::DailyScene::DailyScore >= playing_target_
+                          : wordwheel::GameScene::List_EmptyAnswer.empty();
+  if (!playing && was_playing_ && won) {
     ++won_;
     last_progress_frame_ = frame_;
     last_tapped_.clear();
     services_.log().log("autoplay = won level " + playing_level_ + " (" + std::to_string(won_) + " of " +
                         std::to_string(levels_) + ")");
-    if (won_ >= levels_) finish_at_frame_ = frame_ + static_cast<long>(kLingerSec / kStepSec);
+    // A day's fifth puzzle in daily play is seen through to the daily screen it leads back to.
+    const bool day_done = daily_ && playing_daily_index_ == wordwheel::DailyScene::kPuzzlesPerDay - 1;
+    if (won_ >= levels_ && !day_done) finish_soon();
   }
   was_playing_ = playing;
 }
@@ -197,6 +209,8 @@ bool AutoplayBot::tap_through(engine::GameObject& canvas) {
     engine::GameObject& panel = canvas.child(i);
     if (!panel.active_in_hierarchy() || !panel.get_component<wordwheel::SceneCtrl>()) continue;
     if (panel.name() == "Game") return false;  // the level itself: played, not tapped
+    if (daily_ && panel.name() == "Home") return on_home_for_daily(panel);
+    if (daily_ && panel.name() == "Daily") return on_daily_screen(panel);
     if (panel.name() == "Home") {
       // A player collects the daily bonus when the gift box says so, then plays.
       if (engine::GameObject* box = find_button_named(panel, "OpenBox"); box && gift_ready(*box)) tap(*box);
@@ -221,6 +235,42 @@ bool AutoplayBot::tap_through(engine::GameObject& canvas) {
     return true;
   }
   return false;
+}
+
+bool AutoplayBot::on_home_for_daily(engine::GameObject& home) {
+  engine::GameObject* daily = find_button_named(home, "ToDailyScene");
+  if (!daily) {
+    wait_frames(kFramesBetweenTaps);  // the buttons are still coming in
+    return true;
+  }
+  if (engine::GameObject* lock = daily->find_descendant("LockText"); lock && lock->active_in_hierarchy()) {
+    services_.log().error("autoplay = the daily challenge is still locked: it opens once chapter 8 is reached");
+    finished_ = true;
+    exit_code_ = kAutoplayStuckExitCode;
+    return true;
+  }
+  tap(*daily);
+  return true;
+}
+
+bool AutoplayBot::on_daily_screen(engine::GameObject& daily) {
+  if (won_ >= levels_) {
+    services_.log().log("autoplay = back on the daily screen after " + std::to_string(won_) + " daily puzzles");
+    finish_soon();
+    return true;
+  }
+  if (engine::GameObject* play = find_button_named(daily, "Btn_Play")) {
+    tap(*play);
+    return true;
+  }
+  if (engine::GameObject* solved = daily.find_descendant("Btn_Solved"); solved && solved->active_in_hierarchy()) {
+    services_.log().log("autoplay = today's five daily puzzles are solved: stopping after " + std::to_string(won_) +
+                        " of " + std::to_string(levels_));
+    finish_soon();
+    return true;
+  }
+  wait_frames(kFramesBetweenTaps);
+  return true;
 }
 
 void AutoplayBot::decide() {

@@ -11,6 +11,11 @@
 //   - any other panel on top (level clear, dialogs, tips): taps its way on — the panel itself
 //     when it is a button (the level clear's "tap to continue"), else the first of its buttons
 //     named like a way on or a way out (Continue, Close, Later, ...).
+// With --daily (AutoplayBot(services, N, true)) it plays today's daily puzzles instead: from the
+// home screen it taps the Daily button, on the daily screen Play, and after a day's fifth puzzle it
+// taps through the level clear and is finished two seconds after the daily screen is back. Before
+// chapter 8 (the Daily button locked) it says so and stops at once, exit 4; a day already solved
+// ends the run on the daily screen with the puzzles won so far, exit 0.
 // It logs one line per level won and is finished two seconds after the N-th win (so the level-clear
 // panel shows in a screenshot), exit code 0; with no win for two game minutes it gives up, exit 4.
 // With WW_AUTOPLAY_TRACE set in the environment it also logs every tap and swipe.
@@ -36,7 +41,7 @@ class AutoplayBot : public FrameDriver {
   static constexpr float kGiveUpSec = 120;
   static constexpr float kLingerSec = 2;
 
-  AutoplayBot(SceneServices& services, int levels);
+  AutoplayBot(SceneServices& services, int levels, bool daily = false);
 
   void before_frame() override;
   bool finished() const override { return finished_; }
@@ -55,6 +60,10 @@ class AutoplayBot : public FrameDriver {
   // Press at the first point, slide through the others, release at the last.
   void slide_through(const std::vector<engine::Vec2>& points_px);
   bool tap_through(engine::GameObject& canvas);
+  // The home screen and the daily screen in daily mode; true when it acted (or stopped the run).
+  bool on_home_for_daily(engine::GameObject& home);
+  bool on_daily_screen(engine::GameObject& daily);
+  void finish_soon();
   void tap(const engine::GameObject& target);
   engine::Vec2 screen_point_of(const engine::GameObject& object) const;
   void wait_frames(int frames);
@@ -62,12 +71,15 @@ class AutoplayBot : public FrameDriver {
 
   SceneServices& services_;
   int levels_;
+  bool daily_;
   int won_ = 0;
   bool finished_ = false;
   int exit_code_ = 0;
   std::deque<PointerStep> steps_;
   bool was_playing_ = false;
   std::string playing_level_;
+  int playing_target_ = 0;  // the daily puzzle's target score, read as it starts
+  int playing_daily_index_ = -1;  // which of the day's puzzles (0..4) is being played
   long frame_ = 0;
   long last_progress_frame_ = 0;
   long finish_at_frame_ = -1;

@@ -134,6 +134,11 @@ const std::vector<OptionSpec>& option_table() {
        [](AppOptions& o, const std::string& v) { return non_empty("--screenshot", o.screenshot_file, v); }},
       {"--autoplay", "N", "a bot plays N levels through the pointer, then the run quits",
        [](AppOptions& o, const std::string& v) { return parse_positive("--autoplay", o.autoplay_levels, v); }},
+      {"--daily", "", "with --autoplay: the bot plays today's daily-challenge puzzles (from chapter 8 on)",
+       [](AppOptions& o, const std::string&) {
+         o.autoplay_daily = true;
+         return std::string();
+       }},
       {"--speed", "K", "step K frames per drawn frame (default 1)",
        [](AppOptions& o, const std::string& v) { return parse_positive("--speed", o.frames_per_draw, v); }},
       {"--tour", "DIR", "save a picture of every panel in every theme and screen shape into DIR, then quit (uses --assets and --window only)",
@@ -220,6 +225,8 @@ std::variant<AppOptions, OptionsError> parse_options(const std::vector<std::stri
     if (given[name]->count() == 0) continue;
     if (std::string error = spec.apply(options, values[name]); !error.empty()) return OptionsError{error};
   }
+  if (options.autoplay_daily && options.autoplay_levels <= 0)
+    return OptionsError{"--daily tells the bot what to play: use it with --autoplay N"};
   if (options.headless && !options.screenshot_file.empty())
     return OptionsError{"--screenshot saves the window: it cannot be used with --headless"};
   if (!options.tour_dir.empty() && options.headless)

@@ -3,7 +3,7 @@
 //
 //   wordwheel [--headless] [--seconds N] [--settings PATH] [--assets DIR] [--seed N]
 //             [--now YYYY-MM-DDTHH:MM:SS] [--log FILE] [--config FILE] [--analytics-log FILE] [--help]
-//             [--screen WxH] [--window WxH] [--screenshot FILE] [--autoplay N [--speed K]] [--tour DIR]
+//             [--screen WxH] [--window WxH] [--screenshot FILE] [--autoplay N [--daily] [--speed K]] [--tour DIR]
 //   wordwheel settings dump [--settings PATH]
 //
 // A value follows its option after a space or "="; the last of a repeated option wins; a flag takes
@@ -45,6 +45,7 @@ struct AppOptions {
   int window_height = 960;
   std::string screenshot_file;  // saved as PNG when the run ends (--seconds, or --autoplay done)
   int autoplay_levels = 0;      // 0: a person plays
+  bool autoplay_daily = false;  // --daily: the bot plays today's daily puzzles instead of chapter levels
   int frames_per_draw = 1;      // --speed: frames stepped per drawn frame
   std::string tour_dir;         // --tour: photograph every view of the game into this folder, then quit
 };

@@ -6,6 +6,7 @@
 #include "src/core/util/player_prefs.h"
 #include "src/screens/chapter_entry.h"
 #include "src/screens/chapter_scene.h"
+#include "src/daily/daily_scene.h"
 #include "src/screens/level/game_scene.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/consent/consent_check.h"
@@ -191,6 +192,58 @@ void stage_free_hint(TourPlayer& player) {
   open_panel(player, SceneName::FreeTipTip);
 }
 
+// A player past chapter 8 who has played the daily challenge on some days of this month (the tour
+// plays on 16 March): 27 stars, so the bronze badge is lit, and two of today's puzzles cleared.
+void stage_daily_progress() {
+  using wordwheel::DailyScene;
+  using wordwheel::PlayerPrefs;
+  PlayerPrefs::SetInt("Chapter8", 2);
+  PlayerPrefs::SetInt("DailyHelp", 0);
+  constexpr int kStarsByDay[] = {0, 3, 2, 3, 1, 0, 3, 3, 2, 0, 3, 1, 3, 2, 1, 0};  // 1st to 15th
+  for (int day = 1; day <= 15; ++day) {
+    const int stars = kStarsByDay[day];
+    if (stars == 0) continue;
+    PlayerPrefs::SetInt(DailyScene::DateKey("DailyStarNum", 2026, 3, day), stars);
+    PlayerPrefs::SetInt(DailyScene::DateKey("DailyLv", 2026, 3, day), stars == 3 ? 5 : stars * 2 - 1);
+  }
+  PlayerPrefs::SetInt(DailyScene::DateKey("DailyLv", 2026, 3, 16), 2);
+  PlayerPrefs::SetInt(DailyScene::DateKey("DailyStarNum", 2026, 3, 16), 1);
+  PlayerPrefs::SetInt("LastStarNum", 1);
+}
+
+void stage_daily_screen(TourPlayer& player) {
+  stage_daily_progress();
+  player.run_seconds(kHomeSettleSec);
+  player.tap_button("Home", "ToDailyScene");
+  player.run_seconds(kLevelSettleSec);
+  player.tap_button("Daily", "MedalBronze");
+  player.run_seconds(0.25);  // the badge's tip has popped up
+}
+
+void stage_daily_puzzle(TourPlayer& player) {
+  stage_daily_progress();
+  player.run_seconds(kHomeSettleSec);
+  player.tap_button("Home", "ToDailyScene");
+  player.run_seconds(kLevelSettleSec);
+  player.tap_button("Daily", "Btn_Play");
+  player.run_seconds(kLevelSettleSec);
+  // One answer found, so the score bar shows points.
+  const auto& level = wordwheel::GameScene::CurrentGameData;
+  if (level && !level->Answers.empty()) player.slide_word(level->Answers.front());
+  player.run_seconds(kPanelSettleSec);
+}
+
+void stage_daily_clear(TourPlayer& player) {
+  stage_daily_puzzle(player);
+  player.solve_level();
+  player.run_seconds(kClearSettleSec);
+}
+
+void stage_daily_tip(TourPlayer& player) {
+  player.run_seconds(kHomeSettleSec);
+  open_panel(player, SceneName::DailyTip);
+}
+
 }  // namespace
 
 const std::vector<TourView>& tour_views() {
@@ -218,6 +271,12 @@ const std::vector<TourView>& tour_views() {
       {"coin-flight", "the spin's prize flying to the coin counter", stage_coin_flight},
       {"free-coins", "the free-coin offer over a level", stage_free_coins},
       {"free-hint", "the free-hint offer over a level", stage_free_hint},
+      {"daily-screen", "the daily challenge screen: a month with stars, the bronze badge lit and its tip",
+       stage_daily_screen},
+      {"daily-puzzle", "a daily puzzle in play with its score bar and points legend", stage_daily_puzzle},
+      {"daily-clear", "the level-clear panel after a daily puzzle, with the day's progress block",
+       stage_daily_clear},
+      {"daily-tip", "the daily tip dialog that introduces the daily challenge", stage_daily_tip},
   };
   return views;
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/particle_system.h"
 #include "engine/ui/scroll_rect.h"
 #include "src/core/game_manager.h"
+#include "src/scene/daily_layout.h"
 #include "src/screens/level/empty.h"
 #include "src/screens/level/empty_answer.h"
 #include "src/screens/level/game_scene.h"
@@ -56,7 +57,12 @@ constexpr float kBoardMarginX = 0.2f;
 // A board grows to fill its room, but its cells no larger than this (a board of two or three
 // short rows would turn into giant tiles).
 constexpr float kBoardMaxCellUnits = 0.9f;
-constexpr Vec2 kDailyListSize{6.0f, 4.6f};
+// The found words of a daily puzzle fill the board's room below the points legend.
+constexpr Vec2 kDailyListPos{0, 1.85f};
+constexpr Vec2 kDailyListSize{6.0f, 3.4f};
+// The points legend under the score bar, relative to the bar: one row per word length.
+constexpr Vec2 kLegendOffset{0, -0.95f};
+constexpr Vec2 kLegendSize{4.6f, 1.15f};
 constexpr float kRowSpacing = 0.15f;
 constexpr float kCellSpacing = 0.1f;
 constexpr float kCellSize = 1.0f;
@@ -248,6 +254,7 @@ void DailyScoreBar(engine::GameObject& panel, GameScene& level) {
   level.Text_DailyScore =
       MakeText(track.game_object(), "Text_DailyScore", {0, 0}, kScoreBarSize, "0/0", 0.3f);
   level.DailyScoreObj = track.game_object();
+  level.DailyLegend = BuildDailyLegend(track.game_object(), kLegendOffset, kLegendSize);
   track.game_object().set_active(false);
 }
 
@@ -281,7 +288,7 @@ void Board(engine::GameObject& panel, GameScene& level) {
     level.Array_AnswerGroup[static_cast<std::size_t>(i)] = column;
   }
 
-  engine::GameObject& view = MakeRect(panel, "SR_Answers", kBoardPos, kDailyListSize);
+  engine::GameObject& view = MakeRect(panel, "SR_Answers", kDailyListPos, kDailyListSize);
   auto& scroll = view.add_component<engine::ScrollRect>();
   scroll.set_horizontal(false);
   engine::GameObject& list = view.create_child("AnswerGroup");

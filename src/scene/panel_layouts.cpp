@@ -1,6 +1,7 @@
 #include "src/scene/panel_layouts.h"
 
 #include "src/scene/chapter_layout.h"
+#include "src/scene/daily_layout.h"
 #include "src/scene/how_to_play_layout.h"
 #include "src/scene/level_layout.h"
 #include "src/scene/pause_menu_layout.h"
@@ -120,6 +121,12 @@ void BuildPanel(engine::GameObject& panel, SceneName name) {
       return;
     case SceneName::FreeTipTip:
       BuildFreeTipTip(panel);
+      return;
+    case SceneName::Daily:
+      BuildDaily(panel);
+      return;
+    case SceneName::DailyTip:
+      BuildDailyTip(panel);
       return;
     default:
       break;

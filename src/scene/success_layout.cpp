@@ -3,6 +3,8 @@
 #include "engine/ui/animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "src/daily/daily_data.h"
+#include "src/scene/daily_layout.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/screen_fit.h"
 #include "src/scene/ui_builders.h"
@@ -13,7 +15,6 @@ namespace {
 
 const engine::Color kBackdrop{0.05f, 0.08f, 0.16f, 0.85f};
 const engine::Color kGiftBox{0.93f, 0.36f, 0.3f, 1};
-const engine::Color kDailyBlock{0.97f, 0.94f, 0.88f, 1};
 const engine::Color kInk{0.3f, 0.2f, 0.1f, 1};
 
 constexpr const char* kTitleKey = "Success/LevelClear.png";
@@ -82,16 +83,18 @@ engine::Handle<SuccessScene> BuildSuccess(engine::GameObject& panel) {
   success.Text_ChapterReward = MakeText(gift, "Text_ChapterReward", {0, -1.5f}, {3.0f, 0.6f}, "", 0.5f);
   gift.set_active(false);
 
-  // PLACEHOLDER of the day's progress block (DailyData: date, stars, cleared puzzles), which comes
-  // with the daily challenge screen and refreshes itself when shown; until then it holds only the
-  // daily coin text.
-  engine::Image& daily = MakeImage(panel, "DD", {0, -0.4f}, {5.6f, 2.6f}, kDailyBlock);
-  daily.set_raycast_target(false);
-  success.DD = daily.game_object();
-  engine::Text& reward = MakeText(daily.game_object(), "Text_Reward", {0, 0}, {5.0f, 0.9f}, "", 0.6f);
+  // The day's progress block; the level clear refreshes it when it opens in daily play, and the
+  // coins of the puzzle just cleared stand under it.
+  DailyData& block = BuildDailyBlock(panel, {0, -0.4f}, {5.6f, 2.6f});
+  engine::GameObject& daily = block.game_object();
+  success.DD = daily;
+  engine::Image& coin = MakeImage(daily, "Coin", {-0.6f, -0.85f}, {0.5f, 0.5f});
+  coin.set_raycast_target(false);
+  SetPicture(coin, "Coin.png");
+  engine::Text& reward = MakeText(daily, "Text_Reward", {0.35f, -0.85f}, {1.6f, 0.7f}, "", 0.5f);
   reward.set_color(kInk);
   success.Text_Reward = reward;
-  daily.game_object().set_active(false);
+  daily.set_active(false);
 
   engine::GameObject& coin_tip = MakeRect(panel, "GoldTipObj", {0, 1.2f}, {4.0f, 0.7f});
   coin_tip.add_component<engine::CanvasGroup>();

@@ -96,7 +96,7 @@ void HomeScene::update() {
 engine::DateTime HomeScene::Now() const { return world().service<engine::LocalClock>().now(); }
 
 std::string HomeScene::DailyLvKey(const engine::DateTime& today) {
-  return "DailyLv" + std::to_string(today.year()) + std::to_string(today.month()) + std::to_string(today.day());
+  return DailyScene::DateKey("DailyLv", today.year(), today.month(), today.day());
 }
 
 engine::DateTime HomeScene::CheckNectTime(const engine::DateTime& now) {

@@ -14,6 +14,7 @@
 #include "src/core/level_id.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/saturating.h"
+#include "src/daily/daily_data.h"
 #include "src/daily/daily_scene.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/scene_manager.h"
@@ -95,6 +96,7 @@ void SuccessScene::ShowDailyResult() {
   if (auto* reward = Text_Reward.get()) reward->set_text("+ " + std::to_string(RewardGold));
   if (auto* dd = DD.get()) {
     dd->set_active(true);
+    if (auto* block = dd->get_component<DailyData>()) block->Check();
     Pop(*dd);
   }
   if (cleared >= kDailyPuzzlesPerDay)

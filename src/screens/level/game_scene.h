@@ -128,6 +128,8 @@ class GameScene : public SceneCtrl, public LevelInPlay {
   engine::Handle<engine::Text> Text_CurrentLevel;
   engine::Handle<engine::GameObject> DailyScoreObj;
   engine::Handle<engine::GameObject> DailyTipObj;
+  // The points legend of daily play: rows of DailyScoreTip, refreshed for each puzzle built.
+  engine::Handle<engine::GameObject> DailyLegend;
   engine::Handle<engine::GameObject> Tran_ExtraWordsLight;
   engine::Handle<engine::Text> Text_Gold;  // the coin counter's figure
   // Swipe line and word display.

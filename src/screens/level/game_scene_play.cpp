@@ -15,6 +15,7 @@
 #include "src/screens/level/game_scene.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/saturating.h"
+#include "src/daily/daily_score_tip.h"
 #include "src/daily/daily_scene.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/scene_manager.h"
@@ -155,6 +156,9 @@ void GameScene::CheckDailyScore() {
 
 void GameScene::DailyInit() {
   DailyScene::DailyScore = 0;
+  if (engine::GameObject* legend = DailyLegend.get())
+    for (int i = 0; i < legend->child_count(); ++i)
+      if (auto* row = legend->child(i).get_component<DailyScoreTip>()) row->Refresh();
   if (engine::GameObject* bubble = DailyTipObj.get()) bubble->set_active(true);
   CheckDailyScore();
 }

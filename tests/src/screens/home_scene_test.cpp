@@ -98,7 +98,7 @@ TEST_F(HomeSceneTest, TheDailyButtonIsLockedUntilChapterEightAndItsDotHidesAtFiv
   };
   for (const Case c : {Case{0, 0, true, false}, Case{1, 0, false, true}, Case{1, 5, false, false}}) {
     settings.set_int("Chapter8", c.chapter8);
-    settings.set_int("DailyLv2026315", c.cleared_today);
+    settings.set_int("DailyLv20260315", c.cleared_today);
     Start();
     Step();
     EXPECT_EQ(home().lockText->active_self(), c.lock);

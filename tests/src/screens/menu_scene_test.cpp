@@ -15,6 +15,8 @@ class PauseMenuTest : public PanelFixture {
 
   // Plays 1_1 and opens the menu; in daily mode as the daily screen's play button leaves it.
   void OpenMenu(bool daily) {
+    // The daily screen's own first-visit help is not what these tests look at.
+    settings.set_int("DailyHelp", 0);
     PlayLevel("1_1");
     DailyScene::Bo_DailyChallenge = daily;
     TapAndWait("Game/Btn_Menu");

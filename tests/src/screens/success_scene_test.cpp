@@ -280,8 +280,8 @@ TEST_F(SuccessSceneDailyTest, EachDailyClearCountsThePuzzleAndPaysItsCoins) {
     SCOPED_TRACE(cleared);
     ClearDailyLevel();
     gold += coins[cleared - 1];
-    EXPECT_EQ(settings.get_int("DailyLv2026315", 0), cleared);
-    EXPECT_EQ(settings.get_int("DailyStarNum2026315", 0), stars[cleared - 1]);
+    EXPECT_EQ(settings.get_int("DailyLv20260315", 0), cleared);
+    EXPECT_EQ(settings.get_int("DailyStarNum20260315", 0), stars[cleared - 1]);
     EXPECT_EQ(GameManager::Gold(), gold);
     EXPECT_EQ(panel().Text_Reward->text(), "+ " + std::to_string(coins[cleared - 1]));
     EXPECT_TRUE(panel().DD->active_self());
@@ -294,7 +294,8 @@ TEST_F(SuccessSceneDailyTest, EachDailyClearCountsThePuzzleAndPaysItsCoins) {
 }
 
 TEST_F(SuccessSceneDailyTest, ContinueBuildsTheNextPuzzleOnceAndAfterTheFifthGoesBackToTheDailyScreen) {
-  settings.set_int("DailyLv2026315", 2);
+  settings.set_int("DailyLv20260315", 2);
+  settings.set_int("DailyHelp", 0);  // the daily screen's first-visit help has been seen
   StartGame();
   settings.set_int("DailyLv4", 17);  // the day's fourth puzzle (the start of a day clears them)
   ClearDailyLevel();
@@ -307,9 +308,9 @@ TEST_F(SuccessSceneDailyTest, ContinueBuildsTheNextPuzzleOnceAndAfterTheFifthGoe
   RunSeconds(0.3);
   EXPECT_FALSE(is_open(SceneName::Success));
 
-  settings.set_int("DailyLv2026315", 4);
+  settings.set_int("DailyLv20260315", 4);
   ClearDailyLevel();
-  EXPECT_EQ(settings.get_int("DailyLv2026315", 0), 5);
+  EXPECT_EQ(settings.get_int("DailyLv20260315", 0), 5);
   GameScene::BuildLvid = "";
   TapPanel();
   RunSeconds(0.6);

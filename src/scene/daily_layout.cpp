@@ -1,0 +1,276 @@
+#include "src/scene/daily_layout.h"
+
+#include <string>
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "src/daily/calendar_date.h"
+#include "src/daily/daily_data.h"
+#include "src/daily/daily_scene.h"
+#include "src/daily/daily_score_tip.h"
+#include "src/daily/daily_tip_scene.h"
+#include "src/scene/dialog_parts.h"
+#include "src/scene/scene_pictures.h"
+#include "src/scene/screen_fit.h"
+#include "src/scene/ui_builders.h"
+
+namespace wordwheel::scene {
+namespace {
+
+using engine::Vec2;
+
+const engine::Color kScreenTint{0.55f, 0.6f, 0.75f, 1};
+const engine::Color kPaper{0.97f, 0.94f, 0.88f, 1};
+const engine::Color kInk{0.3f, 0.2f, 0.1f, 1};
+const engine::Color kSoftInk{0.55f, 0.45f, 0.38f, 1};
+const engine::Color kMarker{0.98f, 0.75f, 0.25f, 0.85f};
+const engine::Color kTrack{0.82f, 0.78f, 0.72f, 1};
+const engine::Color kFill{0.33f, 0.72f, 0.35f, 1};
+const engine::Color kTile{1, 1, 1, 0.45f};
+// The legend stands on a faint dark plate, so it reads over every theme's background.
+const engine::Color kLegendBacking{1, 1, 1, 0.35f};
+// Bronze, silver and gold: a tinted gold star, the grey star, the gold star.
+struct BadgeLook {
+  const char* picture;
+  engine::Color tint;
+};
+const BadgeLook kBadgeLooks[3] = {{"Star.png", {0.85f, 0.5f, 0.3f, 1}},
+                                  {"Star_Gray.png", {1, 1, 1, 1}},
+                                  {"Star.png", {1, 1, 1, 1}}};
+
+// Top bar.
+constexpr float kTopY = 5.85f;
+constexpr Vec2 kTopButtonSize{0.8f, 0.8f};
+// Month row and calendar: 7 columns; a heading row and 6 week rows (the longest month starting on
+// a Saturday ends in cell 43 of 49).
+constexpr float kMonthY = 4.85f;
+constexpr float kArrowX = 2.7f;
+constexpr Vec2 kCalendarPos{0, 1.25f};
+constexpr Vec2 kCalendarSize{6.8f, 5.9f};
+constexpr Vec2 kCellSize{0.9f, 0.78f};
+constexpr int kColumns = 7;
+constexpr int kCells = 49;
+constexpr float kCellTopY = 2.45f;  // centre of the heading row, in the calendar board
+constexpr float kStarSize = 0.34f;
+// Badges and their tip.
+constexpr float kBadgeY = -2.45f;
+constexpr float kBadgeStepX = 1.9f;
+constexpr Vec2 kBadgeSize{1.1f, 1.1f};
+constexpr float kBadgeTipY = -1.6f;
+constexpr Vec2 kBadgeTipSize{1.7f, 0.6f};
+// Progress block and play.
+constexpr Vec2 kBlockPos{0, -4.05f};
+constexpr Vec2 kBlockSize{6.4f, 1.7f};
+constexpr Vec2 kPlayPos{0, -5.55f};
+constexpr Vec2 kPlaySize{3.2f, 0.95f};
+
+template <class Fn>
+std::function<void()> OnDaily(engine::Handle<DailyScene> daily, Fn fn) {
+  return [daily, fn] {
+    if (DailyScene* d = daily.get()) fn(*d);
+  };
+}
+
+void Background(engine::GameObject& panel) {
+  auto& background = panel.create_child("Background").add_component<engine::Image>();
+  background.game_object().transform().stretch_to_parent();
+  background.set_color({0.16f, 0.22f, 0.36f, 1});
+  if (SetPicture(background, ThemedKey("BG.png"))) background.set_color(kScreenTint);
+}
+
+engine::Image& Plate(engine::GameObject& parent, std::string name, Vec2 position, Vec2 size) {
+  engine::Image& plate = MakeImage(parent, std::move(name), position, size, kPaper);
+  plate.set_raycast_target(false);
+  plate.set_preserve_aspect(false);
+  SetPicture(plate, "Dialog/Board.png");
+  return plate;
+}
+
+engine::Image& Star(engine::GameObject& parent, std::string name, Vec2 position, float size, const char* key) {
+  engine::Image& star = MakeImage(parent, std::move(name), position, {size, size}, {1, 0.8f, 0.2f, 1});
+  star.set_raycast_target(false);
+  if (SetPicture(star, key)) star.set_color(engine::Color::white());
+  return star;
+}
+
+void Calendar(engine::GameObject& panel, DailyScene& daily) {
+  engine::GameObject& board = Plate(panel, "Calendar", kCalendarPos, kCalendarSize).game_object();
+  engine::Image& marker = MakeImage(board, "Tran_Choose", {0, 0}, {kCellSize.x * 0.92f, kCellSize.y * 0.96f}, kMarker);
+  marker.set_raycast_target(false);
+  daily.Tran_Choose = marker.game_object();
+  engine::GameObject& grid = MakeRect(board, "Grid", {0, 0}, kCalendarSize);
+  const float left_x = -kCellSize.x * (kColumns - 1) / 2.0f;
+  for (int id = 0; id < kCells; ++id) {
+    const Vec2 at{left_x + kCellSize.x * static_cast<float>(id % kColumns),
+                  kCellTopY - kCellSize.y * static_cast<float>(id / kColumns)};
+    engine::GameObject& object = MakeRect(grid, "Cell" + std::to_string(id), at, kCellSize);
+    auto& cell = object.add_component<CalendarDate>();
+    if (id >= CalendarDate::kHeadingCells) {
+      // A day cell: a faint tile that takes the tap, drawn only inside the month.
+      engine::Image& tile = object.add_component<engine::Image>();
+      tile.set_preserve_aspect(false);
+      SetPicture(tile, ThemedKey("Empty.png"));
+      tile.set_color(kTile);
+      cell.Tile = tile;
+      engine::Handle<CalendarDate> h(cell);
+      object.add_component<engine::Button>().on_click().add_listener([h] {
+        if (CalendarDate* c = h.get()) c->Choose();
+      });
+    }
+    engine::Text& text = MakeText(object, "Content", {0, 0}, kCellSize, "", 0.3f);
+    text.set_color(id < CalendarDate::kHeadingCells ? kSoftInk : kInk);
+    cell.Content = text;
+    for (std::size_t k = 0; k < cell.Stars.size(); ++k) {
+      engine::Image& star = Star(object, "Star" + std::to_string(k + 1), {0, 0}, kStarSize, "Star.png");
+      star.game_object().set_active(false);
+      cell.Stars[k] = star.game_object();
+    }
+    cell.Init(id);
+  }
+}
+
+void Badges(engine::GameObject& panel, DailyScene& daily, engine::Handle<DailyScene> h) {
+  static constexpr const char* kNames[3] = {"Bronze", "Silver", "Gold"};
+  for (int i = 0; i < 3; ++i) {
+    engine::Button& badge = MakeButton(panel, std::string("Medal") + kNames[i],
+                                       {kBadgeStepX * static_cast<float>(i - 1), kBadgeY}, kBadgeSize, "",
+                                       OnDaily(h, [i](DailyScene& d) { d.ClickMedal(i + 1); }));
+    engine::Image& image = *badge.game_object().get_component<engine::Image>();
+    image.set_color(kBadgeLooks[i].tint);
+    SetPicture(image, kBadgeLooks[i].picture);
+    MakeText(badge.game_object(), "Stars", {0, -0.02f}, {0.8f, 0.4f},
+             std::to_string(DailyState::kBadgeStars[i]), 0.3f)
+        .set_color(kInk);
+    daily.Img_Medals[static_cast<std::size_t>(i)] = image;
+  }
+  engine::Image& tip = MakeImage(panel, "Tran_MedalTip", {0, kBadgeTipY}, kBadgeTipSize, kPaper);
+  tip.set_raycast_target(false);
+  SetPicture(tip, "Toast.png");
+  daily.Text_MedalTip = MakeText(tip.game_object(), "Text", {0, 0}, kBadgeTipSize, "0/25", 0.32f);
+  daily.Text_MedalTip->set_color(engine::Color::white());
+  tip.game_object().transform().set_local_scale({0, 0, 0});
+  daily.Tran_MedalTip = tip.game_object();
+}
+
+}  // namespace
+
+DailyData& BuildDailyBlock(engine::GameObject& parent, Vec2 position, Vec2 size) {
+  engine::GameObject& block = Plate(parent, "DD", position, size).game_object();
+  auto& data = block.add_component<DailyData>();
+  const float top = size.y / 2;
+  data.Text_ChooseDay = MakeText(block, "Text_ChooseDay", {-size.x / 4, top - 0.45f}, {size.x / 2 - 0.2f, 0.55f}, "", 0.36f);
+  data.Text_ChooseDay->set_color(kInk);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Vec2 at{size.x / 4 + 0.65f * (static_cast<float>(i) - 1), top - 0.45f};
+    data.StarObj2[i] = Star(block, "Empty" + std::to_string(i + 1), at, 0.55f, "Star_Gray.png").game_object();
+    data.StarObj1[i] = Star(block, "Star" + std::to_string(i + 1), at, 0.55f, "Star.png").game_object();
+  }
+  const Vec2 bar_size{size.x - 0.8f, 0.32f};
+  engine::Image& track = MakeImage(block, "Track", {0, top - 1.05f}, bar_size, kTrack);
+  track.set_raycast_target(false);
+  track.set_preserve_aspect(false);
+  SetPicture(track, "Bar/Track.png");
+  engine::Image& fill = MakeImage(track.game_object(), "DailyLvProgress", {0, 0}, bar_size, kFill);
+  fill.set_raycast_target(false);
+  fill.set_preserve_aspect(false);
+  if (SetPicture(fill, "Bar/Fill.png")) fill.set_color(engine::Color::white());
+  fill.set_type(engine::ImageType::Filled);
+  fill.set_fill_method(engine::FillMethod::Horizontal);
+  fill.set_fill_amount(0);
+  data.DailyLvProgress = fill;
+  return data;
+}
+
+void BuildDaily(engine::GameObject& panel) {
+  Background(panel);
+  auto& daily = panel.add_component<DailyScene>();
+  engine::Handle<DailyScene> h(daily);
+  auto& fit = panel.add_component<ScreenFit>();
+
+  engine::Button& close = MakeButton(panel, "Close", {-2.9f, kTopY}, kTopButtonSize, "",
+                                     OnDaily(h, [](DailyScene& d) { d.Close(); }));
+  SetPicture(*close.game_object().get_component<engine::Image>(), "Dialog/Close.png");
+  MakeText(panel, "Title", {0, kTopY}, {4.4f, 0.8f}, "Daily Challenge", 0.5f);
+  engine::Button& help = MakeButton(panel, "Help", {2.9f, kTopY}, kTopButtonSize, "?",
+                                    OnDaily(h, [](DailyScene& d) { d.Help(); }));
+  SetPicture(*help.game_object().get_component<engine::Image>(), ThemedKey("Btn_Round.png"));
+
+  engine::Button& left = MakeButton(panel, "LeftArrow", {-kArrowX, kMonthY}, {0.8f, 0.8f}, "",
+                                    OnDaily(h, [](DailyScene& d) { d.LeftArrow(); }));
+  SetPicture(*left.game_object().get_component<engine::Image>(), "Arrow_Left.png");
+  daily.Img_LR = *left.game_object().get_component<engine::Image>();
+  engine::Button& right = MakeButton(panel, "RightArrow", {kArrowX, kMonthY}, {0.8f, 0.8f}, "",
+                                     OnDaily(h, [](DailyScene& d) { d.RightArrow(); }));
+  SetPicture(*right.game_object().get_component<engine::Image>(), "Arrow_Right.png");
+  daily.Img_RR = *right.game_object().get_component<engine::Image>();
+  daily.Text_Month = MakeText(panel, "Text_Month", {0, kMonthY}, {4.2f, 0.8f}, "", 0.55f);
+
+  Calendar(panel, daily);
+  Badges(panel, daily, h);
+  daily.DD = BuildDailyBlock(panel, kBlockPos, kBlockSize);
+
+  engine::Button& play = PlateButton(panel, "Btn_Play", kPlayPos, kPlaySize, "Play", "Green",
+                                     OnDaily(h, [](DailyScene& d) { d.Play(); }));
+  daily.Btn_Play = play.game_object();
+  daily.Sp_Play = ScenePicture(panel, "Dialog/Button_Grey.png");
+  engine::Image& solved = MakeImage(panel, "Btn_Solved", kPlayPos, kPlaySize, kPaper);
+  solved.set_raycast_target(false);
+  SetPicture(solved, "Toast.png");
+  MakeText(solved.game_object(), "Text", {0, 0}, kPlaySize, "Solved!", 0.42f).set_color(kFill);
+  solved.game_object().set_active(false);
+  daily.Btn_Solved = solved.game_object();
+
+  for (int i = 0; i < panel.child_count(); ++i) {
+    engine::GameObject& child = panel.child(i);
+    const engine::Transform& t = child.transform();
+    const engine::RectData& r = t.rect_data();
+    if (t.has_rect() && r.anchor_min == r.anchor_max) fit.AddControl(child);
+  }
+  fit.Refit();
+}
+
+void BuildDailyTip(engine::GameObject& panel) {
+  Dim(panel);
+  auto& tip = panel.add_component<DailyTipScene>();
+  engine::Handle<DailyTipScene> h(tip);
+  engine::GameObject& board = Board(panel, "Board", {5.4f, 5.6f}, "Daily Challenge");
+  CloseButton(board, Call(h, &DailyTipScene::Close));
+  BoardText(board, "Text", {0, 0.55f}, {4.6f, 2.0f},
+            "Five new puzzles every day! Score points with every word to earn stars and badges.", 0.32f);
+  Star(board, "Star", {0, -0.85f}, 0.8f, "Star.png");
+  PlateButton(board, "Go", {0, -1.95f}, {3.0f, 0.85f}, "Go", "Green", Call(h, &DailyTipScene::Go));
+  tip.Tran_Board = board;
+}
+
+engine::GameObject& BuildDailyLegend(engine::GameObject& parent, Vec2 position, Vec2 size) {
+  engine::Image& backing = MakeImage(parent, "DailyLegend", position, {size.x + 0.3f, size.y + 0.1f}, kLegendBacking);
+  backing.set_raycast_target(false);
+  backing.set_preserve_aspect(false);
+  SetPicture(backing, "Toast.png");
+  engine::GameObject& legend = backing.game_object();
+  constexpr int kRows = 3;
+  const float row_h = size.y / kRows;
+  const float box = std::min(0.24f, row_h * 0.8f);
+  for (int row = 0; row < kRows; ++row) {
+    engine::GameObject& line =
+        MakeRect(legend, "Row" + std::to_string(row), {0, size.y / 2 - row_h * (static_cast<float>(row) + 0.5f)},
+                 {size.x, row_h});
+    auto& tip = line.add_component<DailyScoreTip>();
+    tip.ID = row;
+    for (std::size_t j = 0; j < tip.LettersObj.size(); ++j) {
+      engine::Image& letter = MakeImage(line, "Letter" + std::to_string(j),
+                                        {-size.x / 2 + box * 0.6f + box * 1.15f * static_cast<float>(j), 0},
+                                        {box, box}, kPaper);
+      letter.set_raycast_target(false);
+      SetPicture(letter, ThemedKey("Empty.png"));
+      tip.LettersObj[j] = letter.game_object();
+    }
+    engine::Text& points = MakeText(line, "Text_Points", {size.x / 2 - 0.8f, 0}, {1.6f, row_h}, "", row_h * 0.6f);
+    points.set_alignment(engine::Alignment::MiddleRight);
+    tip.Text_Points = points;
+  }
+  return legend;
+}
+
+}  // namespace wordwheel::scene

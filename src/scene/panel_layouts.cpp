@@ -2,6 +2,7 @@
 
 #include "src/scene/how_to_play_layout.h"
 #include "src/scene/level_layout.h"
+#include "src/scene/meaning_card_layout.h"
 #include "src/scene/pause_menu_layout.h"
 #include "src/scene/prize_box_layout.h"
 #include "src/scene/rate_us_layout.h"
@@ -57,6 +58,7 @@ bool IsDialog(SceneName name) {
     case SceneName::DailyTip:
     case SceneName::RateUs:
     case SceneName::OceanTip:
+    case SceneName::MeaningCard:
       return true;
     default:
       return false;
@@ -99,6 +101,9 @@ void BuildPanel(engine::GameObject& panel, SceneName name) {
       return;
     case SceneName::OceanTip:
       BuildOceanTip(panel);
+      return;
+    case SceneName::MeaningCard:
+      BuildMeaningCard(panel);
       return;
     default:
       break;

@@ -30,14 +30,9 @@ void BuildMeaningCard(engine::GameObject& panel) {
   engine::Handle<MeaningCardScene> handle(card);
   const std::function<void()> close = Call(handle, &MeaningCardScene::Close);
 
-  // The veil is the close button: a tap beside the card closes it as well as one on it.
-  engine::GameObject* veil = panel.find("Mask");
-  if (veil) {
-    veil->set_name("Close");
-    veil->add_component<engine::Button>().on_click().add_listener(close);
-  }
+  // The whole card is one tap target: a tap on the board or beside it closes it.
+  panel.add_component<engine::Button>().on_click().add_listener(close);
   engine::GameObject& board = Board(panel, "Board", kBoardSize, "");
-  board.add_component<engine::Button>().on_click().add_listener(close);
 
   engine::Text& kind = BoardText(board, "Text_Kind", kKindPos, kKindSize, "", kKindFontSize);
   kind.set_color(kKindInk);

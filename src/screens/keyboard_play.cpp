@@ -49,8 +49,12 @@ void KeyboardPlay::OnKey(const engine::KeyPress& key) {
       }
       level->OpenMenu();
     } else if (!IsScreen(top)) {
-      if (SceneCtrl* dialog = manager->Panel(top))
-        if (engine::Button* close = VisibleCloseButton(dialog->game_object())) close->click();
+      if (SceneCtrl* dialog = manager->Panel(top)) {
+        if (engine::Button* close = VisibleCloseButton(dialog->game_object()))
+          close->click();
+        else if (auto* whole = dialog->game_object().get_component<engine::Button>())
+          whole->click();  // a dialog that is one tap target (the meaning card)
+      }
     }
     return;
   }

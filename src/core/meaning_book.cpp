@@ -22,6 +22,8 @@ void MeaningBook::Load() {
   loaded_ = true;
   if (load_)
     if (std::optional<std::string> text = load_(kFile)) text_ = std::move(*text);
+  // A file read through a stream arrives with room to spare; the views below point into it.
+  text_.shrink_to_fit();
   std::string_view rest = text_;
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');

@@ -7,6 +7,7 @@
 namespace meanings {
 namespace {
 
+constexpr std::size_t kShortestRuleLemma = 3;
 constexpr std::array<std::string_view, 4> kFileSuffix = {"noun", "verb", "adj", "adv"};
 
 struct SuffixRule {
@@ -117,8 +118,11 @@ std::vector<std::string> WordNet::Lemmas(std::string_view word, PartOfSpeech pos
     for (const std::string& lemma : exc->second) add(lemma);
   add(w);
   for (const SuffixRule& rule : RulesOf(pos)) {
-    if (!EndsWith(w, rule.ending) || w.size() <= rule.ending.size()) continue;
-    add(w.substr(0, w.size() - rule.ending.size()) + std::string(rule.replacement));
+    if (!EndsWith(w, rule.ending)) continue;
+    std::string lemma = w.substr(0, w.size() - rule.ending.size()) + std::string(rule.replacement);
+    // WordNet's lemmas of one or two letters are abbreviations and symbols ("it" is information
+    // technology, "a" the vitamin): "its" or "as" reduced to them would tell the player nonsense.
+    if (lemma.size() >= kShortestRuleLemma) add(std::move(lemma));
   }
   return found;
 }

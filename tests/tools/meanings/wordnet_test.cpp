@@ -69,7 +69,9 @@ TEST_F(WordNetTest, InflectedFormsResolveToTheirLemmasSense) {
       EXPECT_LE(sense.size(), 90u);
     }
   }
-  for (const char* none : {"xyzzy", "the", "qwrts"}) EXPECT_FALSE(wordnet_->Meaning(none, 2).has_value()) << none;
+  // No nonsense from an abbreviation: "its" is no form of "it" (information technology), nor
+  // "as" of "a" (a vitamin).
+  for (const char* none : {"xyzzy", "the", "qwrts", "its"}) EXPECT_FALSE(wordnet_->Meaning(none, 2).has_value()) << none;
 }
 
 TEST(ShortSenseTest, KeepsTheDefinitionAndCutsALongOneAtAWord) {

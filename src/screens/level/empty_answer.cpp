@@ -102,7 +102,8 @@ void EmptyAnswer::Recovery() {
 void EmptyAnswer::on_destroy() { recovery_.reset(); }
 
 void EmptyAnswer::on_pointer_click(const engine::PointerEvent&) {
-  if (!found_ || GameScene::Bo_ConnectWords()) return;
+  // Once the level is won the board is on its way out and the level-clear panel on its way in.
+  if (!found_ || !GameScene::Bo_Playing || GameScene::Bo_ConnectWords()) return;
   MeaningCardScene::ShowWord(Answer);
 }
 

@@ -75,6 +75,16 @@ TEST_F(MeaningCardTest, ATapOnARowStillToFindOpensNothing) {
   }
 }
 
+TEST_F(MeaningCardTest, ATapOnTheBoardOfAWonLevelOpensNothingAndTheLevelClearComes) {
+  Spell("sea");
+  Spell("ass");
+  Spell("lasses");
+  TapRow("lasses");
+  EXPECT_FALSE(CardOpen());
+  RunSeconds(2.5);
+  EXPECT_EQ(SceneManager::SceneList.back(), SceneName::Success);
+}
+
 TEST_F(MeaningCardTest, AWordWithoutAMeaningSaysSoPlainly) {
   Spell("ass");
   TapRow("ass");

@@ -9,7 +9,8 @@
 // destroyed. Daily points of a found word: DailyScore(length).
 //
 // A tap on a found row opens the meaning card of its word (MeaningCardScene); a tap on a row still
-// to find, or one during a swipe, does nothing, so the card never gives an answer away.
+// to find, during a swipe or once the level is won does nothing, so the card never gives an answer
+// away.
 #include <string>
 #include <string_view>
 #include <vector>

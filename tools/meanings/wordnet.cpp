@@ -8,6 +8,7 @@ namespace meanings {
 namespace {
 
 constexpr std::size_t kShortestRuleLemma = 3;
+constexpr std::size_t kShortestRuleVerb = 2;
 constexpr std::array<std::string_view, 4> kFileSuffix = {"noun", "verb", "adj", "adv"};
 
 struct SuffixRule {
@@ -120,9 +121,11 @@ std::vector<std::string> WordNet::Lemmas(std::string_view word, PartOfSpeech pos
   for (const SuffixRule& rule : RulesOf(pos)) {
     if (!EndsWith(w, rule.ending)) continue;
     std::string lemma = w.substr(0, w.size() - rule.ending.size()) + std::string(rule.replacement);
-    // WordNet's lemmas of one or two letters are abbreviations and symbols ("it" is information
-    // technology, "a" the vitamin): "its" or "as" reduced to them would tell the player nonsense.
-    if (lemma.size() >= kShortestRuleLemma) add(std::move(lemma));
+    // WordNet's nouns and adjectives of one or two letters are abbreviations and symbols ("it" is
+    // information technology): "its" reduced to one would tell the player nonsense. Verbs of two
+    // letters are real ("doing" is a form of "do").
+    const std::size_t shortest = pos == PartOfSpeech::Verb ? kShortestRuleVerb : kShortestRuleLemma;
+    if (lemma.size() >= shortest) add(std::move(lemma));
   }
   return found;
 }

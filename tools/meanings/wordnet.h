@@ -9,7 +9,8 @@
 //   <pos>.exc     irregular inflected forms -> their lemmas ("geese goose", "saw see").
 // Inflected forms are reduced to lemmas as WordNet's own `morphy` does: the exception list first,
 // then the word itself if it is a lemma, then the suffix rules of its part of speech (which, unlike
-// morphy's, never reduce a word to a lemma of fewer than three letters: those are abbreviations).
+// morphy's, never reduce a word to a noun or adjective of fewer than three letters: those are
+// abbreviations).
 //
 //   WordNet wordnet;
 //   std::string error;

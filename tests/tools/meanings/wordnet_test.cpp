@@ -54,6 +54,7 @@ TEST_F(WordNetTest, InflectedFormsResolveToTheirLemmasSense) {
       {"larger", "large", PartOfSpeech::Adjective, "size"},           // -er -> -e
       {"cat", "cat", PartOfSpeech::Noun, "feline"},                   // a lemma as it stands
       {"running", "run", PartOfSpeech::Verb, ""},                     // -ing, doubled consonant
+      {"doing", "do", PartOfSpeech::Verb, ""},                        // a verb of two letters
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);

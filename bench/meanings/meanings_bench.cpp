@@ -3,7 +3,6 @@
 // growth of the process's resident memory over one load; times: the first lookup (which loads the
 // file) and a lookup once loaded.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>

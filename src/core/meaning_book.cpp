@@ -37,7 +37,8 @@ void MeaningBook::Load() {
   }
   // The baker writes it sorted; a hand-edited file is sorted here rather than half found.
   if (!std::is_sorted(lines_.begin(), lines_.end()))
-    std::stable_sort(lines_.begin(), lines_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(lines_.begin(), lines_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
   lines_.shrink_to_fit();
 }
 

@@ -9,7 +9,8 @@ namespace meanings {
 namespace {
 
 std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
 }
 
@@ -31,7 +32,8 @@ bool ReadAnswers(const std::filesystem::path& file, std::set<std::string>& answe
   while (std::getline(in, line)) {
     std::istringstream fields(line);
     std::string id, letters, list;
-    if (!std::getline(fields, id, '\t') || !std::getline(fields, letters, '\t') || !std::getline(fields, list))
+    if (!std::getline(fields, id, '\t') || !std::getline(fields, letters, '\t') ||
+        !std::getline(fields, list))
       continue;
     std::istringstream words(list);
     std::string word;
@@ -54,7 +56,8 @@ bool ReadContentWords(const std::filesystem::path& data_dir, ContentWords& out, 
   }
   std::string line;
   while (std::getline(in, line))
-    if (std::string w = Lower(Trim(line)); !w.empty() && !out.answers.contains(w)) out.extras.insert(std::move(w));
+    if (std::string w = Lower(Trim(line)); !w.empty() && !out.answers.contains(w))
+      out.extras.insert(std::move(w));
   return true;
 }
 

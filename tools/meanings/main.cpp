@@ -8,7 +8,6 @@
 // every word without a meaning there, for review of the content. Exits 1 when WordNet or the
 // content cannot be read or a file cannot be written, 2 on a bad command line.
 #include <CLI/CLI.hpp>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -27,7 +26,8 @@ struct Coverage {
   std::size_t total = 0;
   std::vector<std::string> missing;
   double percent() const {
-    return total == 0 ? 100.0 : 100.0 * static_cast<double>(total - missing.size()) / static_cast<double>(total);
+    return total == 0 ? 100.0
+                      : 100.0 * static_cast<double>(total - missing.size()) / static_cast<double>(total);
   }
 };
 
@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
   }
   if (!std::filesystem::copy_file(licence, data / "WordNet-LICENSE.txt",
                                   std::filesystem::copy_options::overwrite_existing, ec)) {
-    std::fprintf(stderr, "meanings: cannot copy WordNet's licence %s: %s\n", licence.c_str(), ec.message().c_str());
+    std::fprintf(stderr, "meanings: cannot copy WordNet's licence %s: %s\n", licence.c_str(),
+                 ec.message().c_str());
     return 1;
   }
 

@@ -18,7 +18,7 @@ struct SuffixRule {
 
 // WordNet's detachment rules (morphy(7WN)), in its order.
 const std::vector<SuffixRule>& RulesOf(PartOfSpeech pos) {
-  static const std::vector<SuffixRule> noun = {{"s", ""},     {"ses", "s"},  {"xes", "x"}, {"zes", "z"},
+  static const std::vector<SuffixRule> noun = {{"s", ""},      {"ses", "s"},   {"xes", "x"},   {"zes", "z"},
                                                {"ches", "ch"}, {"shes", "sh"}, {"men", "man"}, {"ies", "y"}};
   static const std::vector<SuffixRule> verb = {{"s", ""},   {"ies", "y"}, {"es", "e"},  {"es", ""},
                                                {"ed", "e"}, {"ed", ""},   {"ing", "e"}, {"ing", ""}};
@@ -156,7 +156,8 @@ std::optional<WordMeaning> WordNet::Meaning(std::string_view word, int max_sense
   for (long offset : best->entry->offsets) {
     if (static_cast<int>(meaning.senses.size()) >= max_senses) break;
     std::string sense = ShortSense(Gloss(best->pos, offset), 90);
-    if (!sense.empty() && std::find(meaning.senses.begin(), meaning.senses.end(), sense) == meaning.senses.end())
+    if (!sense.empty() &&
+        std::find(meaning.senses.begin(), meaning.senses.end(), sense) == meaning.senses.end())
       meaning.senses.push_back(std::move(sense));
   }
   if (meaning.senses.empty()) return std::nullopt;

@@ -25,7 +25,8 @@ TEST(KeyboardTest, EveryPressOfAFrameIsRaisedOnceInOrderAtTheStartOfThatFrame) {
   Keyboard keyboard(keys);
   keyboard.attach_to(world);
   std::vector<std::string> heard;
-  Subscription s = world.service<Keyboard>().key_pressed.subscribe([&](const KeyPress& k) { heard.push_back(Spelled(k)); });
+  Subscription s = world.service<Keyboard>().key_pressed.subscribe(
+      [&](const KeyPress& k) { heard.push_back(Spelled(k)); });
 
   keys.type("Ca-t 9");  // upper case is lowered, anything but a letter is no key
   keys.press(KeyCode::Backspace);
@@ -36,7 +37,6 @@ TEST(KeyboardTest, EveryPressOfAFrameIsRaisedOnceInOrderAtTheStartOfThatFrame) {
   EXPECT_EQ(heard, (std::vector<std::string>{"c", "a", "t", "<bs>", "<enter>"}));
   world.step(1.0f / 60);
   EXPECT_EQ(heard.size(), 5u) << "a press is heard once";
-
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ TEST(MeaningBookTest, ReadsTheFileOnTheFirstLookupOnlyAndOnceEvenWhenItIsMissing
 
 TEST(MeaningBookTest, AnUnsortedFileIsStillSearchedWhole) {
   MeaningBook book([](std::string_view) -> std::optional<std::string> {
-    return std::string("zoo\tzoo\tnoun\ta park of animals\napple\tapple\tnoun\tfruit with red or yellow skin\n");
+    return std::string(
+        "zoo\tzoo\tnoun\ta park of animals\napple\tapple\tnoun\tfruit with red or yellow skin\n");
   });
   EXPECT_TRUE(book.Find("apple").has_value());
   EXPECT_TRUE(book.Find("zoo").has_value());

@@ -1,6 +1,7 @@
 // The meaning card: opened by a tap on a found answer row, closed by a tap, and what it says.
-#include "engine/ui/text.h"
 #include "src/screens/meaning_card_scene.h"
+
+#include "engine/ui/text.h"
 #include "tests/src/screens/level/level_fixture.h"
 
 namespace wordwheel::testing {
@@ -37,7 +38,9 @@ class MeaningCardTest : public LevelFixture {
     engine::GameObject* card = Find("MeaningCard");
     return card && card->active_in_hierarchy() && SceneManager::SceneList.back() == SceneName::MeaningCard;
   }
-  std::string TextOf(const std::string& path) { return Find("MeaningCard/Board/" + path)->get_component<engine::Text>()->text(); }
+  std::string TextOf(const std::string& path) {
+    return Find("MeaningCard/Board/" + path)->get_component<engine::Text>()->text();
+  }
 };
 
 TEST_F(MeaningCardTest, ATapOnAFoundRowOpensItsWordsCardAndATapClosesIt) {

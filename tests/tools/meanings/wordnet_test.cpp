@@ -43,18 +43,18 @@ TEST_F(WordNetTest, InflectedFormsResolveToTheirLemmasSense) {
     const char* in_first_sense;
   };
   const std::vector<Case> cases = {
-      {"lasses", "lass", PartOfSpeech::Noun, "young woman"},          // -ses -> -s
-      {"wryest", "wry", PartOfSpeech::Adjective, "sarcastic"},        // superlative
-      {"grazes", "graze", PartOfSpeech::Verb, "feed"},                // -es -> -e, the verb used more
-      {"geese", "goose", PartOfSpeech::Noun, "birds"},                // exception list
-      {"saw", "see", PartOfSpeech::Verb, "perceive by sight"},        // exception list, over the noun
-      {"churches", "church", PartOfSpeech::Noun, "Christians"},       // -ches -> -ch
-      {"women", "woman", PartOfSpeech::Noun, "female person"},        // exception list
-      {"happier", "happy", PartOfSpeech::Adjective, "joy"},           // -ier: exception list
-      {"larger", "large", PartOfSpeech::Adjective, "size"},           // -er -> -e
-      {"cat", "cat", PartOfSpeech::Noun, "feline"},                   // a lemma as it stands
-      {"running", "run", PartOfSpeech::Verb, ""},                     // -ing, doubled consonant
-      {"doing", "do", PartOfSpeech::Verb, ""},                        // a verb of two letters
+      {"lasses", "lass", PartOfSpeech::Noun, "young woman"},     // -ses -> -s
+      {"wryest", "wry", PartOfSpeech::Adjective, "sarcastic"},   // superlative
+      {"grazes", "graze", PartOfSpeech::Verb, "feed"},           // -es -> -e, the verb used more
+      {"geese", "goose", PartOfSpeech::Noun, "birds"},           // exception list
+      {"saw", "see", PartOfSpeech::Verb, "perceive by sight"},   // exception list, over the noun
+      {"churches", "church", PartOfSpeech::Noun, "Christians"},  // -ches -> -ch
+      {"women", "woman", PartOfSpeech::Noun, "female person"},   // exception list
+      {"happier", "happy", PartOfSpeech::Adjective, "joy"},      // -ier: exception list
+      {"larger", "large", PartOfSpeech::Adjective, "size"},      // -er -> -e
+      {"cat", "cat", PartOfSpeech::Noun, "feline"},              // a lemma as it stands
+      {"running", "run", PartOfSpeech::Verb, ""},                // -ing, doubled consonant
+      {"doing", "do", PartOfSpeech::Verb, ""},                   // a verb of two letters
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
@@ -72,7 +72,8 @@ TEST_F(WordNetTest, InflectedFormsResolveToTheirLemmasSense) {
   }
   // No nonsense from an abbreviation: "its" is no form of "it" (information technology), nor
   // "as" of "a" (a vitamin).
-  for (const char* none : {"xyzzy", "the", "qwrts", "its"}) EXPECT_FALSE(wordnet_->Meaning(none, 2).has_value()) << none;
+  for (const char* none : {"xyzzy", "the", "qwrts", "its"})
+    EXPECT_FALSE(wordnet_->Meaning(none, 2).has_value()) << none;
 }
 
 TEST(ShortSenseTest, KeepsTheDefinitionAndCutsALongOneAtAWord) {
@@ -119,13 +120,14 @@ TEST_F(WordNetTest, TheToolWritesTheFileTheLicenceAndTheCoverageReport) {
   EXPECT_NE(out.str().find("answers with a meaning 3 of 4 (75.00 %"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("extra words with a meaning 1 of 2 (50.00 %)"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("  zzxq\n"), std::string::npos);
-  EXPECT_NE(report.str().find("extra words without a meaning (1):\n  qqzx\n"), std::string::npos) << report.str();
+  EXPECT_NE(report.str().find("extra words without a meaning (1):\n  qqzx\n"), std::string::npos)
+      << report.str();
   std::filesystem::remove_all(dir);
 }
 
 TEST_F(WordNetTest, TheToolRefusesAMissingWordNetWithTheReason) {
-  const std::string command = std::string(WW_MEANINGS_EXE) +
-                              " /tmp/ww_meanings_never --wordnet /nonexistent/wordnet 2>/dev/null";
+  const std::string command =
+      std::string(WW_MEANINGS_EXE) + " /tmp/ww_meanings_never --wordnet /nonexistent/wordnet 2>/dev/null";
   const int status = std::system(command.c_str());
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_FALSE(std::filesystem::exists("/tmp/ww_meanings_never/data/meanings.txt"));

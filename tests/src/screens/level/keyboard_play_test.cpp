@@ -28,13 +28,16 @@ class KeyboardPlayTest : public LevelFixture {
   }
   int ChosenCount() {
     const auto letters = Letters();
-    return static_cast<int>(std::count_if(letters.begin(), letters.end(), [](Letter* l) { return l->Bo_Choose(); }));
+    return static_cast<int>(
+        std::count_if(letters.begin(), letters.end(), [](Letter* l) { return l->Bo_Choose(); }));
   }
   bool HasRow(const std::string& shown) {
     const std::vector<std::string> rows = RowTexts();
     return std::find(rows.begin(), rows.end(), shown) != rows.end();
   }
-  engine::LineRenderer& Line() { return *Find("Game/Wheel/LR_Finger")->get_component<engine::LineRenderer>(); }
+  engine::LineRenderer& Line() {
+    return *Find("Game/Wheel/LR_Finger")->get_component<engine::LineRenderer>();
+  }
 };
 
 // The same words, spelled once with the pointer and once with the keys, must be judged the same.
@@ -60,9 +63,9 @@ TEST_P(SameJudgingTest, KeysAndPointerFillTheSameRowsWithTheSameSounds) {
   };
   const std::vector<Case> cases = {
       {"sea", {"sea", "___", "______"}, {3}},
-      {"sea", {"sea", "___", "______"}, {}},        // found already: no sound, the chain stays
-      {"sal", {"sea", "___", "______"}, {11}},      // not a word
-      {"lasses", {"sea", "___", "lasses"}, {3}},    // all three copies of s
+      {"sea", {"sea", "___", "______"}, {}},      // found already: no sound, the chain stays
+      {"sal", {"sea", "___", "______"}, {11}},    // not a word
+      {"lasses", {"sea", "___", "lasses"}, {3}},  // all three copies of s
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);

@@ -248,6 +248,14 @@ std::string usage_text() {
     text += left + std::string(s.help) + "\n";
   }
   text += "  --help                        show this text\n";
+  text +=
+      "\nplaying with the keyboard (in the window):\n"
+      "  a to z       choose that letter of the wheel (the next free one when it is there twice)\n"
+      "  Backspace    take the last chosen letter back\n"
+      "  Enter        submit the word\n"
+      "  Space        shuffle the wheel\n"
+      "  Escape       close the dialog on top, or open the pause menu during a level\n"
+      "  Keys are not heard while the mouse button or a finger is down.\n";
   return text;
 }
 

@@ -51,6 +51,7 @@ SceneServices::SceneServices(const AppOptions& options, engine::Log& log, engine
     input_.set_screen_size_px({options.screen_width_px, options.screen_height_px});
   }
   input_.attach_to(world);
+  keyboard_.attach_to(world);  // after the pointer: a key hears whether the pointer is down
   audio_.attach_to(world);
   routines_.attach(world);
   tweens_.attach(world);

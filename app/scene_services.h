@@ -1,6 +1,6 @@
 #pragma once
 // Everything the scene stands on, made once per run from the options: the world, and the pieces
-// of the machine handed to it as services (clock, chance, settings, assets, sound, pointer, HTTP).
+// of the machine handed to it as services (clock, chance, settings, assets, sound, pointer, keys, HTTP).
 // The headless loop and the window front end both run a SceneServices.
 #include <filesystem>
 #include <memory>
@@ -15,6 +15,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/input/keyboard.h"
 #include "engine/resources/assets.h"
 #include "engine/routine/routine_runner.h"
 #include "engine/tween/tweener.h"
@@ -54,6 +55,7 @@ class SceneServices {
   engine::SteppedLocalClock& clock() { return clock_; }
   engine::QueuedPointerSource& pointer() { return pointer_; }
   engine::InputSystem& input() { return input_; }
+  engine::QueuedKeySource& keys() { return keys_; }
 
   // One frame of `dt_sec`: the world steps and the wall clock follows.
   void step(float dt_sec);
@@ -75,6 +77,8 @@ class SceneServices {
   engine::HeadlessAudioBackend audio_backend_{engine::HeadlessAudioBackend::StartedKeys::Counted};
   engine::AudioMixer audio_;
   engine::InputSystem input_;
+  engine::QueuedKeySource keys_;
+  engine::Keyboard keyboard_{keys_};
   engine::RoutineRunner routines_;
   engine::Tweener tweens_;
   engine::Application application_;

@@ -23,6 +23,7 @@
 #include "app/sdl/frame_stats.h"
 #include "app/sdl/scene_renderer.h"
 #include "app/sdl/sdl_audio_backend.h"
+#include "app/sdl/sdl_key_input.h"
 #include "app/sdl/sdl_pointer_input.h"
 #include "app/sdl/sdl_window.h"
 #include "app/sdl/texture_cache.h"
@@ -121,6 +122,7 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
   FrontEndParts parts{&audio, fonts.ready() ? &fonts : nullptr, true, window.output_size_px()};
   SceneServices services(options, log, clock, settings, parts);
   SdlPointerInput pointer(services.pointer());
+  SdlKeyInput keys(services.keys());
   SceneRenderer scene(*window.renderer(), textures, fonts);
   std::unique_ptr<FrameDriver> driver = make_frame_driver(options, services);
 
@@ -148,7 +150,7 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
         // The analytics service reports the time spent in the foreground at every pause, as on a phone.
         services.set_paused(paused);
       } else if (!driver) {
-        pointer.handle(event, window.pixels_per_point(), window.output_size_px());
+        if (!keys.handle(event)) pointer.handle(event, window.pixels_per_point(), window.output_size_px());
       }
     }
     if (quit) break;

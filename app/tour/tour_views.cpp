@@ -7,6 +7,8 @@
 #include "src/screens/chapter_entry.h"
 #include "src/screens/chapter_scene.h"
 #include "src/daily/daily_scene.h"
+#include "src/screens/level/empty_answer.h"
+#include "src/screens/level/empty.h"
 #include "src/screens/level/game_scene.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/consent/consent_check.h"
@@ -75,6 +77,33 @@ void stage_mid_swipe(TourPlayer& player) {
   for (const std::string& answer : level->Answers)
     if (answer.size() > longest.size()) longest = answer;
   player.slide_word(std::string_view(longest).substr(0, longest.size() - 1), /*release=*/false);
+}
+
+// The longest answer is found, then its row is tapped: the card tells what the word means.
+void stage_meaning_card(TourPlayer& player) {
+  play_level(player, kLevelInPlay);
+  const auto& level = wordwheel::GameScene::CurrentGameData;
+  if (!level || level->Answers.empty()) return;
+  std::string longest;
+  for (const std::string& answer : level->Answers)
+    if (answer.size() > longest.size()) longest = answer;
+  player.slide_word(longest);
+  player.run_seconds(kPanelSettleSec);
+  auto* level_panel = wordwheel::GameScene::instance;
+  if (!level_panel) return;
+  // The found row is no longer among the unfound: look for it on the board.
+  std::vector<engine::GameObject*> stack{&level_panel->game_object()};
+  while (!stack.empty()) {
+    engine::GameObject* object = stack.back();
+    stack.pop_back();
+    if (auto* row = object->get_component<wordwheel::EmptyAnswer>();
+        row && row->IsFound() && row->Answer == longest && !row->List_Empty.empty()) {
+      if (const wordwheel::Empty* cell = row->List_Empty.front().get()) player.tap(cell->game_object());
+      break;
+    }
+    for (int i = 0; i < object->child_count(); ++i) stack.push_back(&object->child(i));
+  }
+  player.run_seconds(kPanelSettleSec);
 }
 
 void stage_hint(TourPlayer& player) {
@@ -252,6 +281,7 @@ const std::vector<TourView>& tour_views() {
       {"level", "level 101 in play", stage_level},
       {"mid-swipe", "a finger on the wheel, a word half spelled", stage_mid_swipe},
       {"hint", "a hint has revealed a letter", stage_hint},
+      {"meaning-card", "a found word's meaning, after a tap on its row", stage_meaning_card},
       {"big-board", "a board of 16 answers", stage_big_board},
       {"level-clear", "the level-clear panel after the last word", stage_level_clear},
       {"chapter-clear", "the level-clear panel at a chapter's end, with its gift", stage_chapter_clear},

@@ -177,7 +177,8 @@ engine::GameObject& CellTemplate(engine::GameObject& templates) {
   // Sized by its rectangle: the row lays its cells out at the size they have.
   engine::GameObject& cell = MakeRect(templates, "Empty", {0, 0}, {kCellSize, kCellSize});
   cell.set_active(false);
-  cell.add_component<engine::Image>().set_raycast_target(false);
+  // The cell takes the tap that opens the meaning card of a found row (EmptyAnswer).
+  cell.add_component<engine::Image>();
   engine::Image& word = PictureImage(cell, "Word", {0, 0}, {kCellLetterSize, kCellLetterSize}, {});
   word.set_enabled(false);
   auto& empty = cell.add_component<Empty>();

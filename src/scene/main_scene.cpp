@@ -17,6 +17,7 @@
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/game_start_sequence.h"
 #include "src/screens/home_scene.h"
+#include "src/screens/keyboard_play.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/ui/screen_helper.h"
 
@@ -82,6 +83,7 @@ MainSceneRefs BuildMainScene(engine::World& world) {
   scenes.MainCanvas = canvas;
   scenes.ChangeAnim = change_anim;
   refs.scene_manager = scenes;
+  managers.add_component<KeyboardPlay>();
 
   engine::GameObject& game = root.create_child("GameManager");
   refs.game_manager = game.add_component<GameManager>();

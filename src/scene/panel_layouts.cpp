@@ -4,6 +4,7 @@
 #include "src/scene/daily_layout.h"
 #include "src/scene/how_to_play_layout.h"
 #include "src/scene/level_layout.h"
+#include "src/scene/meaning_card_layout.h"
 #include "src/scene/pause_menu_layout.h"
 #include "src/scene/prize_box_layout.h"
 #include "src/scene/rate_us_layout.h"
@@ -62,6 +63,7 @@ bool IsDialog(SceneName name) {
     case SceneName::DailyTip:
     case SceneName::RateUs:
     case SceneName::OceanTip:
+    case SceneName::MeaningCard:
       return true;
     default:
       return false;
@@ -127,6 +129,9 @@ void BuildPanel(engine::GameObject& panel, SceneName name) {
       return;
     case SceneName::DailyTip:
       BuildDailyTip(panel);
+      return;
+    case SceneName::MeaningCard:
+      BuildMeaningCard(panel);
       return;
     default:
       break;

@@ -1,7 +1,7 @@
 #pragma once
 // SceneName: the panels of the main canvas. Each value's panel object is a direct child of the main
 // canvas named exactly as the value; the values index the panel manager's array and are stored or
-// sent nowhere. Values 11, 17 and 21 to 23 have no panel; `none` is also the number of slots.
+// sent nowhere. Values 11, 17, 21 and 22 have no panel; `none` is also the number of slots.
 #include <array>
 #include <string_view>
 
@@ -27,6 +27,7 @@ enum class SceneName {
   RateUs = 18,
   Bonuswords = 19,
   ClickGoldTip = 20,
+  MeaningCard = 23,
   OceanTip = 24,
   none = 25,
 };
@@ -39,7 +40,7 @@ constexpr std::string_view SceneObjectName(int slot) {
       "Game",        "Home",      "Daily",      "Success",  "Menu",     "Chapter",    "Shop",
       "Settings",    "Theme",     "ExtraWords", "GoldReward", "",       "Explanation", "FreeGoldTip",
       "FreeTipTip",  "ThemeTip",  "DailyTip",   "",         "RateUs",   "Bonuswords", "ClickGoldTip",
-      "",            "",          "",           "OceanTip", "none"};
+      "",            "",          "MeaningCard", "OceanTip", "none"};
   return slot >= 0 && slot <= kSceneSlotCount ? names[static_cast<std::size_t>(slot)] : std::string_view{};
 }
 

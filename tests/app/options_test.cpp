@@ -72,6 +72,12 @@ TEST(Options, UsageListsEveryOption) {
     EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 
+TEST(Options, UsageSaysHowToPlayWithTheKeyboard) {
+  const std::string usage = usage_text();
+  for (const char* key : {"a to z", "Backspace", "Enter", "Space", "Escape"})
+    EXPECT_NE(usage.find(key), std::string::npos) << key;
+}
+
 TEST(Options, TheWindowScreenshotAndBotOptionsParseAndRefuseNonsense) {
   AppOptions o = parse_ok({"--window", "720x1280", "--screenshot", "/tmp/a.png", "--autoplay=3", "--speed", "4"});
   EXPECT_EQ(o.window_width, 720);

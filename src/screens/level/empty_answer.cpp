@@ -10,6 +10,7 @@
 #include "src/core/level/board_rules.h"
 #include "src/screens/level/empty.h"
 #include "src/screens/level/game_scene.h"
+#include "src/screens/meaning_card_scene.h"
 #include "src/core/util/player_prefs.h"
 #include "src/daily/daily_scene.h"
 
@@ -99,5 +100,11 @@ void EmptyAnswer::Recovery() {
 }
 
 void EmptyAnswer::on_destroy() { recovery_.reset(); }
+
+void EmptyAnswer::on_pointer_click(const engine::PointerEvent&) {
+  // Once the level is won the board is on its way out and the level-clear panel on its way in.
+  if (!found_ || !GameScene::Bo_Playing || GameScene::Bo_ConnectWords()) return;
+  MeaningCardScene::ShowWord(Answer);
+}
 
 }  // namespace wordwheel

@@ -7,6 +7,10 @@
 //
 // While it exists the row listens to GameScene::GameRecovery: it shrinks away over 0.5 s and is
 // destroyed. Daily points of a found word: DailyScore(length).
+//
+// A tap on a found row opens the meaning card of its word (MeaningCardScene); a tap on a row still
+// to find, during a swipe or once the level is won does nothing, so the card never gives an answer
+// away.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +18,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
+#include "engine/ui/pointer_handlers.h"
 
 namespace engine {
 class GameObject;
@@ -23,7 +28,7 @@ namespace wordwheel {
 
 class Empty;
 
-class EmptyAnswer : public engine::Component {
+class EmptyAnswer : public engine::Component, public engine::PointerClickHandler {
  public:
   static constexpr float kRecoverySec = 0.5f;
 
@@ -45,6 +50,8 @@ class EmptyAnswer : public engine::Component {
 
   // The row's word has been found (it has left GameScene::List_EmptyAnswer).
   bool IsFound() const { return found_; }
+
+  void on_pointer_click(const engine::PointerEvent& event) override;
 
  protected:
   void on_destroy() override;

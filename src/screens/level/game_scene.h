@@ -192,6 +192,15 @@ class GameScene : public SceneCtrl, public LevelInPlay {
   // The release of a swipe: marks the word display now, ends the swipe 0.12 s later.
   void ReleaseSwipe();
 
+  // Keyboard play: the same swipe, spelled with keys (game_scene_keys.cpp). Each is ignored while
+  // the pointer is down, outside play, during a shuffle and while a judgement is pending.
+  // TypeLetter chooses the next free wheel copy of `letter` (starting a word when none is being
+  // spelled); TypeBackspace unchooses the last chosen letter; TypeEnter submits the word as a
+  // release does. Each returns whether it changed anything.
+  bool TypeLetter(char letter);
+  bool TypeBackspace();
+  bool TypeEnter();
+
   // Judging.
   void CheckCurrentWordsImg();
   void CheckAnswer();
@@ -262,6 +271,7 @@ class GameScene : public SceneCtrl, public LevelInPlay {
   void UpdateSwipeLine();
   void ClearSwipeLine();
   bool IsAnswer(std::string_view word) const;
+  bool KeysAllowed() const;
   EmptyAnswer* FirstUnfoundRow(std::string_view word) const;
 
   static inline bool bo_connect_words_ = false;

@@ -114,9 +114,13 @@ void GameScene::UpdateSwipeLine() {
     }
     engine::Spline* spline = swipe_spline_.get();
     if (!spline) return;
-    if (auto* input = world().find_service<engine::InputSystem>()) {
+    // The end follows the finger while it is down; a word spelled with keys ends at its last letter.
+    auto* input = world().find_service<engine::InputSystem>();
+    if (input && input->pointer().held) {
       const engine::Vec2 finger = input->pointer_world_position();
       end_point_ = engine::Vec3{finger.x, finger.y, kLineDepth};
+    } else if (!control_points_.empty()) {
+      end_point_ = control_points_.back();
     }
     spline->clear();
     for (const engine::Vec3& p : control_points_) spline->add_point(p);

@@ -123,6 +123,7 @@ void GameFixture::Start() {
   BannerAbt::LastBannerId.clear();
   RewardOffers::Clear();
   input = std::make_unique<engine::InputSystem>(pointer);
+  keyboard = std::make_unique<engine::Keyboard>(keys);
   input->set_screen_size_px(screen_px);
   audio = std::make_unique<engine::AudioMixer>(audio_backend);
   routines = std::make_unique<engine::RoutineRunner>();
@@ -135,6 +136,7 @@ void GameFixture::Start() {
   world->provide<engine::Application>(application);
   world->provide<NativeLayer>(native);
   input->attach_to(*world);
+  keyboard->attach_to(*world);
   audio->attach_to(*world);
   routines->attach(*world);
   tweens->attach(*world);

@@ -20,6 +20,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/input/keyboard.h"
 #include "engine/input/pointer_source.h"
 #include "engine/resources/assets.h"
 #include "engine/routine/routine_runner.h"
@@ -67,9 +68,11 @@ class GameFixture : public ::testing::Test {
   // The screen the next Start() shows the game on.
   engine::Vec2 screen_px{1080, 1920};
   engine::QueuedPointerSource pointer;
+  engine::QueuedKeySource keys;
   engine::HeadlessAudioBackend audio_backend;
   // Made afresh by every Start(), before the world they must outlive.
   std::unique_ptr<engine::InputSystem> input;
+  std::unique_ptr<engine::Keyboard> keyboard;
   std::unique_ptr<engine::AudioMixer> audio;
   std::unique_ptr<engine::RoutineRunner> routines;
   std::unique_ptr<engine::Tweener> tweens;

@@ -4,6 +4,7 @@
 #include "src/core/data_manager.h"
 #include "src/core/game_manager.h"
 #include "src/screens/level/game_scene.h"
+#include "src/screens/extra_words_scene.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/consent/consent_check.h"
 #include "src/services/consent/consent_sdk.h"
@@ -20,6 +21,8 @@ constexpr const char* kLastOfAChapter = "20_5";
 constexpr std::size_t kBigBoardAnswers = 16;
 // Enough for a hint, as a player who has played a while has.
 constexpr int kCoinsOfAPlayer = 900;
+// Extra words saved up, more than one reward's worth, so the prize box can be collected.
+constexpr int kSavedExtraWords = 13;
 // The home screen's entrance (the title drops in, the buttons pop up), a panel's pop-in, and the
 // level-clear panel after the last word (the board's win show, then the panel's entrance).
 constexpr double kHomeSettleSec = 2.0;
@@ -128,6 +131,42 @@ void stage_store(TourPlayer& player) {
   player.run_seconds(kPanelSettleSec);
 }
 
+// The level's pause menu: the menu button at the top left.
+void stage_pause_menu(TourPlayer& player) {
+  play_level(player, kLevelInPlay);
+  player.tap_button("Game", "Btn_Menu");
+  player.run_seconds(kPanelSettleSec);
+}
+
+void stage_settings(TourPlayer& player) {
+  player.run_seconds(kHomeSettleSec);
+  player.tap_button("Home", "OpenSettings");
+  player.run_seconds(kPanelSettleSec);
+}
+
+// The full tutorial, opened from the settings, turned to its second page.
+void stage_how_to_play(TourPlayer& player) {
+  stage_settings(player);
+  player.tap_button("Settings", "OpenExplanation");
+  player.run_seconds(kPanelSettleSec);
+  player.tap_button("Explanation", "RightArrow");
+  player.run_seconds(kPanelSettleSec);
+}
+
+// A player with words saved up taps the prize box beside the wheel.
+void stage_prize_box(TourPlayer& player) {
+  wordwheel::ExtraWordsScene::SetCurrentNum(kSavedExtraWords);
+  play_level(player, kLevelInPlay);
+  player.tap_button("Game", "Btn_Gift");
+  player.run_seconds(kPanelSettleSec);
+}
+
+void stage_bonus_words(TourPlayer& player) {
+  stage_prize_box(player);
+  player.tap_button("ExtraWords", "BonusWords");
+  player.run_seconds(kPanelSettleSec);
+}
+
 }  // namespace
 
 const std::vector<TourView>& tour_views() {
@@ -147,6 +186,11 @@ const std::vector<TourView>& tour_views() {
       {"consent", "the consent dialog, as a player in the European Union meets it", stage_consent,
        engine::RuntimePlatform::Android},
       {"store", "the store dialog", stage_store},
+      {"prize-box", "the prize box with 13 extra words saved", stage_prize_box},
+      {"bonus-words", "the bonus-word list, opened from the prize box", stage_bonus_words},
+      {"pause-menu", "the pause menu over the level", stage_pause_menu},
+      {"settings", "the settings dialog over the home screen", stage_settings},
+      {"how-to-play", "the how-to-play dialog from the settings, on its second page", stage_how_to_play},
   };
   return views;
 }

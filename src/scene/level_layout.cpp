@@ -76,6 +76,9 @@ constexpr float kLineWidth = 0.24f;
 constexpr int kLineSamples = 6;
 constexpr Vec2 kShufflePos{-3.0f, -2.2f};
 constexpr Vec2 kPrizeBoxPos{-3.0f, -4.7f};
+// The glow behind a prize box that can be collected: larger than the button, yet inside the screen
+// on the narrowest shape the button sits at.
+constexpr Vec2 kPrizeBoxLightSize{1.2f, 1.2f};
 constexpr Vec2 kHintPos{3.0f, -2.2f};
 constexpr Vec2 kFreeCoinsPos{3.0f, -4.7f};
 constexpr Vec2 kSideButtonSize{0.95f, 0.95f};
@@ -366,7 +369,7 @@ void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene
   };
   themed_button("Btn_Shuffle", kShufflePos, OnLevel(h, [](GameScene& g) { g.Reorder(); }));
   engine::Image& light =
-      PictureImage(panel, "Tran_ExtraWordsLight", kPrizeBoxPos, {1.5f, 1.5f}, Picture(panel, "Star.png"));
+      PictureImage(panel, "Tran_ExtraWordsLight", kPrizeBoxPos, kPrizeBoxLightSize, Picture(panel, "Star.png"));
   light.set_color(kLight);
   light.game_object().set_active(false);
   level.Tran_ExtraWordsLight = light.game_object();

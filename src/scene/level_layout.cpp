@@ -312,6 +312,8 @@ void WordDisplay(engine::GameObject& panel, GameScene& level, engine::GameObject
   show.add_track("", engine::AnimatedProperty::GraphicAlpha, {{0, 0}, {0.1f, 1}, {0.9f, 1}, {1.2f, 0}});
   show.add_scale_track("", {{0, {0.4f, 0.4f, 1}}, {0.15f, {1.15f, 1.15f, 1}}, {0.3f, {1, 1, 1}}});
   level.ComboAnim = AddClip(combo.game_object(), std::move(show));
+  // The pop is about the size the screen fit gave the picture, not the design size.
+  level.ComboAnim->set_scale_relative_to_rest(true);
   level.Img_Combo = combo;
   for (int i = 0; i < 4; ++i) {
     level.Sp_Combo[static_cast<std::size_t>(i)] = Picture(panel, "Combo/" + std::to_string(i + 1) + ".png");
@@ -378,6 +380,7 @@ void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene
   MakeText(hint.game_object(), "Price", {0, -0.55f}, {0.9f, 0.35f}, std::to_string(GameScene::kHintPrice),
            0.26f);
   level.TipAnim = AddClip(hint.game_object(), PopClip("TipPop", 1.2f));
+  level.TipAnim->set_scale_relative_to_rest(true);
   engine::Button& coins = MakeButton(panel, "Btn_FreeCoins", kFreeCoinsPos, kSideButtonSize, "",
                                      OnLevel(h, [](GameScene& g) { g.OpenFreeGold(); }));
   coins.game_object().get_component<engine::Image>()->set_sprite(Picture(panel, Themed("Btn_Round.png")));

@@ -21,6 +21,8 @@ constexpr const char* kLastOfAChapter = "20_5";
 constexpr std::size_t kBigBoardAnswers = 16;
 // Enough for a hint, as a player who has played a while has.
 constexpr int kCoinsOfAPlayer = 900;
+// The longest balance the counter must show: ten digits.
+constexpr int kCoinsOfAHoarder = 1'234'567'890;
 // Extra words saved up, more than one reward's worth, so the prize box can be collected.
 constexpr int kSavedExtraWords = 13;
 // The home screen's entrance (the title drops in, the buttons pop up), a panel's pop-in, and the
@@ -60,7 +62,10 @@ std::string big_board_level() {
 
 void stage_home(TourPlayer& player) { player.run_seconds(kHomeSettleSec); }
 
-void stage_level(TourPlayer& player) { play_level(player, kLevelInPlay); }
+void stage_level(TourPlayer& player) {
+  wordwheel::GameManager::SetGold(kCoinsOfAHoarder);
+  play_level(player, kLevelInPlay);
+}
 
 void stage_mid_swipe(TourPlayer& player) {
   play_level(player, kLevelInPlay);
@@ -172,7 +177,7 @@ void stage_bonus_words(TourPlayer& player) {
 const std::vector<TourView>& tour_views() {
   static const std::vector<TourView> views = {
       {"home", "the home screen", stage_home},
-      {"level", "level 101 in play", stage_level},
+      {"level", "level 101 in play, with a ten-digit coin balance", stage_level},
       {"mid-swipe", "a finger on the wheel, a word half spelled", stage_mid_swipe},
       {"hint", "a hint has revealed a letter", stage_hint},
       {"big-board", "a board of 16 answers", stage_big_board},

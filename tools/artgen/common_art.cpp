@@ -163,7 +163,7 @@ int make_common_art(const std::string& root) {
   }
   {
     Painter p(90, 90);
-    padlock(p, 45, 42, 80, kGrey);
+    padlock(p, 45, 42, 80, kInk);  // dark: it stands on a grey (locked) button
     n += save(p, root, "Lock.png");
   }
   for (bool right : {false, true}) {

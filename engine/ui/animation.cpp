@@ -38,6 +38,11 @@ bool Animation::play(std::string_view name) {
   return true;
 }
 
+void Animation::stop() {
+  if (playing_ >= 0 && relative_scale_) transform().set_local_scale(rest_scale_);
+  playing_ = -1;
+}
+
 void Animation::stop(std::string_view name) {
   if (is_playing(name)) stop();
 }

@@ -46,7 +46,8 @@ class Animation : public Component {
   bool play(std::string_view name);
   // Plays the default clip.
   bool play() { return play(default_clip_); }
-  void stop() { playing_ = -1; }
+  // With scale relative to rest, a clip stopped midway puts the object back at its rest scale.
+  void stop();
   // Stops only when that clip is the one playing.
   void stop(std::string_view name);
   bool is_playing() const { return playing_ >= 0; }

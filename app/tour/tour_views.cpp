@@ -1,5 +1,7 @@
 #include "app/tour/tour_views.h"
 
+#include <algorithm>
+
 #include "app/tour/tour_session.h"
 #include "src/core/data_manager.h"
 #include "src/core/game_manager.h"
@@ -67,15 +69,26 @@ void stage_level(TourPlayer& player) {
   play_level(player, kLevelInPlay);
 }
 
+// The word a finger is half way through: the longest answer's first letters, one short of it, that
+// are not an answer themselves (a picture of a finished word would not show a swipe in progress).
+std::string half_spelled(const std::vector<std::string>& answers) {
+  auto is_answer = [&](std::string_view w) { return std::find(answers.begin(), answers.end(), w) != answers.end(); };
+  std::string best;
+  for (const std::string& answer : answers)
+    for (std::size_t n = answer.size() < 3 ? 0 : answer.size() - 1; n >= 2 && n > best.size(); --n)
+      if (!is_answer(std::string_view(answer).substr(0, n))) {
+        best = answer.substr(0, n);
+        break;
+      }
+  return best;
+}
+
 void stage_mid_swipe(TourPlayer& player) {
   play_level(player, kLevelInPlay);
-  // The finger is still down on the way through the longest answer, one letter short of it.
   const auto& level = wordwheel::GameScene::CurrentGameData;
-  if (!level || level->Answers.empty()) return;
-  std::string longest;
-  for (const std::string& answer : level->Answers)
-    if (answer.size() > longest.size()) longest = answer;
-  player.slide_word(std::string_view(longest).substr(0, longest.size() - 1), /*release=*/false);
+  if (!level) return;
+  const std::string word = half_spelled(level->Answers);
+  if (!word.empty()) player.slide_word(word, /*release=*/false);
 }
 
 void stage_hint(TourPlayer& player) {

@@ -327,7 +327,7 @@ void WordDisplay(engine::GameObject& panel, GameScene& level, engine::GameObject
   }
 
   engine::Image& display =
-      PictureImage(panel, "ConnectWordsImg", kDisplayPos, {0.5f, 0.75f}, Picture(panel, "Connect/Board.png"));
+      PictureImage(panel, "ConnectWordsImg", kDisplayPos, {0.5f, 0.75f}, Picture(panel, Themed("Connect/Board.png")));
   auto& letters = display.game_object().add_component<engine::HorizontalLayoutGroup>();
   letters.set_padding({0.15f, 0.15f, 0.075f, 0.075f});
   letters.set_child_control_width(true);

@@ -168,7 +168,8 @@ TEST(LevelLook, TheWordBeingSpelledStandsOutFromItsDisplayInEveryTheme) {
       if (!letter || !letter->game_object().active_in_hierarchy()) continue;
       ++shown;
       const SDL_Point at = game.ScreenOf(letter->game_object());
-      const int half = game.HalfWidthPx(letter->game_object());
+      // The middle of the letter's square, where its glyph is, inside the display's board.
+      const int half = game.HalfWidthPx(letter->game_object()) * 2 / 3;
       double best = 1;
       for (int y = -half; y <= half; ++y)
         for (int x = -half; x <= half; ++x) best = std::max(best, game.Pixel({at.x + x, at.y + y}).contrast(board));

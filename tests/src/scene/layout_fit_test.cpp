@@ -16,6 +16,7 @@
 #include "src/screens/level/empty_answer.h"
 #include "src/screens/level/game_scene.h"
 #include "src/screens/explanation_scene.h"
+#include "src/scene/consent_layout.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/ui/screen_helper.h"
 #include "tests/src/support/game_fixture.h"
@@ -466,6 +467,23 @@ TEST_F(LayoutFitTest, AResizedWindowRescalesTheOpenDialogAndTheTapGuardCoversThe
     EXPECT_TRUE(covered.contains(screen.min) && covered.contains(screen.max)) << "taps pass at the edges";
     SceneManager::instance->CloseScene(SceneName::Shop);
     RunSeconds(1.0);
+  }
+}
+
+// The consent dialog is as wide as a 9:16 screen allows; on a narrower one, or after the window is
+// made narrower, it shrinks to the screen's width instead of leaving it at both sides.
+TEST_F(LayoutFitTest, TheConsentDialogStaysWithinTheScreensWidthWhenTheWindowIsResized) {
+  screen_px = {540, 960};
+  Start();
+  RunSeconds(0.5);
+  scene::BuildGDPRDialog(*scene.canvas.get(), std::nullopt);
+  for (const engine::Vec2 px : {engine::Vec2{540, 960}, engine::Vec2{540, 1170}, engine::Vec2{360, 960},
+                                engine::Vec2{720, 960}}) {
+    SCOPED_TRACE(::testing::Message() << "resized to " << px.x << " x " << px.y);
+    input->set_screen_size_px(px);
+    RunSeconds(0.1);
+    ExpectFitAndApart("GDPRDialog", {"Board"});
+    ExpectFitAndApart("GDPRDialog", {"Title", "Body", "Rows", "DontShowLabel", "Privacy", "No", "Yes"});
   }
 }
 

@@ -1,5 +1,7 @@
 #include "app/tour/tour_views.h"
 
+#include <algorithm>
+
 #include "app/tour/tour_session.h"
 #include "src/core/data_manager.h"
 #include "src/core/game_manager.h"
@@ -9,6 +11,7 @@
 #include "src/daily/daily_scene.h"
 #include "src/screens/level/empty_answer.h"
 #include "src/screens/level/empty.h"
+#include "src/screens/extra_words_scene.h"
 #include "src/screens/level/game_scene.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/consent/consent_check.h"
@@ -29,6 +32,10 @@ constexpr const char* kLevelWithLockedThemes = "10_1";
 constexpr int kThemeTipChapter = 17;
 // Enough for a hint, as a player who has played a while has.
 constexpr int kCoinsOfAPlayer = 900;
+// The longest balance the counter must show: ten digits.
+constexpr int kCoinsOfAHoarder = 1'234'567'890;
+// Extra words saved up, more than one reward's worth, so the prize box can be collected.
+constexpr int kSavedExtraWords = 13;
 // The home screen's entrance (the title drops in, the buttons pop up), a panel's pop-in, and the
 // level-clear panel after the last word (the board's win show, then the panel's entrance).
 constexpr double kHomeSettleSec = 2.0;
@@ -66,17 +73,31 @@ std::string big_board_level() {
 
 void stage_home(TourPlayer& player) { player.run_seconds(kHomeSettleSec); }
 
-void stage_level(TourPlayer& player) { play_level(player, kLevelInPlay); }
+void stage_level(TourPlayer& player) {
+  wordwheel::GameManager::SetGold(kCoinsOfAHoarder);
+  play_level(player, kLevelInPlay);
+}
+
+// The word a finger is half way through: the longest answer's first letters, one short of it, that
+// are not an answer themselves (a picture of a finished word would not show a swipe in progress).
+std::string half_spelled(const std::vector<std::string>& answers) {
+  auto is_answer = [&](std::string_view w) { return std::find(answers.begin(), answers.end(), w) != answers.end(); };
+  std::string best;
+  for (const std::string& answer : answers)
+    for (std::size_t n = answer.size() < 3 ? 0 : answer.size() - 1; n >= 2 && n > best.size(); --n)
+      if (!is_answer(std::string_view(answer).substr(0, n))) {
+        best = answer.substr(0, n);
+        break;
+      }
+  return best;
+}
 
 void stage_mid_swipe(TourPlayer& player) {
   play_level(player, kLevelInPlay);
-  // The finger is still down on the way through the longest answer, one letter short of it.
   const auto& level = wordwheel::GameScene::CurrentGameData;
-  if (!level || level->Answers.empty()) return;
-  std::string longest;
-  for (const std::string& answer : level->Answers)
-    if (answer.size() > longest.size()) longest = answer;
-  player.slide_word(std::string_view(longest).substr(0, longest.size() - 1), /*release=*/false);
+  if (!level) return;
+  const std::string word = half_spelled(level->Answers);
+  if (!word.empty()) player.slide_word(word, /*release=*/false);
 }
 
 // The longest answer is found, then its row is tapped: the card tells what the word means.
@@ -273,12 +294,48 @@ void stage_daily_tip(TourPlayer& player) {
   open_panel(player, SceneName::DailyTip);
 }
 
+// The level's pause menu: the menu button at the top left.
+void stage_pause_menu(TourPlayer& player) {
+  play_level(player, kLevelInPlay);
+  player.tap_button("Game", "Btn_Menu");
+  player.run_seconds(kPanelSettleSec);
+}
+
+void stage_settings(TourPlayer& player) {
+  player.run_seconds(kHomeSettleSec);
+  player.tap_button("Home", "OpenSettings");
+  player.run_seconds(kPanelSettleSec);
+}
+
+// The full tutorial, opened from the settings, turned to its second page.
+void stage_how_to_play(TourPlayer& player) {
+  stage_settings(player);
+  player.tap_button("Settings", "OpenExplanation");
+  player.run_seconds(kPanelSettleSec);
+  player.tap_button("Explanation", "RightArrow");
+  player.run_seconds(kPanelSettleSec);
+}
+
+// A player with words saved up taps the prize box beside the wheel.
+void stage_prize_box(TourPlayer& player) {
+  wordwheel::ExtraWordsScene::SetCurrentNum(kSavedExtraWords);
+  play_level(player, kLevelInPlay);
+  player.tap_button("Game", "Btn_Gift");
+  player.run_seconds(kPanelSettleSec);
+}
+
+void stage_bonus_words(TourPlayer& player) {
+  stage_prize_box(player);
+  player.tap_button("ExtraWords", "BonusWords");
+  player.run_seconds(kPanelSettleSec);
+}
+
 }  // namespace
 
 const std::vector<TourView>& tour_views() {
   static const std::vector<TourView> views = {
       {"home", "the home screen", stage_home},
-      {"level", "level 101 in play", stage_level},
+      {"level", "level 101 in play, with a ten-digit coin balance", stage_level},
       {"mid-swipe", "a finger on the wheel, a word half spelled", stage_mid_swipe},
       {"hint", "a hint has revealed a letter", stage_hint},
       {"meaning-card", "a found word's meaning, after a tap on its row", stage_meaning_card},
@@ -293,6 +350,11 @@ const std::vector<TourView>& tour_views() {
       {"consent", "the consent dialog, as a player in the European Union meets it", stage_consent,
        engine::RuntimePlatform::Android},
       {"store", "the store dialog", stage_store},
+      {"prize-box", "the prize box with 13 extra words saved", stage_prize_box},
+      {"bonus-words", "the bonus-word list, opened from the prize box", stage_bonus_words},
+      {"pause-menu", "the pause menu over the level", stage_pause_menu},
+      {"settings", "the settings dialog over the home screen", stage_settings},
+      {"how-to-play", "the how-to-play dialog from the settings, on its second page", stage_how_to_play},
       {"chapter-map", "the chapter map with the current chapter unfolded", stage_chapter_map},
       {"theme-chooser", "the theme chooser in chapter 10: themes 3 and 4 locked", stage_theme_chooser},
       {"theme-tip", "the announcement of theme 3 at level 17_1", stage_theme_tip},

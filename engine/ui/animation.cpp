@@ -31,10 +31,16 @@ float Animation::clip_length_sec(std::string_view name) const {
 bool Animation::play(std::string_view name) {
   const int i = index_of(name);
   if (i < 0) return false;
+  if (playing_ < 0) rest_scale_ = transform().local_scale();
   playing_ = i;
   elapsed_sec_ = 0;
-  clips_[static_cast<std::size_t>(i)].sample(game_object(), 0);
+  clips_[static_cast<std::size_t>(i)].sample(game_object(), 0, root_scale());
   return true;
+}
+
+void Animation::stop() {
+  if (playing_ >= 0 && relative_scale_) transform().set_local_scale(rest_scale_);
+  playing_ = -1;
 }
 
 void Animation::stop(std::string_view name) {
@@ -57,7 +63,7 @@ void Animation::update() {
   if (playing_ < 0) return;
   const AnimationClip& c = clips_[static_cast<std::size_t>(playing_)];
   elapsed_sec_ += world().time().delta_sec * speed_;
-  c.sample(game_object(), wrap_clip_time(c, elapsed_sec_));
+  c.sample(game_object(), wrap_clip_time(c, elapsed_sec_), root_scale());
   if (c.wrap_mode() == WrapMode::Once && elapsed_sec_ >= c.length_sec()) playing_ = -1;
 }
 

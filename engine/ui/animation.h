@@ -33,6 +33,11 @@ class Animation : public Component {
   void set_default_clip(std::string name) { default_clip_ = std::move(name); }
   bool play_automatically() const { return play_automatically_; }
   void set_play_automatically(bool on) { play_automatically_ = on; }
+  // With scale relative to rest, the clips' scale keys of the object itself are factors of the
+  // scale it stood at when a clip started from rest (not while another was playing): a pop of
+  // 1 → 1.2 → 1 on a control a layout shrank to 0.8 goes 0.8 → 0.96 → 0.8. Off: keys are absolute.
+  bool scale_relative_to_rest() const { return relative_scale_; }
+  void set_scale_relative_to_rest(bool on) { relative_scale_ = on; }
   float speed() const { return speed_; }
   void set_speed(float s) { speed_ = s; }
 
@@ -41,7 +46,8 @@ class Animation : public Component {
   bool play(std::string_view name);
   // Plays the default clip.
   bool play() { return play(default_clip_); }
-  void stop() { playing_ = -1; }
+  // With scale relative to rest, a clip stopped midway puts the object back at its rest scale.
+  void stop();
   // Stops only when that clip is the one playing.
   void stop(std::string_view name);
   bool is_playing() const { return playing_ >= 0; }
@@ -58,6 +64,7 @@ class Animation : public Component {
 
  private:
   int index_of(std::string_view name) const;
+  Vec3 root_scale() const { return relative_scale_ ? rest_scale_ : Vec3{1, 1, 1}; }
 
   std::vector<AnimationClip> clips_;
   std::string default_clip_;
@@ -65,6 +72,8 @@ class Animation : public Component {
   float speed_ = 1;
   int playing_ = -1;
   float elapsed_sec_ = 0;
+  bool relative_scale_ = false;
+  Vec3 rest_scale_{1, 1, 1};
 };
 
 }  // namespace engine

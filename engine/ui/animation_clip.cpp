@@ -89,10 +89,17 @@ void AnimationClip::add_scale_track(const std::string& path, const std::vector<V
   add_vec3(path, keys, AnimatedProperty::ScaleX);
 }
 
-void AnimationClip::sample(GameObject& root, float time_sec) const {
+void AnimationClip::sample(GameObject& root, float time_sec, Vec3 root_scale) const {
   for (const AnimationTrack& track : tracks_) {
     GameObject* target = track.path.empty() ? &root : root.find(track.path);
-    if (target) apply(*target, track.property, track.evaluate(time_sec));
+    if (!target) continue;
+    float value = track.evaluate(time_sec);
+    if (track.path.empty()) {
+      if (track.property == AnimatedProperty::ScaleX) value *= root_scale.x;
+      if (track.property == AnimatedProperty::ScaleY) value *= root_scale.y;
+      if (track.property == AnimatedProperty::ScaleZ) value *= root_scale.z;
+    }
+    apply(*target, track.property, value);
   }
 }
 

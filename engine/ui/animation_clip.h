@@ -69,8 +69,9 @@ class AnimationClip {
   void add_scale_track(const std::string& path, const std::vector<Vec3Keyframe>& keys);
   const std::vector<AnimationTrack>& tracks() const { return tracks_; }
 
-  // Applies every track at `time_sec` (clip time, 0..length) to the tree under `root`.
-  void sample(GameObject& root, float time_sec) const;
+  // Applies every track at `time_sec` (clip time, 0..length) to the tree under `root`. The scale
+  // tracks of the root itself are multiplied by `root_scale` (a pop about a scale set elsewhere).
+  void sample(GameObject& root, float time_sec, Vec3 root_scale = {1, 1, 1}) const;
 
  private:
   void add_vec3(const std::string& path, const std::vector<Vec3Keyframe>& keys, AnimatedProperty x);

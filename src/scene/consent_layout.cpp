@@ -10,6 +10,7 @@
 #include "src/services/consent/consent_check.h"
 #include "src/services/consent/gdpr_dialog.h"
 #include "src/services/social/click_open_url.h"
+#include "src/services/ui/width_fit.h"
 
 namespace wordwheel::scene {
 namespace {
@@ -19,7 +20,14 @@ const engine::Color kBoard{0.97f, 0.94f, 0.88f, 1};
 const engine::Color kInk{0.3f, 0.2f, 0.1f, 1};
 const engine::Color kRow{0.92f, 0.88f, 0.8f, 1};
 constexpr engine::Vec2 kBoardSize{6.6f, 9.6f};
-constexpr engine::Vec2 kRowSize{6.0f, 0.9f};
+// Tall enough for the three lines of the longest purpose at the rows' type size.
+constexpr engine::Vec2 kRowSize{6.0f, 1.05f};
+// The columns: what is used and who uses it are a few words, what it is for is a sentence.
+constexpr float kShortColumnWidth = 1.5f;
+constexpr float kLongColumnWidth = 2.8f;
+constexpr float kColumnGap = 0.05f;
+constexpr float kRowTextHeight = 0.95f;
+constexpr float kRowFontSize = 0.2f;
 
 // One platform's wording: the stores ask for slightly different texts.
 void BuildView(engine::GameObject& view, const std::string& body) {
@@ -35,6 +43,8 @@ GDPRDialog& BuildGDPRDialog(engine::GameObject& parent, std::optional<std::strin
   auto& dim = root.add_component<engine::Image>();
   dim.set_color(kDim);
   engine::GameObject& board = MakeImage(root, "Board", {0, 0}, kBoardSize, kBoard).game_object();
+  // On tall, narrow phones the board is shrunk to the screen's width rather than cut at its sides.
+  board.add_component<WidthFit>().design_width_units = kBoardSize.x;
 
   engine::GameObject& android = MakeStretched(board, "androidView");
   BuildView(
@@ -47,7 +57,7 @@ GDPRDialog& BuildGDPRDialog(engine::GameObject& parent, std::optional<std::strin
       "We and our partners use device data to show ads and measure the game.\nNothing is tracked across "
       "apps without your permission.");
 
-  engine::GameObject& rows = MakeRect(board, "Rows", {0, -0.2f}, {6.0f, 5.0f});
+  engine::GameObject& rows = MakeRect(board, "Rows", {0, -0.25f}, {6.0f, 4.6f});
   auto& column = rows.add_component<engine::VerticalLayoutGroup>();
   column.set_spacing(0.1f);
   column.set_child_control_width(true);
@@ -55,20 +65,29 @@ GDPRDialog& BuildGDPRDialog(engine::GameObject& parent, std::optional<std::strin
   engine::GameObject& row = MakeImage(board, "RowTemplate", {0, 0}, kRowSize, kRow).game_object();
   row.set_active(false);
   auto& permission = row.add_component<PermissionRow>();
-  permission.info1 = MakeText(row, "info1", {-2.0f, 0}, {1.9f, 0.8f}, "", 0.2f);
-  permission.info2 = MakeText(row, "info2", {0, 0}, {1.9f, 0.8f}, "", 0.2f);
-  permission.info3 = MakeText(row, "info3", {2.0f, 0}, {1.9f, 0.8f}, "", 0.2f);
+  const float left = -kRowSize.x / 2 + kColumnGap;
+  const float x1 = left + kShortColumnWidth / 2;
+  const float x2 = x1 + kShortColumnWidth + kColumnGap;
+  const float x3 = x2 + kShortColumnWidth / 2 + kColumnGap + kLongColumnWidth / 2;
+  auto cell = [&](const char* name, float x, float width) {
+    engine::Text& text = MakeText(row, name, {x, 0}, {width, kRowTextHeight}, "", kRowFontSize);
+    text.set_color(kInk);
+    return engine::Handle<engine::Text>(text);
+  };
+  permission.info1 = cell("info1", x1, kShortColumnWidth);
+  permission.info2 = cell("info2", x2, kShortColumnWidth);
+  permission.info3 = cell("info3", x3, kLongColumnWidth);
 
   engine::GameObject& toggle_object =
-      MakeImage(board, "DontShow", {-2.4f, -3.2f}, {0.5f, 0.5f}).game_object();
+      MakeImage(board, "DontShow", {-2.4f, -3.0f}, {0.5f, 0.5f}).game_object();
   auto& toggle = toggle_object.add_component<engine::Toggle>();
   auto& check = MakeImage(toggle_object, "Check", {0, 0}, {0.35f, 0.35f}, kInk);
   toggle.set_graphic(&check);
   toggle.set_is_on_without_notify(true);
-  MakeText(board, "DontShowLabel", {0.4f, -3.2f}, {4.8f, 0.5f}, "Don't show this again", 0.26f)
+  MakeText(board, "DontShowLabel", {0.4f, -3.0f}, {4.8f, 0.5f}, "Don't show this again", 0.26f)
       .set_color(kInk);
 
-  engine::Text& privacy = MakeText(board, "Privacy", {0, -3.7f}, {4.0f, 0.4f}, "Privacy policy", 0.24f);
+  engine::Text& privacy = MakeText(board, "Privacy", {0, -3.55f}, {4.0f, 0.45f}, "Privacy policy", 0.24f);
   privacy.set_color({0.1f, 0.3f, 0.7f, 1});
   privacy.set_raycast_target(true);
   auto& link = privacy.game_object().add_component<ClickOpenUrl>();
@@ -83,11 +102,11 @@ GDPRDialog& BuildGDPRDialog(engine::GameObject& parent, std::optional<std::strin
   dialog.rowsContent = rows;
   dialog.permissionFile = std::move(permission_text);
   engine::Handle<GDPRDialog> handle(dialog);
-  engine::Button& no = MakeButton(board, "No", {-1.6f, -4.2f}, {2.6f, 0.8f}, "No, thanks", [handle] {
+  engine::Button& no = MakeButton(board, "No", {-1.6f, -4.25f}, {2.6f, 0.8f}, "No, thanks", [handle] {
     if (auto* d = handle.get()) d->No();
   });
   SetDialogButtonPictures(no, "Grey");
-  engine::Button& yes = MakeButton(board, "Yes", {1.6f, -4.2f}, {2.6f, 0.8f}, "I agree", [handle] {
+  engine::Button& yes = MakeButton(board, "Yes", {1.6f, -4.25f}, {2.6f, 0.8f}, "I agree", [handle] {
     if (auto* d = handle.get()) d->Yes();
   });
   SetDialogButtonPictures(yes, "Green");

@@ -43,6 +43,8 @@ constexpr Vec2 kTitlePos{-1.0f, kTopY};
 constexpr Vec2 kTitleSize{2.9f, 0.7f};
 constexpr Vec2 kCoinBoardPos{1.5f, kTopY};
 constexpr Vec2 kCoinBoardSize{1.9f, 0.65f};
+// Small enough for ten digits in the counter, still legible.
+constexpr float kCoinFigureLeastFontSize = 0.16f;
 constexpr Vec2 kStorePos{3.0f, kTopY};
 constexpr Vec2 kTopButtonSize{0.8f, 0.8f};
 // Daily score bar, where the score particles fly to.
@@ -88,6 +90,9 @@ constexpr float kLineWidth = 0.24f;
 constexpr int kLineSamples = 6;
 constexpr Vec2 kShufflePos{-3.0f, -2.2f};
 constexpr Vec2 kPrizeBoxPos{-3.0f, -4.7f};
+// The glow behind a prize box that can be collected: larger than the button, yet inside the screen
+// on the narrowest shape the button sits at.
+constexpr Vec2 kPrizeBoxLightSize{1.2f, 1.2f};
 constexpr Vec2 kHintPos{3.0f, -2.2f};
 constexpr Vec2 kFreeCoinsPos{3.0f, -4.7f};
 constexpr Vec2 kSideButtonSize{0.95f, 0.95f};
@@ -236,8 +241,11 @@ void TopBar(engine::GameObject& panel, GameScene& level, engine::Handle<GameScen
   engine::Image& coin =
       PictureImage(board.game_object(), "Tran_Gold", {-0.65f, 0}, {0.55f, 0.55f}, Picture(panel, "Coin.png"));
   level.Tran_Gold = coin.game_object();
-  level.Text_Gold = MakeText(board.game_object(), "Text_Gold", {0.25f, 0}, {1.2f, 0.55f}, "0", 0.38f);
-  level.Text_Gold->game_object().add_component<ShowData>();
+  // Right of the coin, up to the board's edge; a balance of ten digits shrinks to fit.
+  engine::Text& gold = MakeText(board.game_object(), "Text_Gold", {0.28f, 0}, {1.24f, 0.55f}, "0", 0.38f);
+  gold.set_min_font_size(kCoinFigureLeastFontSize);
+  gold.game_object().add_component<ShowData>();
+  level.Text_Gold = gold;
   FollowTheme(
       MakeButton(panel, "Btn_Store", kStorePos, kTopButtonSize, "", OnLevel(h, [](GameScene& g) { g.OpenShop(); })));
 }
@@ -319,6 +327,8 @@ void WordDisplay(engine::GameObject& panel, GameScene& level, engine::GameObject
   show.add_track("", engine::AnimatedProperty::GraphicAlpha, {{0, 0}, {0.1f, 1}, {0.9f, 1}, {1.2f, 0}});
   show.add_scale_track("", {{0, {0.4f, 0.4f, 1}}, {0.15f, {1.15f, 1.15f, 1}}, {0.3f, {1, 1, 1}}});
   level.ComboAnim = AddClip(combo.game_object(), std::move(show));
+  // The pop is about the size the screen fit gave the picture, not the design size.
+  level.ComboAnim->set_scale_relative_to_rest(true);
   level.Img_Combo = combo;
   for (int i = 0; i < 4; ++i) {
     level.Sp_Combo[static_cast<std::size_t>(i)] = Picture(panel, "Combo/" + std::to_string(i + 1) + ".png");
@@ -327,7 +337,7 @@ void WordDisplay(engine::GameObject& panel, GameScene& level, engine::GameObject
   }
 
   engine::Image& display =
-      PictureImage(panel, "ConnectWordsImg", kDisplayPos, {0.5f, 0.75f}, Picture(panel, "Connect/Board.png"));
+      PictureImage(panel, "ConnectWordsImg", kDisplayPos, {0.5f, 0.75f}, Picture(panel, Themed("Connect/Board.png")));
   auto& letters = display.game_object().add_component<engine::HorizontalLayoutGroup>();
   letters.set_padding({0.15f, 0.15f, 0.075f, 0.075f});
   letters.set_child_control_width(true);
@@ -380,7 +390,7 @@ void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene
   };
   themed_button("Btn_Shuffle", kShufflePos, OnLevel(h, [](GameScene& g) { g.Reorder(); }));
   engine::Image& light =
-      PictureImage(panel, "Tran_ExtraWordsLight", kPrizeBoxPos, {1.5f, 1.5f}, Picture(panel, "Star.png"));
+      PictureImage(panel, "Tran_ExtraWordsLight", kPrizeBoxPos, kPrizeBoxLightSize, Picture(panel, "Star.png"));
   light.set_color(kLight);
   light.game_object().set_active(false);
   level.Tran_ExtraWordsLight = light.game_object();
@@ -389,6 +399,7 @@ void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene
   MakeText(hint.game_object(), "Price", {0, -0.55f}, {0.9f, 0.35f}, std::to_string(GameScene::kHintPrice),
            0.26f);
   level.TipAnim = AddClip(hint.game_object(), PopClip("TipPop", 1.2f));
+  level.TipAnim->set_scale_relative_to_rest(true);
   engine::Button& coins = MakeButton(panel, "Btn_FreeCoins", kFreeCoinsPos, kSideButtonSize, "",
                                      OnLevel(h, [](GameScene& g) { g.OpenFreeGold(); }));
   FollowTheme(coins);

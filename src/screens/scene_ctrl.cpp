@@ -45,8 +45,19 @@ void DialogCtrl::OpenScene() {
   PanelTweens::Fade(cg, 1.0f, kFadeSec);
   if (board) {
     const float s = ScreenHelper::size.x;
+    popped_scale_ = s;
     engine::scale_to(*board, engine::Vec3{s, s, s}, kFadeSec).ease(engine::Ease::OutBack).unscaled();
   }
+}
+
+void DialogCtrl::late_update() {
+  engine::GameObject* board = Tran_Board.get();
+  const float s = ScreenHelper::size.x;
+  if (!board || s == popped_scale_) return;
+  // Only a board at rest at the old scale: one popping or closing finishes its own tween first.
+  if (board->transform().local_scale().x != popped_scale_) return;
+  board->transform().set_local_scale({s, s, s});
+  popped_scale_ = s;
 }
 
 void DialogCtrl::CloseScene() {

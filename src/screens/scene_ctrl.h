@@ -32,13 +32,21 @@ class SceneCtrl : public engine::Component, public engine::RaycastFilter {
   engine::Handle<engine::CanvasGroup> cg_;
 };
 
-// The common pop-up of the dialog panels.
+// The common pop-up of the dialog panels. A board that stands at the dialog scale when the screen
+// changes shape (a resized window) takes the new scale at once; one still popping in takes it when
+// its pop ends.
 class DialogCtrl : public SceneCtrl {
  public:
   engine::Handle<engine::GameObject> Tran_Board;
 
   void OpenScene() override;
   void CloseScene() override;
+
+ protected:
+  void late_update() override;
+
+ private:
+  float popped_scale_ = 1;  // the dialog scale the board was popped up to
 };
 
 }  // namespace wordwheel

@@ -32,13 +32,12 @@ void SceneManager::awake() {
   }
   if (!canvas) return;
 
-  // The overlay: invisible (every channel 0) but it takes hits, covering the whole screen.
-  engine::Vec2 screen_px{1080, 1920};
-  if (auto* input = world().find_service<engine::InputSystem>()) screen_px = input->camera().screen_size_px();
+  // The overlay: invisible (every channel 0) but it takes hits. It is stretched over the canvas,
+  // which is the screen, so it still covers all of it after the window changes size.
   engine::GameObject& overlay = canvas->create_child("ForbidClick");
   auto& image = overlay.add_component<engine::Image>();
   image.set_color({0, 0, 0, 0});
-  overlay.transform().set_size({screen_px.x / kPixelsPerUnit, screen_px.y / kPixelsPerUnit});
+  overlay.transform().stretch_to_parent();
   overlay.set_as_last_sibling();
   engine::Vec3 p = overlay.transform().local_position();
   overlay.transform().set_local_position({p.x, p.y, -9.5f});

@@ -163,7 +163,7 @@ int make_common_art(const std::string& root) {
   }
   {
     Painter p(90, 90);
-    padlock(p, 45, 42, 80, kGrey);
+    padlock(p, 45, 42, 80, kInk);  // dark: it stands on a grey (locked) button
     n += save(p, root, "Lock.png");
   }
   for (bool right : {false, true}) {
@@ -197,13 +197,6 @@ int make_common_art(const std::string& root) {
     p.set(Rgb::hex(kMarks[i]), 0.92);
     cairo_fill(p.cr());
     n += save(p, root, "Connect/" + std::to_string(i) + ".png");
-  }
-  {
-    Painter p(120, 90);
-    p.rounded_rect(4, 4, 112, 82, 24);
-    p.set({1, 1, 1}, 0.92);
-    cairo_fill(p.cr());
-    n += save(p, root, "Connect/Board.png");
   }
   // A chosen wheel letter: white over the theme's chosen disc (Theme{n}/Select.png), in the
   // place and size of the theme's own letters.

@@ -279,6 +279,15 @@ int make_theme_art(const std::string& root, const ThemeColors& t) {
     written += save(p, root, key(t, "Select.png"));
   }
   {
+    // The word display above the wheel: the wheel's own disc colour, on which the theme's letters
+    // are drawn to be read (white on most themes, the night-blue disc under theme 4's yellow).
+    Painter p(120, 90);
+    p.rounded_rect(4, 4, 112, 82, 24);
+    p.set(t.wheel, 0.95);
+    cairo_fill(p.cr());
+    written += save(p, root, key(t, "Connect/Board.png"));
+  }
+  {
     // The halo of a hinted board cell: a ring just outside the cell, open in the middle, so the
     // half-shown letter inside stays readable (the halo lies behind it).
     Painter p(140, 140);

@@ -33,7 +33,7 @@ inline const std::array<ThemeColors, 5>& themes() {
       {3, Rgb::hex(0xC6EBA0), Rgb::hex(0x2C7A4B), Motif::Hills, Rgb::hex(0x3E9B5C), Rgb::hex(0xF5FBEF), 0.94,
        Rgb::hex(0x1E4D2B), Rgb::hex(0xFFFFFF), 0.5, Rgb::hex(0x5DAF4E), Rgb::hex(0xFFFFFF), Rgb::hex(0xFFFFFF)},
       {4, Rgb::hex(0x1A1845), Rgb::hex(0x5E449A), Motif::Stars, Rgb::hex(0x7B5CD6), Rgb::hex(0x2E2A6B), 0.9,
-       Rgb::hex(0xFFE66D), Rgb::hex(0xFFFFFF), 0.2, Rgb::hex(0xFFE66D), Rgb::hex(0x2E2A6B), Rgb::hex(0xFFFFFF)},
+       Rgb::hex(0xFFE66D), Rgb::hex(0x6A5BB0), 0.92, Rgb::hex(0xFFE66D), Rgb::hex(0x2E2A6B), Rgb::hex(0xFFFFFF)},
       {5, Rgb::hex(0xFBC7EA), Rgb::hex(0x9C88D4), Motif::Bubbles, Rgb::hex(0xF2679F), Rgb::hex(0xFFFFFF), 0.93,
        Rgb::hex(0x7B3FA0), Rgb::hex(0xFFFFFF), 0.7, Rgb::hex(0xF2679F), Rgb::hex(0xFFFFFF), Rgb::hex(0xFFFFFF)},
   }};

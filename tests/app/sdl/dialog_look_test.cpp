@@ -93,5 +93,30 @@ TEST(DialogLook, EveryButtonOfEveryDialogHasItsPictureAndALabelInEveryTheme) {
   }
 }
 
+// The pause menu of a player who has not reached the daily challenge: its button is greyed out
+// and the lock on it reads clearly against the grey, in every theme.
+TEST(DialogLook, TheLockOnTheLockedDailyButtonStandsOutFromItsGreyPlateInEveryTheme) {
+  for (int theme = 1; theme <= 5; ++theme) {
+    SCOPED_TRACE("theme " + std::to_string(theme));
+    GameOnSurface game(theme);
+    ASSERT_TRUE(game.ready());
+    ASSERT_TRUE(game.PlayLevel("1_2"));
+    game.Tap(*game.Find("Game/Btn_Menu"));
+    game.RunSeconds(1.0);
+    engine::GameObject* lock = game.Find("Menu/Board/RecommendObj/dailyBtn/locked");
+    ASSERT_NE(lock, nullptr);
+    ASSERT_TRUE(lock->active_in_hierarchy()) << "the daily button is not locked";
+    game.Draw();
+    const SDL_Point at = game.ScreenOf(*lock);
+    const int half = game.HalfWidthPx(*lock);
+    // The plate just right of the lock, before the label.
+    const Rgb plate = game.Pixel({at.x + half + half / 4, at.y});
+    int strong = 0, all = 0;
+    for (int y = -half; y <= half; ++y)
+      for (int x = -half; x <= half; ++x, ++all) strong += game.Pixel({at.x + x, at.y + y}).contrast(plate) >= 3.0;
+    EXPECT_GT(static_cast<double>(strong) / all, 0.1) << "the lock is faint on its plate";
+  }
+}
+
 }  // namespace
 }  // namespace app::sdl::testing

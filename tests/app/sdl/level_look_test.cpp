@@ -2,6 +2,7 @@
 // hint, a chosen letter and the swipe line look like on screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,75 @@ TEST(LevelLook, AChosenLetterSitsOnADiscAndTheSwipeLineStandsOutOnEveryThemesWhe
       game.RunSeconds(0.3);
     });
     EXPECT_GT(after, 0.35) << "the letter kept its chosen look after the release";
+  }
+}
+
+// An empty answer cell is one plain pane: the background's pattern (theme 4's stars) does not
+// show through it as specks. Each cell's inner square is compared with its own middle colour.
+TEST(LevelLook, EmptyAnswerCellsShowNoSpecksOfTheBackgroundInEveryTheme) {
+  for (int theme = 1; theme <= kThemes; ++theme) {
+    SCOPED_TRACE("theme " + std::to_string(theme));
+    GameOnSurface game(theme);
+    ASSERT_TRUE(game.ready());
+    ASSERT_TRUE(game.PlayLevel("1_2"));
+    game.Draw();
+    int cells = 0, speckled = 0;
+    for (const auto& row : wordwheel::GameScene::List_EmptyAnswer)
+      for (const auto& handle : row.get() ? row.get()->List_Empty : decltype(row.get()->List_Empty){}) {
+        const wordwheel::Empty* cell = handle.get();
+        if (!cell) continue;
+        const SDL_Point centre = game.ScreenOf(cell->game_object());
+        const int half = game.HalfWidthPx(cell->game_object()) * 6 / 10;
+        std::vector<Rgb> inside;
+        for (int y = -half; y <= half; ++y)
+          for (int x = -half; x <= half; ++x) inside.push_back(game.Pixel({centre.x + x, centre.y + y}));
+        auto median = [&](int Rgb::*channel) {
+          std::vector<int> v;
+          for (const Rgb& p : inside) v.push_back(p.*channel);
+          std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+          return v[v.size() / 2];
+        };
+        const Rgb middle{median(&Rgb::r), median(&Rgb::g), median(&Rgb::b)};
+        ++cells;
+        speckled += std::any_of(inside.begin(), inside.end(), [&](const Rgb& p) { return p.distance(middle) > 40; });
+      }
+    ASSERT_GT(cells, 0);
+    EXPECT_EQ(speckled, 0) << "of " << cells << " empty cells";
+  }
+}
+
+// The word display above the wheel: each letter of a word being spelled stands out from the
+// display's own board in every theme.
+TEST(LevelLook, TheWordBeingSpelledStandsOutFromItsDisplayInEveryTheme) {
+  for (int theme = 1; theme <= kThemes; ++theme) {
+    SCOPED_TRACE("theme " + std::to_string(theme));
+    GameOnSurface game(theme);
+    ASSERT_TRUE(game.ready());
+    ASSERT_TRUE(game.PlayLevel("1_2"));
+    const std::vector<engine::GameObject*> letters = WheelLetters(game);
+    ASSERT_GE(letters.size(), 2u);
+    game.Press(game.ScreenOf(*letters[0]));
+    game.MoveTo(game.ScreenOf(*letters[1]));
+    game.RunSeconds(0.2);
+    game.Draw();
+    engine::GameObject* display = game.Find("Game/ConnectWordsImg");
+    ASSERT_NE(display, nullptr);
+    const SDL_Point middle = game.ScreenOf(*display);
+    const Rgb board = game.Pixel({middle.x - game.HalfWidthPx(*display) * 9 / 10, middle.y});
+    int shown = 0;
+    for (const auto& handle : wordwheel::GameScene::instance->List_ConnectLetter) {
+      const engine::Image* letter = handle.get();
+      if (!letter || !letter->game_object().active_in_hierarchy()) continue;
+      ++shown;
+      const SDL_Point at = game.ScreenOf(letter->game_object());
+      // The middle of the letter's square, where its glyph is, inside the display's board.
+      const int half = game.HalfWidthPx(letter->game_object()) * 2 / 3;
+      double best = 1;
+      for (int y = -half; y <= half; ++y)
+        for (int x = -half; x <= half; ++x) best = std::max(best, game.Pixel({at.x + x, at.y + y}).contrast(board));
+      EXPECT_GE(best, 3.0) << "letter " << shown << " is hard to read on the display";
+    }
+    EXPECT_EQ(shown, 2);
   }
 }
 

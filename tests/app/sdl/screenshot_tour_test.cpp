@@ -129,7 +129,8 @@ TEST_F(ScreenshotTourTest, PicturesAreNamedByViewThemeAndShape) {
   for (const TourView& view : tour_views())
     EXPECT_TRUE(names.insert(view.name).second) << "twice: " << view.name;
   for (std::string_view wanted : {"home", "level", "mid-swipe", "hint", "big-board", "level-clear",
-                                  "chapter-clear", "rate-us", "review", "consent", "store"})
+                                  "chapter-clear", "rate-us", "review", "consent", "store", "prize-box",
+                                  "bonus-words", "pause-menu", "settings", "how-to-play"})
     EXPECT_TRUE(names.count(wanted)) << "no view " << wanted;
 }
 

@@ -1,11 +1,12 @@
 // Every view of the screenshot tour, on every screen shape and in every theme, as a player sees it:
-// each text fits its box with no word dropped, each button shows its picture or a legible label,
-// and no control or text is off the screen. Texts are measured with the fonts the window draws
+// each text fits its box with no word dropped and stands out from a plain colour behind it, each
+// button shows its picture or a legible label, and no control or text is off the screen. Texts are measured with the fonts the window draws
 // with (DejaVu through SDL_ttf, on a software renderer: no display needed).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -31,13 +32,10 @@ namespace {
 struct KnownFault {
   std::string_view view;    // "" for every view
   std::string_view object;  // the object's name
-  std::string_view check;   // "fit", "button" or "screen"
+  std::string_view check;   // "fit", "button", "screen" or "contrast"
   std::string_view fault;
 };
-constexpr KnownFault kKnownFaults[] = {
-    // On 9:19.5 the consent dialog's board is wider than the screen.
-    {"consent", "", "screen", "dialog board leaves tall screens"},
-};
+constexpr std::array<KnownFault, 0> kKnownFaults{};
 
 bool known(const std::string& view, const std::string& object, std::string_view check) {
   for (const KnownFault& k : kKnownFaults)
@@ -147,6 +145,28 @@ std::string fit_problem(const engine::Text& text, const engine::TextMeasurer* me
 
 float luminance(engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
+// The relative luminance of a colour as the eye weighs it (sRGB made linear first).
+float perceived_luminance(engine::Color c) {
+  auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+// How far two colours stand apart, from 1 (the same) to 21 (black on white).
+float contrast_ratio(engine::Color a, engine::Color b) {
+  const float la = perceived_luminance(a), lb = perceived_luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// Below this a text is hard to read on its background (the usual floor for large type).
+constexpr float kLeastContrast = 3.0f;
+
+// The canvas's objects in the order they are drawn: depth first, in sibling order.
+void in_draw_order(engine::GameObject& o, std::vector<engine::GameObject*>& out) {
+  if (!o.active_in_hierarchy()) return;
+  out.push_back(&o);
+  for (int i = 0; i < o.child_count(); ++i) in_draw_order(o.child(i), out);
+}
+
 // A button shows its picture, or a label that stands out from its plain colour.
 bool button_is_seen(const engine::GameObject& button) {
   const auto* image = button.get_component<engine::Image>();
@@ -174,6 +194,38 @@ bool button_is_seen(const engine::GameObject& button) {
 struct Problem {
   std::string check, object, what;
 };
+
+// Each text drawn straight on a plain colour (an image without a picture, opaque) against that
+// colour: the last opaque image drawn before the text under its centre is what lies behind it.
+// Texts over a picture are not judged: its colours are not known here.
+void contrast_problems(engine::GameObject& canvas, const engine::Camera& camera, std::vector<Problem>& problems) {
+  std::vector<engine::GameObject*> order;
+  in_draw_order(canvas, order);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const engine::GameObject& o = *order[i];
+    const auto* text = o.get_component<engine::Text>();
+    if (!text || !text->is_live() || text->text().empty() || !shows(o, text->color().a) || !o.transform().has_rect())
+      continue;
+    const ScreenBox tb = screen_box(o, camera);
+    const engine::Vec2 centre{(tb.min.x + tb.max.x) / 2, (tb.min.y + tb.max.y) / 2};
+    for (std::size_t j = i; j-- > 0;) {
+      const engine::GameObject& behind = *order[j];
+      const auto* image = behind.get_component<engine::Image>();
+      if (!image || !image->is_live() || !behind.transform().has_rect() ||
+          drawn_alpha(behind, image->color().a) < 0.9f)
+        continue;
+      const ScreenBox ib = screen_box(behind, camera);
+      if (centre.x < ib.min.x || centre.x > ib.max.x || centre.y < ib.min.y || centre.y > ib.max.y) continue;
+      if (!image->active_sprite().valid) {
+        const float ratio = contrast_ratio(text->color(), image->color());
+        if (ratio < kLeastContrast)
+          problems.push_back({"contrast", o.name(),
+                              "'" + text->text() + "' on " + behind.name() + ": contrast " + std::to_string(ratio)});
+      }
+      break;
+    }
+  }
+}
 
 std::vector<Problem> problems_on_screen(engine::GameObject& canvas, const engine::Camera& camera,
                                         const engine::TextMeasurer* measurer, engine::Vec2 screen_px) {
@@ -216,6 +268,7 @@ std::vector<Problem> problems_on_screen(engine::GameObject& canvas, const engine
         problems.push_back({"screen", o->name(), "the button leaves the screen"});
     }
   }
+  contrast_problems(canvas, camera, problems);
   return problems;
 }
 
@@ -230,7 +283,7 @@ class TourViewLayoutTest : public ::testing::TestWithParam<TourView> {
 };
 SoftwareFonts* TourViewLayoutTest::fonts_ = nullptr;
 
-TEST_P(TourViewLayoutTest, EveryTextFitsEveryButtonShowsAndNothingLeavesTheScreen) {
+TEST_P(TourViewLayoutTest, EveryTextFitsAndStandsOutEveryButtonShowsAndNothingLeavesTheScreen) {
   const TourView& view = GetParam();
   const engine::TextMeasurer* measurer = fonts_->fonts();
   if (!measurer) std::puts("no window fonts here: texts are measured by the headless estimate");

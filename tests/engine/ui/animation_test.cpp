@@ -100,5 +100,28 @@ TEST_F(AnimationTest, TracksReachGroupAlphaPositionsAndActivity) {
   EXPECT_NEAR(star.transform().local_position().y, -0.5f, 1e-4f);
 }
 
+TEST_F(AnimationTest, AScaleRelativeToRestPopsAboutTheScaleSetElsewhereAndReturnsToIt) {
+  AnimationClip pop("Grow");
+  pop.add_scale_track("", {{0, {1, 1, 1}}, {0.2f, {1.5f, 1.5f, 1}}, {0.4f, {1, 1, 1}}});
+  animation.add_clip(pop);
+  animation.set_scale_relative_to_rest(true);
+  cell.transform().set_local_scale({0.8f, 0.8f, 1});
+
+  animation.play("Grow");
+  step_frames(world, 12);  // 0.2 s: the peak
+  EXPECT_NEAR(cell.transform().local_scale().x, 1.2f, 1e-4f);
+  animation.stop();  // midway, then again from the start
+  EXPECT_FLOAT_EQ(cell.transform().local_scale().x, 0.8f);
+  animation.play("Grow");
+  step_frames(world, 30);
+  EXPECT_FALSE(animation.is_playing());
+  EXPECT_FLOAT_EQ(cell.transform().local_scale().x, 0.8f);
+
+  animation.set_scale_relative_to_rest(false);  // absolute keys
+  animation.play("Grow");
+  step_frames(world, 30);
+  EXPECT_FLOAT_EQ(cell.transform().local_scale().x, 1.0f);
+}
+
 }  // namespace
 }  // namespace engine

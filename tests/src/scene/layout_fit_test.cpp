@@ -16,9 +16,11 @@
 #include "src/screens/level/empty_answer.h"
 #include "src/screens/level/game_scene.h"
 #include "src/screens/explanation_scene.h"
+#include "src/scene/consent_layout.h"
 #include "src/screens/chapter_scene.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/app_config.h"
+#include "src/services/ui/screen_helper.h"
 #include "tests/src/support/game_fixture.h"
 
 namespace wordwheel {
@@ -527,6 +529,52 @@ TEST_F(LayoutFitTest, PrizeBoxPauseMenuSettingsAndHowToPlayStayOnScreenAndApartO
       SceneManager::instance->CloseScene(dialog.name);
       RunSeconds(0.5);
     }
+  }
+}
+
+// A window made narrower or wider while a dialog is open: the dialog takes the new screen's dialog
+// scale without being reopened, and the guard that holds back taps while a panel opens covers
+// the whole new screen.
+TEST_F(LayoutFitTest, AResizedWindowRescalesTheOpenDialogAndTheTapGuardCoversTheNewScreen) {
+  screen_px = {540, 960};
+  Start();
+  RunSeconds(1.5);
+  SceneManager::instance->OpenScene(SceneName::Settings);
+  RunSeconds(1.0);
+  for (const engine::Vec2 px : {engine::Vec2{540, 1170}, engine::Vec2{720, 960}, engine::Vec2{444, 960}}) {
+    SCOPED_TRACE(::testing::Message() << "resized to " << px.x << " x " << px.y);
+    input->set_screen_size_px(px);
+    RunSeconds(0.1);
+    const float dialog_scale = ScreenHelper::DialogScale({12.8f * px.x / px.y, 12.8f});
+    EXPECT_NEAR(Find("Settings/Board")->transform().local_scale().x, dialog_scale, 1e-4f);
+    ExpectFitAndApart("Settings", {"Board"});
+
+    SceneManager::instance->OpenScene(SceneName::Shop);  // taps are held back while it opens
+    Step();
+    const engine::GameObject* guard = Find("ForbidClick");
+    ASSERT_NE(guard, nullptr);
+    ASSERT_TRUE(guard->active_in_hierarchy());
+    const engine::Rect2 screen = WorldRect(*scene.canvas.get()), covered = WorldRect(*guard);
+    EXPECT_TRUE(covered.contains(screen.min) && covered.contains(screen.max)) << "taps pass at the edges";
+    SceneManager::instance->CloseScene(SceneName::Shop);
+    RunSeconds(1.0);
+  }
+}
+
+// The consent dialog is as wide as a 9:16 screen allows; on a narrower one, or after the window is
+// made narrower, it shrinks to the screen's width instead of leaving it at both sides.
+TEST_F(LayoutFitTest, TheConsentDialogStaysWithinTheScreensWidthWhenTheWindowIsResized) {
+  screen_px = {540, 960};
+  Start();
+  RunSeconds(0.5);
+  scene::BuildGDPRDialog(*scene.canvas.get(), std::nullopt);
+  for (const engine::Vec2 px : {engine::Vec2{540, 960}, engine::Vec2{540, 1170}, engine::Vec2{360, 960},
+                                engine::Vec2{720, 960}}) {
+    SCOPED_TRACE(::testing::Message() << "resized to " << px.x << " x " << px.y);
+    input->set_screen_size_px(px);
+    RunSeconds(0.1);
+    ExpectFitAndApart("GDPRDialog", {"Board"});
+    ExpectFitAndApart("GDPRDialog", {"Title", "Body", "Rows", "DontShowLabel", "Privacy", "No", "Yes"});
   }
 }
 

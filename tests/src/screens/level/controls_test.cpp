@@ -1,3 +1,4 @@
+#include "engine/ui/animation.h"
 #include "tests/src/screens/level/level_fixture.h"
 
 namespace wordwheel::testing {
@@ -47,6 +48,35 @@ TEST_F(ControlsTest, ThePrizeBoxLightsUpFromTheTenthCollectedWord) {
   Spell("ma");
   EXPECT_EQ(settings.get_int("ExtraWordsCollect", 0), 10);
   EXPECT_TRUE(light->active_self());
+}
+
+// On a 9:19.5 phone the layout shrinks the side controls; the hint button's pop and the chain
+// picture's pop play about that size and leave it as they found it, even when played again mid-pop.
+TEST_F(ControlsTest, OnANarrowScreenTheHintAndChainPopsKeepTheLayoutsShrink) {
+  WriteData("WordsGameData", "1_1\tt;e;a;m\tate;eat;tea;meat;team\n1_2\ta;t;x\ttax\n");
+  screen_px = {1080, 2340};
+  settings.set_int("Gold", 900);
+  PlayLevel("1_1");
+  const float hint_rest = Find("Game/Btn_Tip")->transform().local_scale().x;
+  const float chain_rest = Find("Game/Img_Combo")->transform().local_scale().x;
+  ASSERT_LT(hint_rest, 0.95f) << "the layout shrinks controls on this screen";
+
+  Tap("Game/Btn_Tip");
+  Step(4);
+  EXPECT_GT(Find("Game/Btn_Tip")->transform().local_scale().x, hint_rest) << "it pops";
+  Tap("Game/Btn_Tip");  // again while it pops
+  RunSeconds(1.0);
+  EXPECT_FLOAT_EQ(Find("Game/Btn_Tip")->transform().local_scale().x, hint_rest);
+
+  for (const char* word : {"eat", "ta", "tea"}) {
+    PressAndSlide(LettersFor(word));
+    Release();
+    RunSeconds(0.3);
+  }
+  ASSERT_GE(level().combo, 2);
+  RunSeconds(1.5);
+  EXPECT_FALSE(level().ComboAnim->is_playing());
+  EXPECT_FLOAT_EQ(Find("Game/Img_Combo")->transform().local_scale().x, chain_rest);
 }
 
 }  // namespace

@@ -108,9 +108,7 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   coins.game_object().transform().set_anchored_position(kCoinBoardPos);
   coins.set_raycast_target(false);
   SetPicture(coins, "CoinBoard.png");
-  MakeText(coins.game_object(), "Text_Gold", {0.25f, 0}, {1.2f, 0.55f}, "0", 0.38f)
-      .game_object()
-      .add_component<ShowData>();
+  MakeCoinFigure(coins.game_object()).game_object().add_component<ShowData>();
 
   auto& home = panel.add_component<HomeScene>();
   engine::Handle<HomeScene> h(home);

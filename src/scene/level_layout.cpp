@@ -43,8 +43,6 @@ constexpr Vec2 kTitlePos{-1.0f, kTopY};
 constexpr Vec2 kTitleSize{2.9f, 0.7f};
 constexpr Vec2 kCoinBoardPos{1.5f, kTopY};
 constexpr Vec2 kCoinBoardSize{1.9f, 0.65f};
-// Small enough for ten digits in the counter, still legible.
-constexpr float kCoinFigureLeastFontSize = 0.16f;
 constexpr Vec2 kStorePos{3.0f, kTopY};
 constexpr Vec2 kTopButtonSize{0.8f, 0.8f};
 // Daily score bar, where the score particles fly to.
@@ -241,9 +239,7 @@ void TopBar(engine::GameObject& panel, GameScene& level, engine::Handle<GameScen
   engine::Image& coin =
       PictureImage(board.game_object(), "Tran_Gold", {-0.65f, 0}, {0.55f, 0.55f}, Picture(panel, "Coin.png"));
   level.Tran_Gold = coin.game_object();
-  // Right of the coin, up to the board's edge; a balance of ten digits shrinks to fit.
-  engine::Text& gold = MakeText(board.game_object(), "Text_Gold", {0.28f, 0}, {1.24f, 0.55f}, "0", 0.38f);
-  gold.set_min_font_size(kCoinFigureLeastFontSize);
+  engine::Text& gold = MakeCoinFigure(board.game_object());
   gold.game_object().add_component<ShowData>();
   level.Text_Gold = gold;
   FollowTheme(

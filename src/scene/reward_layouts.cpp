@@ -102,7 +102,7 @@ RewardEffect& CoinFlight(engine::GameObject& panel, engine::GameObject& source, 
   engine::Image& plate = MakeImage(counter, "CoinBoard", {0, 0}, kCounterSize, {0, 0, 0, 0.3f});
   plate.set_raycast_target(false);
   SetPicture(plate, "CoinBoard.png");
-  engine::Text& figure = MakeText(counter, "Text_Gold", {0.25f, 0}, {1.2f, 0.55f}, "0", 0.38f);
+  engine::Text& figure = MakeCoinFigure(counter);
 
   engine::GameObject& coin_template = MakeRect(panel, "CoinTemplate", {0, 0}, {kFlyingCoinSize, kFlyingCoinSize});
   engine::Image& coin = coin_template.add_component<engine::Image>();

@@ -30,6 +30,13 @@ engine::Text& MakeText(engine::GameObject& parent, std::string name, engine::Vec
   return label;
 }
 
+engine::Text& MakeCoinFigure(engine::GameObject& board) {
+  constexpr float kLeastFontSize = 0.16f;
+  engine::Text& figure = MakeText(board, "Text_Gold", {0.28f, 0}, {1.24f, 0.55f}, "0", 0.38f);
+  figure.set_min_font_size(kLeastFontSize);
+  return figure;
+}
+
 engine::Button& MakeButton(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size,
                            std::string label, std::function<void()> on_click) {
   engine::Image& image = MakeImage(parent, std::move(name), position, size);

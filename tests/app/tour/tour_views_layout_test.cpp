@@ -298,6 +298,9 @@ TEST_P(TourViewLayoutTest, EveryTextFitsAndStandsOutEveryButtonShowsAndNothingLe
       TourSession session(log, theme, shape, parts);
       view.stage(session.player());
       EXPECT_FALSE(lines.contains("tour = no ")) << "the view could not be staged";
+      // A text that could not fit anywhere on the way to the view (a panel passed through, not
+      // only the one on screen at the end) has said so.
+      EXPECT_FALSE(lines.contains("does not fit its box")) << "a text lost its fit while the view was staged";
       const engine::Vec2 screen{static_cast<float>(shape.width_px), static_cast<float>(shape.height_px)};
       for (const Problem& p : problems_on_screen(session.player().canvas(),
                                                  session.services().input().camera(), measurer, screen)) {

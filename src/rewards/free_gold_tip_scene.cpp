@@ -7,6 +7,7 @@
 #include "engine/routine/routine_runner.h"
 #include "src/core/daily_state.h"
 #include "src/rewards/coin_payout.h"
+#include "src/rewards/offer_light.h"
 #include "src/rewards/reward_effect.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/scene_manager.h"
@@ -32,12 +33,7 @@ void ClosePanel(SceneName name) {
 void GoldOfferScene::on_enable() { SetActive(Btn_Watch, true); }
 
 void GoldOfferScene::update() {
-  engine::GameObject* light = Tran_Light.get();
-  if (!light) return;
-  engine::Vec3 euler = light->transform().local_euler_angles();
-  euler.z -= kLightDegreesPerSec * world().time().unscaled_delta_sec;
-  if (euler.z <= -360.0f) euler.z += 360.0f;
-  light->transform().set_local_euler_angles(euler);
+  TurnOfferLight(Tran_Light.get(), kLightDegreesPerSec, world().time().unscaled_delta_sec);
 }
 
 void GoldOfferScene::SetCoinText(int coins) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "src/rewards/offer_light.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/level/game_scene.h"
 #include "src/screens/scene_manager.h"
@@ -33,12 +34,7 @@ void FreeTipTipScene::on_enable() {
 }
 
 void FreeTipTipScene::update() {
-  engine::GameObject* light = Tran_Light.get();
-  if (!light) return;
-  engine::Vec3 euler = light->transform().local_euler_angles();
-  euler.z -= kLightDegreesPerSec * world().time().unscaled_delta_sec;
-  if (euler.z <= -360.0f) euler.z += 360.0f;
-  light->transform().set_local_euler_angles(euler);
+  TurnOfferLight(Tran_Light.get(), kLightDegreesPerSec, world().time().unscaled_delta_sec);
 }
 
 void FreeTipTipScene::Watch() {

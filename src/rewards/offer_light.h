@@ -2,7 +2,6 @@
 // The rays behind an offer's prize turn clockwise at `degrees_per_sec`, in unscaled time, so they
 // keep turning while a dialog holds the game. An empty handle does nothing.
 #include "engine/core/game_object.h"
-#include "engine/core/handle.h"
 
 namespace wordwheel {
 

@@ -153,16 +153,25 @@ const OptionSpec* find_option(std::string_view name) {
   return nullptr;
 }
 
+// "--now needs a value: --now YYYY-MM-DDTHH:MM:SS"; a path when the value is one.
+std::string needs_a_value(const OptionSpec& spec) {
+  const bool is_path = spec.value_name == "PATH" || spec.value_name == "FILE" || spec.value_name == "DIR";
+  return std::string(spec.name) + " needs a " + (is_path ? "path" : "value") + ": " + std::string(spec.name) + " " +
+         std::string(spec.value_name);
+}
+
 }  // namespace
 
 std::variant<AppOptions, OptionsError> parse_options(const std::vector<std::string>& args) {
   AppOptions options;
-  // A flag takes no value; CLI11 would read "--headless=yes" as a yes.
+  // A flag takes no value; CLI11 would read "--headless=yes" as a yes. An option given "=" and
+  // nothing after it has no value either: CLI11 would take the next argument as its value.
   for (const std::string& arg : args) {
     const auto eq = arg.find('=');
     if (arg.rfind("--", 0) != 0 || eq == std::string::npos) continue;
     const OptionSpec* spec = find_option(arg.substr(0, eq));
     if (spec && spec->value_name.empty()) return OptionsError{arg.substr(0, eq) + " takes no value"};
+    if (spec && eq + 1 == arg.size()) return OptionsError{needs_a_value(*spec)};
   }
 
   // CLI11 reads the syntax (names, values with a space or "=", the subcommand); the values are
@@ -196,11 +205,7 @@ std::variant<AppOptions, OptionsError> parse_options(const std::vector<std::stri
     // CLI11 names the option before a colon: "--seconds: 1 required TEXT missing".
     const std::string what = e.what();
     const OptionSpec* spec = find_option(what.substr(0, what.find(':')));
-    if (e.get_name() == "ArgumentMismatch" && spec && !spec->value_name.empty()) {
-      const bool is_path = spec->value_name == "PATH" || spec->value_name == "FILE" || spec->value_name == "DIR";
-      return OptionsError{std::string(spec->name) + " needs a " + (is_path ? "path" : "value") + ": " +
-                          std::string(spec->name) + " " + std::string(spec->value_name)};
-    }
+    if (e.get_name() == "ArgumentMismatch" && spec && !spec->value_name.empty()) return OptionsError{needs_a_value(*spec)};
     return OptionsError{what};
   }
   if (!cli.remaining().empty()) return OptionsError{"unknown option '" + cli.remaining().front() + "'"};

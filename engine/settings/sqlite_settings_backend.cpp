@@ -96,6 +96,26 @@ struct SqliteSettingsBackend::Connection {
 
 namespace {
 
+int step_once(sqlite3_stmt* statement) {
+  const int rc = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
+}
+
+void bind_value(sqlite3_stmt* upsert, const SettingValue& value) {
+  const std::string_view kind = to_string(kind_of(value));
+  sqlite3_bind_text(upsert, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_STATIC);
+  if (const int* i = std::get_if<int>(&value)) {
+    sqlite3_bind_int64(upsert, 3, *i);
+  } else if (const float* f = std::get_if<float>(&value)) {
+    sqlite3_bind_double(upsert, 3, float_to_decimal_double(*f));
+  } else {
+    const auto& s = std::get<std::string>(value);
+    sqlite3_bind_text64(upsert, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
+  }
+}
+
 struct Attempt {
   Verdict verdict = Verdict::Failed;
   std::string reason;
@@ -268,7 +288,14 @@ Attempt try_open(const std::filesystem::path& path) {
       {&c.erase_all, "DELETE FROM settings"},
   };
   for (const auto& [statement, sql] : statements) {
-    if ((rc = prepare(db, sql, *statement)) != SQLITE_OK) return fail(std::move(attempt), rc, "preparing");
+    if ((rc = prepare(db, sql, *statement)) != SQLITE_OK) {
+      // The statements are the game's own; one that the file's schema refuses (a view by the
+      // table's name) is the file's fault, and without them no change could ever be saved.
+      const bool schema_refuses = (rc & 0xff) == SQLITE_ERROR;
+      Attempt failed = fail(std::move(attempt), rc, "preparing");
+      if (schema_refuses) failed.verdict = Verdict::Damaged;
+      return failed;
+    }
   }
   sqlite3_busy_timeout(db, 0);
   attempt.verdict = Verdict::Ok;
@@ -282,6 +309,32 @@ int on_wal_commit(void* checkpointer, sqlite3* db, const char*, int frames_in_lo
     static_cast<WalCheckpointer*>(checkpointer)->request();
   }
   return SQLITE_OK;
+}
+
+// Why the table cannot take the game's writes, or empty when it can. CREATE TABLE IF NOT EXISTS
+// keeps whatever table or view already holds the name, and a scribbled schema (a CHECK on other
+// kinds, a value type no write meets) passes integrity_check: such a store would open, then lose
+// every change it is given. One row of each kind is written and rolled back; a refusal that is
+// the table's own (a constraint, a type, a view) makes the file damaged. Anything else, such as
+// a busy lock, says nothing about the table, and the game's commits will meet it in their turn.
+std::string refusal_of_the_games_writes(SqliteSettingsBackend::Connection& c) {
+  sqlite3* db = c.db.get();
+  if (step_once(c.begin.get()) != SQLITE_OK) return {};
+  static constexpr const char* kKey = "settings-open-check";
+  std::string refusal;
+  for (const SettingValue& value : {SettingValue(0), SettingValue(0.5f), SettingValue(std::string("text"))}) {
+    sqlite3_bind_text(c.upsert.get(), 1, kKey, -1, SQLITE_STATIC);
+    bind_value(c.upsert.get(), value);
+    const int rc = step_once(c.upsert.get());
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_CONSTRAINT || primary == SQLITE_MISMATCH || primary == SQLITE_ERROR) {
+      refusal = "the settings table refuses the game's " + std::string(to_string(kind_of(value))) +
+                " values: " + sqlite_reason(db, rc);
+      break;
+    }
+  }
+  if (!sqlite3_get_autocommit(db)) step_once(c.rollback.get());
+  return refusal;
 }
 
 // Creates the file (mode 0600) and opens it.
@@ -314,6 +367,12 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, 
     lock = std::move(taken.lock);
   }
   Attempt attempt = create_and_open(path);
+  // A reader beside a running game writes nothing, not even a trial row.
+  if (attempt.verdict == Verdict::Ok && access == SettingsAccess::Owner) {
+    if (std::string refusal = refusal_of_the_games_writes(*attempt.connection); !refusal.empty()) {
+      attempt = {Verdict::Damaged, std::move(refusal), nullptr, {}, {}};
+    }
+  }
   if (attempt.verdict == Verdict::Damaged) {
     std::string move_error;
     result.moved_aside_to = move_aside(path, file_stamp(clock.now()), move_error);
@@ -422,29 +481,6 @@ SqliteSettingsBackend::~SqliteSettingsBackend() = default;
 
 SettingsMap SqliteSettingsBackend::take_loaded() { return std::exchange(loaded_, {}); }
 
-namespace {
-
-int step_once(sqlite3_stmt* statement) {
-  const int rc = sqlite3_step(statement);
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
-  return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
-}
-
-void bind_value(sqlite3_stmt* upsert, const SettingValue& value) {
-  const std::string_view kind = to_string(kind_of(value));
-  sqlite3_bind_text(upsert, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_STATIC);
-  if (const int* i = std::get_if<int>(&value)) {
-    sqlite3_bind_int64(upsert, 3, *i);
-  } else if (const float* f = std::get_if<float>(&value)) {
-    sqlite3_bind_double(upsert, 3, float_to_decimal_double(*f));
-  } else {
-    const auto& s = std::get<std::string>(value);
-    sqlite3_bind_text64(upsert, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
-  }
-}
-
-}  // namespace
 
 SettingsStatus SqliteSettingsBackend::commit(bool wipe_first, const SettingsChanges& changes) {
   if (!wipe_first && changes.empty()) return {};

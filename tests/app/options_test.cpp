@@ -56,6 +56,9 @@ TEST(Options, BadOptionsGetAMessageNamingTheProblem) {
       {{"settings", "dump", "--seconds", "3"}, "settings dump takes only --settings"},
       {{"--settings="}, "--settings needs a path"},
       {{"--config="}, "--config needs a path"},
+      // "=" with nothing after it does not take the next argument as the value.
+      {{"--now=", "2023-02-09T00:00:08"}, "--now needs a value: --now YYYY-MM-DDTHH:MM:SS"},
+      {{"--settings=", "settings", "dump"}, "--settings needs a path"},
   };
   for (const auto& c : cases) {
     auto result = parse_options(c.args);

@@ -139,6 +139,9 @@ std::string crossword_usage_text() {
          "Lays out the answers of a level as a crossword and prints the tile grid.\n"
          "FILE.xml holds <objects> with one <level id=\"...\" letters=\"a;b;c\" answers=\"abc;cab\"/> per "
          "level.\n"
+         "A level holds at most " +
+         std::to_string(kMaxAnswers) + " answers of at most " + std::to_string(kMaxAnswerLetters) +
+         " letters each.\n"
          "\n"
          "  --level N          show level N (1-based); level 1 when neither --level nor --all is given\n"
          "  --all              show every level in turn\n"

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
+#include <string>
+#include <utility>
 
 namespace crossword {
 namespace {
@@ -28,6 +30,21 @@ TextPlace place_of(std::string_view text, std::ptrdiff_t offset) {
     }
   }
   return place;
+}
+
+// Why the layout would refuse `level`, or empty when it is within the limits.
+std::string beyond_limits(const LevelData& level) {
+  if (level.answers.size() > kMaxAnswers) {
+    return "<level> has " + std::to_string(level.answers.size()) + " answers, more than the " +
+           std::to_string(kMaxAnswers) + " a board holds";
+  }
+  for (const std::string& answer : level.answers) {
+    if (answer.size() > kMaxAnswerLetters) {
+      return "<level> has an answer of " + std::to_string(answer.size()) + " letters (\"" + answer.substr(0, 40) +
+             "...\"), more than the " + std::to_string(kMaxAnswerLetters) + " the layout takes";
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -63,8 +80,14 @@ LevelList read_levels_xml(std::string_view xml_text, std::string_view source_nam
         list.warnings.push_back(where + "<level> has no \"" + attribute + "\" attribute; read as empty");
       }
     }
-    list.levels.emplace_back(child.attribute("id").value(), child.attribute("letters").value(),
-                             child.attribute("answers").value());
+    LevelData level(child.attribute("id").value(), child.attribute("letters").value(),
+                    child.attribute("answers").value());
+    if (std::string why = beyond_limits(level); !why.empty()) {
+      LevelList refused;
+      refused.error = where + why;
+      return refused;
+    }
+    list.levels.push_back(std::move(level));
   }
   return list;
 }

@@ -16,6 +16,11 @@
 // with a warning naming its line, and a level lacking "id", "letters" or "answers" is kept
 // (the missing text counts as empty) with a warning. A list without levels is not an error here;
 // the caller decides what an empty list means.
+//
+// Limits: a level may hold at most kMaxAnswers answers (what a game board holds) of at most
+// kMaxAnswerLetters letters each. The layout's cost grows with the fourth power of an answer's
+// length, so a bigger level is an error naming its line, like a malformed file, not a long wait.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -24,6 +29,9 @@
 #include "tools/crossword/level_data.h"
 
 namespace crossword {
+
+inline constexpr std::size_t kMaxAnswers = 36;
+inline constexpr std::size_t kMaxAnswerLetters = 32;
 
 struct LevelList {
   std::vector<LevelData> levels;

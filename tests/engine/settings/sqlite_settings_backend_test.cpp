@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -319,6 +320,16 @@ void copy_damage(std::string_view name, const std::filesystem::path& file) {
   test::write_bytes(file, test::read_bytes(kept));
 }
 
+// Runs `sql` on the file as the `sqlite3` command would.
+void outside_sql(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close_v2(db);
+}
+
 const Damage kDamages[] = {
     {"GarbageBytes", [](const std::filesystem::path& file) { test::write_bytes(file, garbage(8192)); },
      "not a database"},
@@ -366,6 +377,22 @@ const Damage kDamages[] = {
        test::write_bytes(file, bytes);
      },
      "missing from index"},
+    // A scribbled schema that integrity_check passes: the table's CHECK names another kind, so the
+    // store would open and then lose every int the game wrote.
+    {"SchemaRefusesAKindTheGameWrites",
+     [](const std::filesystem::path& file) {
+       outside_sql(file,
+                   "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql = replace(sql, '''int''', '''i.t''') "
+                   "WHERE name = 'settings'");
+     },
+     "the settings table refuses the game's int values: CHECK constraint failed"},
+    // What an outside tool might leave: a view by the table's name, which takes no write at all.
+    {"SettingsIsAView",
+     [](const std::filesystem::path& file) {
+       outside_sql(file,
+                   "ALTER TABLE settings RENAME TO kept; CREATE VIEW settings AS SELECT key, kind, value FROM kept");
+     },
+     "preparing: cannot modify settings because it is a view"},
 };
 
 class DamagedSettingsTest : public SqliteSettingsTest, public ::testing::WithParamInterface<Damage> {

@@ -86,5 +86,38 @@ TEST(LevelXml, OddElementsAndMissingAttributesAreReportedByLineAndNothingElseIsL
   EXPECT_TRUE(contains(list.warnings[2], "odd.xml:5: <level> has no \"answers\"")) << list.warnings[2];
 }
 
+// Answers joined with ";" as a level file writes them.
+std::string answers_text(std::size_t count, std::size_t letters) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text += (i ? ";" : "") + std::string(letters, static_cast<char>('a' + i % 26));
+  return text;
+}
+
+TEST(LevelXml, ALevelBeyondWhatTheLayoutTakesIsAnErrorNamingItsLineAndGivesNoLevels) {
+  struct Case {
+    std::size_t answers, letters;
+    std::string fragment;  // empty: read
+  };
+  const Case cases[] = {
+      {kMaxAnswers, kMaxAnswerLetters, ""},
+      {kMaxAnswers + 1, 3, "big.xml:3: <level> has 37 answers, more than the 36 a board holds"},
+      {2, kMaxAnswerLetters + 1, "big.xml:3: <level> has an answer of 33 letters"},
+      {1, 100000, "more than the 32 the layout takes"},
+  };
+  for (const Case& c : cases) {
+    const std::string xml = "<objects>\n  <level id=\"1_1\" letters=\"a;b\" answers=\"ab\"/>\n  <level id=\"1_2\" "
+                            "letters=\"a;b\" answers=\"" + answers_text(c.answers, c.letters) + "\"/>\n</objects>\n";
+    const LevelList list = read_levels_xml(xml, "big.xml");
+    if (c.fragment.empty()) {
+      EXPECT_EQ(list.error, "");
+      ASSERT_EQ(list.levels.size(), 2u);
+      EXPECT_EQ(list.levels[1].answers.size(), c.answers);
+    } else {
+      EXPECT_TRUE(contains(list.error, c.fragment)) << list.error;
+      EXPECT_TRUE(list.levels.empty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace crossword

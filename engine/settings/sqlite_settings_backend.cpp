@@ -219,11 +219,28 @@ bool has_foreign_header(const std::filesystem::path& path) {
   return got < static_cast<std::streamsize>(sizeof header) || std::memcmp(header, kMagic, sizeof header) != 0;
 }
 
+// The header's write and read format versions (bytes 18 and 19) are 1 or 2 in every file SQLite
+// has made; past 2, SQLite opens the file read-only or not at all, so the game could not start.
+bool has_unknown_format_version(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  char header[20] = {};
+  in.read(header, sizeof header);
+  if (in.gcount() < static_cast<std::streamsize>(sizeof header)) return false;
+  const auto write_version = static_cast<unsigned char>(header[18]);
+  const auto read_version = static_cast<unsigned char>(header[19]);
+  return write_version > 2 || read_version > 2;
+}
+
 Attempt try_open(const std::filesystem::path& path) {
   Attempt attempt;
   if (has_foreign_header(path)) {
     attempt.verdict = Verdict::Damaged;
     attempt.reason = "not a database";
+    return attempt;
+  }
+  if (has_unknown_format_version(path)) {
+    attempt.verdict = Verdict::Damaged;
+    attempt.reason = "unknown file format version";
     return attempt;
   }
   attempt.connection = std::make_unique<SqliteSettingsBackend::Connection>();

@@ -352,6 +352,15 @@ const Damage kDamages[] = {
        test::write_bytes(file, bytes);
      },
      "integrity_check: "},
+    // The header's write format version (byte 18) past 2: SQLite opens the file read-only, so setting
+    // WAL mode failed and the game could not start.
+    {"UnknownWriteVersion",
+     [](const std::filesystem::path& file) {
+       std::string bytes = test::read_bytes(file);
+       bytes[18] = '\x03';
+       test::write_bytes(file, bytes);
+     },
+     "unknown file format version"},
     // The header's schema format number (bytes 44..47) past any SQLite's: the game could not start.
     {"UnknownSchemaFormat",
      [](const std::filesystem::path& file) {

@@ -20,13 +20,9 @@ namespace wordwheel::scene {
 namespace {
 
 const engine::Color kSky{0.18f, 0.42f, 0.66f, 1};
-const engine::Color kInk{0.35f, 0.16f, 0.27f, 1};
 // The background picture's shape (720 x 1280): it covers the screen at any aspect, cropped.
 constexpr float kBackgroundAspect = 720.0f / 1280.0f;
 const engine::Color kLight{1, 0.95f, 0.7f, 0.25f};
-const engine::Color kPlay{0.33f, 0.75f, 0.33f, 1};
-const engine::Color kDaily{0.95f, 0.6f, 0.2f, 1};
-const engine::Color kSmall{0.25f, 0.3f, 0.5f, 1};
 
 // Calls a HomeScene button handler if the panel still exists.
 template <class Fn>

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/support/big_level.h"
 #include "bench/support/headless_game.h"
 #include "src/screens/level/empty_answer.h"
 #include "src/screens/level/game_scene.h"
@@ -23,28 +24,10 @@ namespace wordwheel {
 namespace {
 
 constexpr const char* kLevel = "1_3";
-constexpr int kAnswers = 36;
-constexpr int kLetters = 7;
-
-// The n-th word of `length` letters over a..g, counting in base 7.
-std::string word_of(int n, int length) {
-  std::string w;
-  for (int i = 0; i < length; ++i, n /= kLetters) w += static_cast<char>('a' + n % kLetters);
-  return w;
-}
-
-// 36 answers: the seven-letter word first, then 20 of three letters, 10 of four, 5 of five.
-std::string BigLevel() {
-  std::string answers = "abcdefg";
-  for (int i = 0; i < 20; ++i) answers += ";" + word_of(i + 1, 3);
-  for (int i = 0; i < 10; ++i) answers += ";" + word_of(i + 1, 4);
-  for (int i = 0; i < 5; ++i) answers += ";" + word_of(i + 1, 5);
-  return std::string(kLevel) + "\ta;b;c;d;e;f;g\t" + answers + "\n";
-}
 
 const std::filesystem::path& ContentRoot() {
   static const bench::ScratchContent content("ww-level-bench", [](const std::filesystem::path& data) {
-    std::ofstream(data / "WordsGameData.txt") << BigLevel();
+    std::ofstream(data / "WordsGameData.txt") << bench::BigLevelRecord(kLevel);
     std::ofstream(data / "WordsDailyGameData.txt") << "4_1\tt;e;a\ttea\n";
     std::ofstream(data / "chapters.txt") << "5\n";
     std::ofstream(data / "ExtraWords.txt") << "bad\nfed\ncab\n";

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/support/big_level.h"
 #include "bench/support/headless_game.h"
 #include "engine/ui/image.h"
 #include "src/core/game_manager.h"
@@ -22,22 +23,7 @@ namespace wordwheel {
 namespace {
 
 constexpr const char* kLevel = "1_3";
-constexpr int kLetters = 7;
 constexpr int kThemes = 5;
-
-std::string word_of(int n, int length) {
-  std::string w;
-  for (int i = 0; i < length; ++i, n /= kLetters) w += static_cast<char>('a' + n % kLetters);
-  return w;
-}
-
-std::string BigLevel() {
-  std::string answers = "abcdefg";
-  for (int i = 0; i < 20; ++i) answers += ";" + word_of(i + 1, 3);
-  for (int i = 0; i < 10; ++i) answers += ";" + word_of(i + 1, 4);
-  for (int i = 0; i < 5; ++i) answers += ";" + word_of(i + 1, 5);
-  return std::string(kLevel) + "\ta;b;c;d;e;f;g\t" + answers + "\n";
-}
 
 // A picture the assets can find and size: the PNG signature and a 64 x 64 IHDR chunk.
 void WritePicture(const std::filesystem::path& path) {
@@ -49,7 +35,7 @@ void WritePicture(const std::filesystem::path& path) {
 
 const std::filesystem::path& ContentRoot() {
   static const bench::ScratchContent content("ww-theme-bench", [](const std::filesystem::path& data) {
-    std::ofstream(data / "WordsGameData.txt") << BigLevel();
+    std::ofstream(data / "WordsGameData.txt") << bench::BigLevelRecord(kLevel);
     std::ofstream(data / "WordsDailyGameData.txt") << "4_1\tt;e;a\ttea\n";
     std::ofstream(data / "chapters.txt") << "5\n";
     std::ofstream(data / "ExtraWords.txt") << "bad\nfed\ncab\n";
@@ -61,7 +47,7 @@ const std::filesystem::path& ContentRoot() {
         WritePicture(folder / (std::string(name) + ".png"));
         WritePicture(folder / (std::string(name) + "1.png"));
       }
-      for (char c = 'a'; c < 'a' + kLetters; ++c) {
+      for (char c = 'a'; c < 'a' + bench::kBigLevelLetters; ++c) {
         WritePicture(folder / "Letters" / (std::string(1, c) + ".png"));
         WritePicture(folder / "Letters2" / (std::string(1, c) + ".png"));
       }

@@ -193,4 +193,20 @@ TEST_F(RunnerTest, TheAnalyticsLogHoldsEveryRecordOfTheRunAsJsonLines) {
   EXPECT_NE(text.find("{\"kind\":\"log\",\"key\":\"T0F\",\"value\":\"U:"), std::string::npos) << text;
 }
 
+TEST_F(RunnerTest, QuitAtGateEndsTheRunRightAfterTheFrameTheHomeGateOpened) {
+  // The gate opens on its first one-second check (the A/B answer is local): the data loads in that
+  // frame, the day is rolled over and the stored copy of the dictionary takes its first ten words.
+  const fs::path db = dir / "s.db";
+  AppRun r = run_app({"--headless", "--quit-at-gate", "--seconds", "30", "--settings", db.string()});
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+  EXPECT_NE(r.output.find("wordwheel = quit after 61 frames"), std::string::npos) << r.output;
+  AppRun dump = run_app({"settings", "dump", "--settings", db.string()});
+  ASSERT_EQ(dump.exit_code, 0) << dump.output;
+  EXPECT_NE(dump.output.find("\"CheckDay\""), std::string::npos) << dump.output;
+  int dictionary_marks = 0;
+  for (auto at = dump.output.find("\"Extra"); at != std::string::npos; at = dump.output.find("\"Extra", at + 1))
+    ++dictionary_marks;
+  EXPECT_EQ(dictionary_marks, 10) << dump.output;
+}
+
 }  // namespace

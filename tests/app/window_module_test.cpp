@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ TEST_F(WindowModuleTest, RunsWithoutAWindowLoadNeitherTheWindowFrontEndNorSdlNor
   }
 }
 
-TEST_F(WindowModuleTest, AWindowRunWithoutTheModuleBesideTheExecutableSaysSoAndExitsWithSeven) {
+TEST_F(WindowModuleTest, AWindowRunWithoutAWorkingModuleBesideTheExecutableSaysSoAndExitsWithSeven) {
   // A lone copy of the executable in a folder of its own; the module is neither there nor taken
   // from the current folder or the library path, though both hold it.
   const fs::path built = fs::path(WW_APP_EXE).parent_path();
@@ -74,6 +75,16 @@ TEST_F(WindowModuleTest, AWindowRunWithoutTheModuleBesideTheExecutableSaysSoAndE
         << r.output;
   }
   EXPECT_FALSE(fs::exists(db)) << "nothing is stored for a run that never began";
+  // A file of that name that is no module (a broken copy) is refused with the loader's reason.
+  std::ofstream(lone_dir / "wordwheel-window.so") << "not a module";
+  AppRun broken = run_process({"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", lone.string(), "--window",
+                               "200x300", "--seconds", "0.1", "--settings", db});
+  EXPECT_EQ(broken.exit_code, 7) << broken.output;
+  EXPECT_NE(broken.output.find("the window front end " + (lone_dir / "wordwheel-window.so").string() +
+                               " cannot be loaded: "),
+            std::string::npos)
+      << broken.output;
+  fs::remove(lone_dir / "wordwheel-window.so");
   // The same lone executable still runs headless.
   AppRun headless = run_process({lone.string(), "--headless", "--seconds", "0.1", "--settings", db});
   EXPECT_EQ(headless.exit_code, 0) << headless.output;

@@ -1,0 +1,49 @@
+#pragma once
+// LevelTable: one table of level records (the regular levels, or the daily ones) with the texts
+// they were read from and an index of the first record of each id.
+//
+// Call order: keep() a file's text, then append() the records that point into it. The texts are
+// held whole, each in a buffer of its own that never moves, so a record (and every copy of it)
+// stays valid until clear(). Lookups are by exact id; the first record appended with an id wins.
+//
+//   std::string& text = table.keep(std::move(file_text));
+//   table.reserve(lines);
+//   table.append(record_viewing_text);
+//   const GameData* level = table.find("2_5");
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "src/core/game_data.h"
+
+namespace wordwheel {
+
+class LevelTable {
+ public:
+  // Takes `text` for the rest of the table's life and returns it where it now lies.
+  std::string& keep(std::string text);
+  // Room for `more` records beyond those held, so appending them allocates nothing.
+  void reserve(std::size_t more);
+  // `record` must point into a kept text.
+  void append(const GameData& record);
+
+  const GameData* find(std::string_view id) const;
+  const std::vector<GameData>& records() const { return records_; }
+  void clear();
+
+ private:
+  static constexpr std::uint32_t kEmptySlot = UINT32_MAX;
+  void grow_index(std::size_t records);
+  void index(std::uint32_t record);
+
+  std::vector<std::unique_ptr<std::string>> texts_;
+  std::vector<GameData> records_;
+  // Open addressing with linear probing: each slot holds a record's place in records_, or
+  // kEmptySlot. At most half full, and the size a power of two.
+  std::vector<std::uint32_t> slots_;
+};
+
+}  // namespace wordwheel

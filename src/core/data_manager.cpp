@@ -38,10 +38,20 @@ std::string_view without_trailing_cr(std::string_view s) {
   return s;
 }
 
-std::int32_t code_points(std::string_view s) {
-  std::int32_t n = 0;
-  for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
+// Letters (code points) of the shortest word of a ';'-separated field, or `none` when the field
+// holds no word at all.
+std::int32_t shortest_word_code_points(std::string_view field, std::int32_t none) {
+  std::int32_t shortest = none;
+  std::int32_t length = 0;
+  for (char c : field) {
+    if (c == WordList::kSeparator) {
+      shortest = std::min(shortest, length);
+      length = 0;
+    } else {
+      length += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }
+  }
+  return std::min(shortest, length);
 }
 
 // Calls on_line(line_number, line) for every piece of `text` between line feeds, numbered from
@@ -126,10 +136,7 @@ bool load_levels(const DataManager::TextLoader& load_text, std::string_view file
     level.LvID = fields[0];
     level.Letters = WordList(fields[1]);
     level.Answers = WordList(without_trailing_cr(fields[2]));
-    for (std::string_view answer : level.Answers) {
-      const std::int32_t length = code_points(answer);
-      if (length < level.MinLength) level.MinLength = length;
-    }
+    level.MinLength = shortest_word_code_points(level.Answers.text(), GameData::kNoAnswerLength);
     // A record that can never be won is left out (the rest of the file still loads): a player
     // sent to it would face a board that no swipe can finish.
     if (const std::string reason = UnplayableReason(level); !reason.empty()) {

@@ -8,7 +8,9 @@
 namespace wordwheel {
 namespace {
 
-std::size_t hash_of(std::string_view id) { return std::hash<std::string_view>{}(id); }
+std::uint64_t hash_of(std::string_view id) { return std::hash<std::string_view>{}(id); }
+std::uint64_t tag_of(std::uint64_t hash) { return hash & 0xFFFF'FFFF'0000'0000ull; }
+std::uint32_t record_of(std::uint64_t slot) { return static_cast<std::uint32_t>(slot); }
 
 }  // namespace
 
@@ -24,21 +26,23 @@ void LevelTable::reserve(std::size_t more) {
 
 void LevelTable::grow_index(std::size_t records) {
   if (records * 2 <= slots_.size()) return;
-  std::vector<std::uint32_t> old = std::move(slots_);
+  std::vector<std::uint64_t> old = std::move(slots_);
   slots_.assign(std::bit_ceil(std::max<std::size_t>(records * 2, 16)), kEmptySlot);
-  for (std::uint32_t record : old)
-    if (record != kEmptySlot) index(record);
+  for (std::uint64_t slot : old)
+    if (slot != kEmptySlot) index(record_of(slot));
 }
 
 void LevelTable::index(std::uint32_t record) {
   const std::string_view id = records_[record].LvID;
+  const std::uint64_t hash = hash_of(id);
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t slot = hash_of(id) & mask;; slot = (slot + 1) & mask) {
+  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
     if (slots_[slot] == kEmptySlot) {
-      slots_[slot] = record;
+      slots_[slot] = tag_of(hash) | record;
       return;
     }
-    if (records_[slots_[slot]].LvID == id) return;  // an earlier record keeps the id
+    // An earlier record keeps the id.
+    if (tag_of(slots_[slot]) == tag_of(hash) && records_[record_of(slots_[slot])].LvID == id) return;
   }
 }
 
@@ -50,10 +54,12 @@ void LevelTable::append(const GameData& record) {
 
 const GameData* LevelTable::find(std::string_view id) const {
   if (slots_.empty()) return nullptr;
+  const std::uint64_t hash = hash_of(id);
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t slot = hash_of(id) & mask;; slot = (slot + 1) & mask) {
+  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
     if (slots_[slot] == kEmptySlot) return nullptr;
-    const GameData& record = records_[slots_[slot]];
+    if (tag_of(slots_[slot]) != tag_of(hash)) continue;
+    const GameData& record = records_[record_of(slots_[slot])];
     if (record.LvID == id) return &record;
   }
 }

@@ -35,15 +35,16 @@ class LevelTable {
   void clear();
 
  private:
-  static constexpr std::uint32_t kEmptySlot = UINT32_MAX;
+  static constexpr std::uint64_t kEmptySlot = UINT64_MAX;
   void grow_index(std::size_t records);
   void index(std::uint32_t record);
 
   std::vector<std::unique_ptr<std::string>> texts_;
   std::vector<GameData> records_;
-  // Open addressing with linear probing: each slot holds a record's place in records_, or
+  // Open addressing with linear probing: each slot holds the high half of an id's hash over the
+  // record's place in records_ (so a probe reads a record only when the halves match), or
   // kEmptySlot. At most half full, and the size a power of two.
-  std::vector<std::uint32_t> slots_;
+  std::vector<std::uint64_t> slots_;
 };
 
 }  // namespace wordwheel

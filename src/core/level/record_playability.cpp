@@ -14,13 +14,13 @@ namespace {
 constexpr int kSpellingBudget = 200000;
 // The most wheel entries one answer may take when entries have several letters.
 constexpr int kMaxSpellingDepth = 64;
-// A wheel of single bytes up to this size is judged letter by letter with a mask of used entries.
-constexpr std::size_t kMaskedWheelSize = 64;
-
 bool all_single_bytes(const WordList& letters) {
-  // n single-byte entries take n bytes and n - 1 separators.
-  return letters.text().size() == 2 * letters.size() - 1 &&
-         std::all_of(letters.begin(), letters.end(), [](std::string_view l) { return l.size() == 1; });
+  // n single-byte entries take n bytes and n - 1 separators, the separators in the odd places.
+  const std::string_view text = letters.text();
+  if (text.size() != 2 * letters.size() - 1) return false;
+  for (std::size_t i = 1; i < text.size(); i += 2)
+    if (text[i] != WordList::kSeparator) return false;
+  return true;
 }
 
 // Entries of several letters ("word" from a letters field without semicolons) are taken whole,
@@ -61,9 +61,8 @@ bool spellable_from_entries(std::string_view answer, const WordList& letters, in
 }  // namespace
 
 std::string UnplayableReason(const GameData& level) {
-  const bool any_letter = std::any_of(level.Letters.begin(), level.Letters.end(),
-                                      [](std::string_view l) { return !l.empty(); });
-  if (!any_letter) return "the record has no letters";
+  const std::string_view wheel = level.Letters.text();
+  if (wheel.find_first_not_of(WordList::kSeparator) == std::string_view::npos) return "the record has no letters";
   if (level.Answers.size() > static_cast<std::size_t>(GameData::kMaxAnswers))
     return "the record has " + std::to_string(level.Answers.size()) + " answers, more than the " +
            std::to_string(GameData::kMaxAnswers) + " a board holds";
@@ -77,30 +76,23 @@ std::string UnplayableReason(const GameData& level) {
       if (!spellable_from_entries(answer, level.Letters, budget)) return cannot_spell(answer);
     return {};
   }
-  // Every shipped wheel is a handful of single bytes, all of them in the field's even places.
-  const std::string_view wheel = level.Letters.text();
-  const std::size_t entries = level.Letters.size();
-  if (entries > kMaskedWheelSize) {  // not a wheel a player could use, but cheap to judge
-    std::array<int, 256> wheel_count{};
-    for (std::size_t i = 0; i < wheel.size(); i += 2) ++wheel_count[static_cast<unsigned char>(wheel[i])];
-    for (std::string_view answer : level.Answers) {
-      std::array<int, 256> left = wheel_count;
-      for (char c : answer)
-        if (--left[static_cast<unsigned char>(c)] < 0) return cannot_spell(answer);
-    }
-    return {};
+  // Every shipped wheel is a handful of single bytes. With each entry one letter, an answer can be
+  // spelled exactly when the wheel holds each of its letters as often as the answer does.
+  std::array<int, 256> left{};
+  for (std::size_t i = 0; i < wheel.size(); i += 2) ++left[static_cast<unsigned char>(wheel[i])];
+  const std::string_view answers = level.Answers.text();
+  std::size_t word_start = 0;
+  while (true) {
+    std::size_t at = word_start;
+    bool spelled = true;
+    for (; at < answers.size() && answers[at] != WordList::kSeparator; ++at)
+      spelled = --left[static_cast<unsigned char>(answers[at])] >= 0 && spelled;
+    const std::string_view answer = answers.substr(word_start, at - word_start);
+    if (!spelled) return cannot_spell(answer);
+    for (char c : answer) ++left[static_cast<unsigned char>(c)];  // the next answer has the whole wheel
+    if (at == answers.size()) return {};
+    word_start = at + 1;
   }
-  // Take the first unused equal entry for each letter of the answer.
-  for (std::string_view answer : level.Answers) {
-    std::uint64_t used_mask = 0;
-    for (char c : answer) {
-      std::size_t i = 0;
-      while (i < entries && (((used_mask >> i) & 1u) || wheel[2 * i] != c)) ++i;
-      if (i == entries) return cannot_spell(answer);
-      used_mask |= std::uint64_t{1} << i;
-    }
-  }
-  return {};
 }
 
 }  // namespace wordwheel

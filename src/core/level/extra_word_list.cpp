@@ -82,9 +82,10 @@ bool ExtraWordList::contains(std::string_view word) const {
 }
 
 void ExtraWordList::clear() {
-  text_ = {};
-  line_starts_ = {};
-  slots_ = {};
+  // Emptied by swapping with new ones: `= {}` would keep the capacity.
+  text_ = decltype(text_)();
+  line_starts_ = decltype(line_starts_)();
+  slots_ = decltype(slots_)();
   word_count_ = 0;
 }
 

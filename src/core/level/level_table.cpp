@@ -65,8 +65,9 @@ const GameData* LevelTable::find(std::string_view id) const {
 }
 
 void LevelTable::clear() {
-  records_ = {};
-  slots_ = {};
+  // Emptied by swapping with new ones: `= {}` would keep the capacity.
+  records_ = decltype(records_)();
+  slots_ = decltype(slots_)();
   texts_ = decltype(texts_)();
 }
 

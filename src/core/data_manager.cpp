@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "src/core/daily_state.h"
@@ -29,7 +30,19 @@ enum class Casing { WholeRecord, AllButId };
 
 char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// Eight bytes at a time, as a level table is megabytes: a byte gets 0x20 when it is 'A' to 'Z'.
 void lower_in_place(char* begin, char* end) {
+  constexpr std::uint64_t kOnes = 0x0101'0101'0101'0101ull;
+  for (; end - begin >= 8; begin += 8) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, begin, sizeof bytes);
+    const std::uint64_t low7 = bytes & (0x7F * kOnes);
+    const std::uint64_t from_a = low7 + (0x80 - 'A') * kOnes;     // top bit: at least 'A'
+    const std::uint64_t past_z = low7 + (0x80 - 'Z' - 1) * kOnes;  // top bit: past 'Z'
+    const std::uint64_t upper = from_a & ~past_z & ~bytes & (0x80 * kOnes);
+    bytes |= upper >> 2;
+    std::memcpy(begin, &bytes, sizeof bytes);
+  }
   for (; begin != end; ++begin) *begin = ascii_lower(*begin);
 }
 
@@ -38,20 +51,23 @@ std::string_view without_trailing_cr(std::string_view s) {
   return s;
 }
 
-// Letters (code points) of the shortest word of a ';'-separated field, or `none` when the field
-// holds no word at all.
-std::int32_t shortest_word_code_points(std::string_view field, std::int32_t none) {
-  std::int32_t shortest = none;
+// The answers of a record in one pass over their field: the words and the letters (code points)
+// of the shortest, which stays GameData::kNoAnswerLength when every word is longer.
+void read_answers(std::string_view field, GameData& level) {
+  std::uint32_t words = 1;
+  std::int32_t shortest = GameData::kNoAnswerLength;
   std::int32_t length = 0;
   for (char c : field) {
     if (c == WordList::kSeparator) {
+      ++words;
       shortest = std::min(shortest, length);
       length = 0;
     } else {
       length += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     }
   }
-  return std::min(shortest, length);
+  level.Answers = WordList(field, words);
+  level.MinLength = std::min(shortest, length);
 }
 
 // Calls on_line(line_number, line) for every piece of `text` between line feeds, numbered from
@@ -69,7 +85,10 @@ bool for_each_line(std::string_view text, OnLine&& on_line) {
 }
 
 std::size_t count_lines(std::string_view text) {
-  return 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+  std::size_t lines = 1;
+  const char* const end = text.data() + text.size();
+  for (const char* at = text.data(); (at = static_cast<const char*>(std::memchr(at, '\n', end - at))); ++at) ++lines;
+  return lines;
 }
 
 // How many refused records of one file get a line of their own; the rest are counted in one line.
@@ -135,8 +154,7 @@ bool load_levels(const DataManager::TextLoader& load_text, std::string_view file
     GameData level;
     level.LvID = fields[0];
     level.Letters = WordList(fields[1]);
-    level.Answers = WordList(without_trailing_cr(fields[2]));
-    level.MinLength = shortest_word_code_points(level.Answers.text(), GameData::kNoAnswerLength);
+    read_answers(without_trailing_cr(fields[2]), level);
     // A record that can never be won is left out (the rest of the file still loads): a player
     // sent to it would face a board that no swipe can finish.
     if (const std::string reason = UnplayableReason(level); !reason.empty()) {
@@ -146,6 +164,7 @@ bool load_levels(const DataManager::TextLoader& load_text, std::string_view file
     table.append(level);
     return true;
   });
+  table.index_appended();  // the records before a stop stay findable
   if (refused > kRefusalLinesPerFile)
     log.error("DataManager = " + std::string(file) + ": " + std::to_string(refused) +
               " unplayable levels left out in all (the first " + std::to_string(kRefusalLinesPerFile) +

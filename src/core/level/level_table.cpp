@@ -1,6 +1,7 @@
 #include "src/core/level/level_table.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <functional>
 #include <utility>
@@ -29,12 +30,11 @@ void LevelTable::grow_index(std::size_t records) {
   std::vector<std::uint64_t> old = std::move(slots_);
   slots_.assign(std::bit_ceil(std::max<std::size_t>(records * 2, 16)), kEmptySlot);
   for (std::uint64_t slot : old)
-    if (slot != kEmptySlot) index(record_of(slot));
+    if (slot != kEmptySlot) index(record_of(slot), hash_of(records_[record_of(slot)].LvID));
 }
 
-void LevelTable::index(std::uint32_t record) {
+void LevelTable::index(std::uint32_t record, std::uint64_t hash) {
   const std::string_view id = records_[record].LvID;
-  const std::uint64_t hash = hash_of(id);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
     if (slots_[slot] == kEmptySlot) {
@@ -46,10 +46,25 @@ void LevelTable::index(std::uint32_t record) {
   }
 }
 
-void LevelTable::append(const GameData& record) {
-  records_.push_back(record);
+void LevelTable::index_appended() {
   grow_index(records_.size());
-  index(static_cast<std::uint32_t>(records_.size() - 1));
+  const std::size_t mask = slots_.size() - 1;
+  // Hashes of the records a few places ahead, whose first slots are already on their way.
+  constexpr std::size_t kAhead = 16;
+  std::array<std::uint64_t, kAhead> ahead{};
+  const auto fetch = [&](std::size_t record) {
+    const std::uint64_t hash = hash_of(records_[record].LvID);
+    ahead[record % kAhead] = hash;
+    __builtin_prefetch(&slots_[hash & mask]);
+  };
+  const std::size_t end = records_.size();
+  for (std::size_t record = indexed_; record < std::min(end, indexed_ + kAhead); ++record) fetch(record);
+  for (std::size_t record = indexed_; record < end; ++record) {
+    const std::uint64_t hash = ahead[record % kAhead];
+    if (record + kAhead < end) fetch(record + kAhead);
+    index(static_cast<std::uint32_t>(record), hash);
+  }
+  indexed_ = end;
 }
 
 const GameData* LevelTable::find(std::string_view id) const {
@@ -69,6 +84,7 @@ void LevelTable::clear() {
   records_ = decltype(records_)();
   slots_ = decltype(slots_)();
   texts_ = decltype(texts_)();
+  indexed_ = 0;
 }
 
 }  // namespace wordwheel

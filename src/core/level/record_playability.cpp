@@ -77,16 +77,27 @@ std::string UnplayableReason(const GameData& level) {
     return {};
   }
   // Every shipped wheel is a handful of single bytes. With each entry one letter, an answer can be
-  // spelled exactly when the wheel holds each of its letters as often as the answer does.
-  std::array<int, 256> left{};
-  for (std::size_t i = 0; i < wheel.size(); i += 2) ++left[static_cast<unsigned char>(wheel[i])];
+  // spelled exactly when the wheel holds each of its letters as often as the answer does. Only the
+  // wheel's own letters get a count (a record is judged in the time of its bytes, not of 256).
+  std::array<std::uint64_t, 4> on_wheel{};
+  std::array<int, 256> left;
+  for (std::size_t i = 0; i < wheel.size(); i += 2) {
+    const auto c = static_cast<unsigned char>(wheel[i]);
+    std::uint64_t& bits = on_wheel[c >> 6];
+    if (!((bits >> (c & 63)) & 1u)) left[c] = 0;
+    bits |= std::uint64_t{1} << (c & 63);
+    ++left[c];
+  }
+  const auto is_on_wheel = [&](unsigned char c) { return (on_wheel[c >> 6] >> (c & 63)) & 1u; };
   const std::string_view answers = level.Answers.text();
   std::size_t word_start = 0;
   while (true) {
     std::size_t at = word_start;
     bool spelled = true;
-    for (; at < answers.size() && answers[at] != WordList::kSeparator; ++at)
-      spelled = --left[static_cast<unsigned char>(answers[at])] >= 0 && spelled;
+    for (; at < answers.size() && answers[at] != WordList::kSeparator; ++at) {
+      const auto c = static_cast<unsigned char>(answers[at]);
+      spelled = spelled && is_on_wheel(c) && --left[c] >= 0;
+    }
     const std::string_view answer = answers.substr(word_start, at - word_start);
     if (!spelled) return cannot_spell(answer);
     for (char c : answer) ++left[static_cast<unsigned char>(c)];  // the next answer has the whole wheel

@@ -66,7 +66,10 @@ class WordList {
   WordList() = default;
   // `field` is the whole field, separators included; it must outlive the list.
   explicit WordList(std::string_view field)
-      : text_(field.data()), bytes_(static_cast<std::uint32_t>(field.size())), count_(count_words(field)) {}
+      : WordList(field, count_words(field)) {}
+  // The same, for a reader that has counted the words already: `words` is the separators + 1.
+  WordList(std::string_view field, std::uint32_t words)
+      : text_(field.data()), bytes_(static_cast<std::uint32_t>(field.size())), count_(words) {}
 
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }

@@ -14,6 +14,8 @@ namespace {
 constexpr int kSpellingBudget = 200000;
 // The most wheel entries one answer may take when entries have several letters.
 constexpr int kMaxSpellingDepth = 64;
+// A wheel of single bytes up to this size is judged with a bit for each of its places.
+constexpr std::size_t kMaskedWheelSize = 64;
 bool all_single_bytes(const WordList& letters) {
   // n single-byte entries take n bytes and n - 1 separators, the separators in the odd places.
   const std::string_view text = letters.text();
@@ -78,18 +80,48 @@ std::string UnplayableReason(const GameData& level) {
   }
   // Every shipped wheel is a handful of single bytes. With each entry one letter, an answer can be
   // spelled exactly when the wheel holds each of its letters as often as the answer does. Only the
-  // wheel's own letters get a count (a record is judged in the time of its bytes, not of 256).
+  // wheel's own letters are looked at: a record is judged in the time of its bytes.
   std::array<std::uint64_t, 4> on_wheel{};
-  std::array<int, 256> left;
+  const auto is_on_wheel = [&](unsigned char c) { return (on_wheel[c >> 6] >> (c & 63)) & 1u; };
+  const auto mark_on_wheel = [&](unsigned char c) {
+    const bool first = !is_on_wheel(c);
+    on_wheel[c >> 6] |= std::uint64_t{1} << (c & 63);
+    return first;
+  };
+  const std::string_view answers = level.Answers.text();
+  const std::size_t entries = level.Letters.size();
+  if (entries <= kMaskedWheelSize) {
+    // The places of each letter on the wheel as bits; an answer takes the lowest free place of
+    // each of its letters.
+    std::array<std::uint64_t, 256> places;  // set for the wheel's letters only
+    for (std::size_t i = 0; i < entries; ++i) {
+      const auto c = static_cast<unsigned char>(wheel[2 * i]);
+      if (mark_on_wheel(c)) places[c] = 0;
+      places[c] |= std::uint64_t{1} << i;
+    }
+    std::size_t word_start = 0;
+    while (true) {
+      std::size_t at = word_start;
+      std::uint64_t used = 0;
+      bool spelled = true;
+      for (; at < answers.size() && answers[at] != WordList::kSeparator; ++at) {
+        const auto c = static_cast<unsigned char>(answers[at]);
+        const std::uint64_t free_places = is_on_wheel(c) ? places[c] & ~used : 0;
+        spelled = spelled && free_places != 0;
+        used |= free_places & (~free_places + 1);
+      }
+      if (!spelled) return cannot_spell(answers.substr(word_start, at - word_start));
+      if (at == answers.size()) return {};
+      word_start = at + 1;
+    }
+  }
+  // Not a wheel a player could use, but cheap to judge: a count of each letter.
+  std::array<int, 256> left;  // set for the wheel's letters only
   for (std::size_t i = 0; i < wheel.size(); i += 2) {
     const auto c = static_cast<unsigned char>(wheel[i]);
-    std::uint64_t& bits = on_wheel[c >> 6];
-    if (!((bits >> (c & 63)) & 1u)) left[c] = 0;
-    bits |= std::uint64_t{1} << (c & 63);
+    if (mark_on_wheel(c)) left[c] = 0;
     ++left[c];
   }
-  const auto is_on_wheel = [&](unsigned char c) { return (on_wheel[c >> 6] >> (c & 63)) & 1u; };
-  const std::string_view answers = level.Answers.text();
   std::size_t word_start = 0;
   while (true) {
     std::size_t at = word_start;

@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -15,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/support/headless_game.h"
 #include "engine/core/log.h"
 #include "src/core/data_manager.h"
 
@@ -170,6 +172,22 @@ void BM_JudgeAWordAgainstTheShippedDictionary(benchmark::State& state) {
   DataManager::Clear();
 }
 BENCHMARK(BM_JudgeAWordAgainstTheShippedDictionary);
+
+// The frame of a fresh start in which the home screen's gate opens and the shipped tables are
+// read: the frame a player sees the game start in.
+void BM_TheFrameTheGateOpensIn(benchmark::State& state) {
+  for (auto _ : state) {
+    bench::HeadlessGame game(WW_SOURCE_ASSETS);
+    double gate_frame_sec = 0;
+    while (!GameManager::DataLoaded()) {
+      const auto start = std::chrono::steady_clock::now();
+      game.step();
+      gate_frame_sec = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.SetIterationTime(gate_frame_sec);
+  }
+}
+BENCHMARK(BM_TheFrameTheGateOpensIn)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wordwheel

@@ -10,7 +10,6 @@
 //   std::string_view third = level.Answers[2];   // walks the field: fine for a board of 36 words
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <string_view>
 
@@ -50,9 +49,11 @@ class WordList {
    private:
     friend class WordList;
     const_iterator(const char* word, const char* end) : word_(word), end_(end), word_bytes_(length_at(word)) {}
+    // Words are a few letters: a plain loop beats a call into the C library here.
     std::size_t length_at(const char* word) const {
-      const void* separator = std::memchr(word, kSeparator, static_cast<std::size_t>(end_ - word));
-      return static_cast<std::size_t>((separator ? static_cast<const char*>(separator) : end_) - word);
+      const char* at = word;
+      while (at != end_ && *at != kSeparator) ++at;
+      return static_cast<std::size_t>(at - word);
     }
 
     const char* word_ = nullptr;  // null past the end
@@ -85,6 +86,16 @@ class WordList {
     return *it;
   }
   std::string_view front() const { return *begin(); }
+  // Whether `word` is one of the words, compared byte for byte: one search through the field.
+  bool contains(std::string_view word) const {
+    const std::string_view field = text();
+    if (count_ == 0 || word.find(kSeparator) != std::string_view::npos) return false;
+    for (std::size_t at = field.find(word); at != std::string_view::npos; at = field.find(word, at + 1)) {
+      const std::size_t end = at + word.size();
+      if ((at == 0 || field[at - 1] == kSeparator) && (end == field.size() || field[end] == kSeparator)) return true;
+    }
+    return false;
+  }
   std::string_view back() const { return (*this)[count_ - 1]; }
 
   friend bool operator==(const WordList& a, const WordList& b) {

@@ -39,6 +39,15 @@ TEST(WordListTest, AFieldSplitsAtEverySemicolonEmptyWordsIncluded) {
   }
 }
 
+TEST(WordListTest, AWordIsFoundOnlyWhole) {
+  const WordList list(std::string_view("ate;eat;tea;;at"));
+  for (const char* word : {"ate", "eat", "tea", "", "at"}) EXPECT_TRUE(list.contains(word)) << word;
+  for (const char* word : {"a", "te", "ea", "ate;eat", "tea;", "eatt", "t"}) EXPECT_FALSE(list.contains(word)) << word;
+  EXPECT_FALSE(WordList(std::string_view("ate")).contains(""));
+  EXPECT_TRUE(WordList(std::string_view("")).contains(""));
+  EXPECT_FALSE(WordList().contains(""));
+}
+
 TEST(WordListTest, AnEmptyHandleHoldsNoWordAndCopiesReadTheSameText) {
   const WordList none;
   EXPECT_TRUE(none.empty());

@@ -10,8 +10,6 @@ namespace wordwheel {
 namespace {
 
 std::uint64_t hash_of(std::string_view id) { return std::hash<std::string_view>{}(id); }
-std::uint64_t tag_of(std::uint64_t hash) { return hash & 0xFFFF'FFFF'0000'0000ull; }
-std::uint32_t record_of(std::uint64_t slot) { return static_cast<std::uint32_t>(slot); }
 
 }  // namespace
 
@@ -26,23 +24,31 @@ void LevelTable::reserve(std::size_t more) {
 }
 
 void LevelTable::grow_index(std::size_t records) {
-  if (records * 2 <= slots_.size()) return;
-  std::vector<std::uint64_t> old = std::move(slots_);
-  slots_.assign(std::bit_ceil(std::max<std::size_t>(records * 2, 16)), kEmptySlot);
-  for (std::uint64_t slot : old)
-    if (slot != kEmptySlot) index(record_of(slot), hash_of(records_[record_of(slot)].LvID));
+  if (records * 2 < slots_.size()) return;
+  std::vector<std::uint32_t> old = std::move(slots_);
+  const std::uint32_t old_record_mask = record_mask_;
+  slots_.assign(std::bit_ceil(std::max<std::size_t>(records * 2 + 1, 16)), kEmptySlot);
+  // Fewer records than half the slots: a record's place fits in one bit less than a slot number.
+  record_mask_ = static_cast<std::uint32_t>(slots_.size() / 2 - 1);
+  for (std::uint32_t slot : old)
+    if (slot != kEmptySlot) {
+      const std::uint32_t record = slot & old_record_mask;
+      index(record, hash_of(records_[record].LvID));
+    }
 }
 
 void LevelTable::index(std::uint32_t record, std::uint64_t hash) {
   const std::string_view id = records_[record].LvID;
+  const std::uint32_t tag = tag_of(hash);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    if (slots_[slot] == kEmptySlot) {
-      slots_[slot] = tag_of(hash) | record;
+    const std::uint32_t held = slots_[slot];
+    if (held == kEmptySlot) {
+      slots_[slot] = tag | record;
       return;
     }
     // An earlier record keeps the id.
-    if (tag_of(slots_[slot]) == tag_of(hash) && records_[record_of(slots_[slot])].LvID == id) return;
+    if ((held & ~record_mask_) == tag && records_[held & record_mask_].LvID == id) return;
   }
 }
 
@@ -70,11 +76,13 @@ void LevelTable::index_appended() {
 const GameData* LevelTable::find(std::string_view id) const {
   if (slots_.empty()) return nullptr;
   const std::uint64_t hash = hash_of(id);
+  const std::uint32_t tag = tag_of(hash);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    if (slots_[slot] == kEmptySlot) return nullptr;
-    if (tag_of(slots_[slot]) != tag_of(hash)) continue;
-    const GameData& record = records_[record_of(slots_[slot])];
+    const std::uint32_t held = slots_[slot];
+    if (held == kEmptySlot) return nullptr;
+    if ((held & ~record_mask_) != tag) continue;
+    const GameData& record = records_[held & record_mask_];
     if (record.LvID == id) return &record;
   }
 }
@@ -85,6 +93,7 @@ void LevelTable::clear() {
   slots_ = decltype(slots_)();
   texts_ = decltype(texts_)();
   indexed_ = 0;
+  record_mask_ = 0;
 }
 
 }  // namespace wordwheel

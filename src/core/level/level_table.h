@@ -40,16 +40,19 @@ class LevelTable {
   void clear();
 
  private:
-  static constexpr std::uint64_t kEmptySlot = UINT64_MAX;
+  static constexpr std::uint32_t kEmptySlot = UINT32_MAX;
   void grow_index(std::size_t records);
   void index(std::uint32_t record, std::uint64_t hash);
+  // The bits of a slot above the record's place: the same bits of the id's hash.
+  std::uint32_t tag_of(std::uint64_t hash) const { return static_cast<std::uint32_t>(hash >> 32) & ~record_mask_; }
 
   std::vector<std::unique_ptr<std::string>> texts_;
   std::vector<GameData> records_;
-  // Open addressing with linear probing: each slot holds the high half of an id's hash over the
-  // record's place in records_ (so a probe reads a record only when the halves match), or
-  // kEmptySlot. At most half full, and the size a power of two.
-  std::vector<std::uint64_t> slots_;
+  // Open addressing with linear probing: each slot holds a record's place in records_ in its low
+  // bits (record_mask_) and the id's hash in the bits above (so a probe reads a record only when
+  // those match), or kEmptySlot. Under half full, so no place is all ones; the size a power of two.
+  std::vector<std::uint32_t> slots_;
+  std::uint32_t record_mask_ = 0;
   std::size_t indexed_ = 0;  // records_ before this place are in slots_
 };
 

@@ -199,7 +199,7 @@ void GameScene::SetAnswerGroup(int id, int count) {
   const int letters = static_cast<int>(data.Letters.size());
   std::vector<engine::Handle<engine::GameObject>> rows;
   for (int i = first; i < first + count && i < static_cast<int>(data.Answers.size()); ++i) {
-    const std::string& answer = data.Answers[static_cast<std::size_t>(i)];
+    const std::string_view answer = data.Answers[static_cast<std::size_t>(i)];
     const bool reward = Bo_LevelReward && static_cast<int>(answer.size()) == letters;
     engine::GameObject& row = world().instantiate(*row_template, column, false);
     row.set_active(false);
@@ -223,7 +223,7 @@ void GameScene::LayOutDailyList(const GameData& data) {
   List_EmptyAnswer.clear();
   engine::GameObject* row_template = Pref_EA.get();
   if (!row_template || !list) return;
-  for (const std::string& answer : data.Answers) {
+  for (const std::string_view answer : data.Answers) {
     const bool reward = Bo_LevelReward && static_cast<int>(answer.size()) == letters;
     engine::GameObject& row = world().instantiate(*row_template, &list->game_object(), false);
     row.set_active(false);
@@ -245,7 +245,7 @@ void GameScene::LayOutWheel(const GameData& data) {
   // screen), the letters keep to it.
   const float wheel_scale = centre->transform().lossy_scale().x;
   for (int i = 0; i < count; ++i) {
-    const std::string& content = data.Letters[static_cast<std::size_t>(i)];
+    const std::string content(data.Letters[static_cast<std::size_t>(i)]);
     engine::GameObject& object = world().instantiate(
         *letter_template, origin + BoardRules::WheelOffset(i, count) * wheel_scale, centre);
     object.transform().set_local_euler_angles({0, 0, Chance().range(-kLetterTiltDeg, kLetterTiltDeg)});

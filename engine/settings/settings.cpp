@@ -22,10 +22,24 @@ SettingsOpenResult Settings::open(const std::filesystem::path& path, const Local
   return result;
 }
 
-Settings::Settings(std::unique_ptr<SettingsBackend> backend, Log& log)
-    : backend_(std::move(backend)), log_(log), values_(backend_->take_loaded()) {}
+namespace {
+
+// Past this many cached keys (about 2 MB), a commit empties the cache: the keys in use come back
+// on their next read, while a copy of the whole dictionary does not stay in memory.
+constexpr std::size_t kMaxCachedKeys = 16384;
+
+}  // namespace
+
+Settings::Settings(std::unique_ptr<SettingsBackend> backend, Log& log) : backend_(std::move(backend)), log_(log) {
+  if (std::optional<SettingsMap> everything = backend_->take_everything()) {
+    cache_is_complete_ = true;
+    cache_.reserve(everything->size());
+    for (auto& [key, value] : *everything) cache_.emplace(key, std::move(value));
+  }
+}
 
 Settings::~Settings() {
+  requeue_if_replaced();
   if (!has_pending_writes()) return;
   const std::size_t count = pending_.size() + (wipe_pending_ ? 1 : 0);
   const SettingsStatus status = backend_->commit_at_close(wipe_pending_, pending_);
@@ -34,32 +48,84 @@ Settings::~Settings() {
   }
 }
 
+const SettingValue* Settings::current(std::string_view key) const {
+  if (const auto it = pending_.find(key); it != pending_.end()) return it->second ? &*it->second : nullptr;
+  if (wipe_pending_) return nullptr;
+  return stored(key);
+}
+
+const SettingValue* Settings::stored(std::string_view key) const {
+  if (const auto it = cache_.find(key); it != cache_.end()) return it->second ? &*it->second : nullptr;
+  if (cache_is_complete_) return nullptr;
+  SettingsLookup found = backend_->find(key);
+  if (backend_->take_replaced()) {
+    // The lookup found the store damaged and a fresh one in its place: the cache described the
+    // old one, and the answer comes from the new one.
+    requeue_replaced_cache();
+    if (const auto it = pending_.find(key); it != pending_.end()) return it->second ? &*it->second : nullptr;
+  }
+  // A failed read is not remembered: the next read asks again.
+  if (found.failed) return nullptr;
+  const auto it = cache_.emplace(std::string(key), std::move(found.value)).first;
+  return it->second ? &*it->second : nullptr;
+}
+
+void Settings::requeue_if_replaced() const {
+  if (backend_->take_replaced()) requeue_replaced_cache();
+}
+
+void Settings::requeue_replaced_cache() const {
+  for (auto& [key, value] : cache_) pending_.try_emplace(key, std::move(value));
+  cache_.clear();
+}
+
+void Settings::trim_cache() {
+  if (!cache_is_complete_ && cache_.size() > kMaxCachedKeys) cache_.clear();
+}
+
 namespace {
 
 template <class T>
-const T* find_as(const SettingsMap& values, std::string_view key) {
-  const auto it = values.find(key);
-  return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+const T* as(const SettingValue* value) {
+  return value ? std::get_if<T>(value) : nullptr;
 }
 
 }  // namespace
 
 int Settings::get_int(std::string_view key, int default_value) const {
-  const int* value = find_as<int>(values_, key);
+  const int* value = as<int>(current(key));
   return value ? *value : default_value;
 }
 
 float Settings::get_float(std::string_view key, float default_value) const {
-  const float* value = find_as<float>(values_, key);
+  const float* value = as<float>(current(key));
   return value ? *value : default_value;
 }
 
 std::string Settings::get_string(std::string_view key, std::string_view default_value) const {
-  const std::string* value = find_as<std::string>(values_, key);
+  const std::string* value = as<std::string>(current(key));
   return value ? *value : std::string(default_value);
 }
 
-bool Settings::has_key(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Settings::has_key(std::string_view key) const { return current(key) != nullptr; }
+
+std::size_t Settings::size() const {
+  requeue_if_replaced();
+  std::size_t count = 0;
+  if (!wipe_pending_) {
+    if (cache_is_complete_) {
+      for (const auto& [key, value] : cache_) count += value ? 1 : 0;
+    } else {
+      count = backend_->count();
+    }
+  }
+  for (const auto& [key, value] : pending_) {
+    const bool was_stored = !wipe_pending_ && stored(key) != nullptr;
+    if (value && !was_stored) ++count;
+    if (!value && was_stored) --count;
+  }
+  return count;
+}
 
 void Settings::set_int(std::string_view key, int value) { set_value(key, value); }
 
@@ -76,14 +142,8 @@ void Settings::set_float(std::string_view key, float value) {
 void Settings::set_string(std::string_view key, std::string_view value) { set_value(key, std::string(value)); }
 
 void Settings::set_value(std::string_view key, SettingValue value) {
-  auto it = values_.find(key);
-  if (it != values_.end()) {
-    // The game writes some keys every frame with the value they already hold.
-    if (it->second == value) return;
-    it->second = value;
-  } else {
-    values_.emplace(std::string(key), value);
-  }
+  // The game writes some keys every frame with the value they already hold.
+  if (const SettingValue* now = current(key); now && *now == value) return;
   auto pending = pending_.find(key);
   if (pending != pending_.end()) {
     pending->second = std::move(value);
@@ -93,9 +153,7 @@ void Settings::set_value(std::string_view key, SettingValue value) {
 }
 
 void Settings::delete_key(std::string_view key) {
-  auto it = values_.find(key);
-  if (it == values_.end()) return;
-  values_.erase(it);
+  if (!current(key)) return;
   auto pending = pending_.find(key);
   if (pending != pending_.end()) {
     pending->second.reset();
@@ -105,12 +163,12 @@ void Settings::delete_key(std::string_view key) {
 }
 
 void Settings::delete_all() {
-  values_.clear();
   pending_.clear();
   wipe_pending_ = true;
 }
 
 bool Settings::commit() {
+  requeue_if_replaced();
   if (!has_pending_writes()) return true;
   const SettingsStatus status = backend_->commit(wipe_pending_, pending_);
   if (!status.ok()) {
@@ -131,8 +189,14 @@ bool Settings::commit() {
   commit_failing_ = false;
   failures_in_a_row_ = 0;
   frames_until_retry_ = 0;
+  if (wipe_pending_) cache_.clear();
+  for (auto& [key, value] : pending_) cache_.insert_or_assign(key, std::move(value));
   pending_.clear();
   wipe_pending_ = false;
+  // A commit that found the store damaged wrote this batch to the fresh store; the rest of what
+  // the game has seen follows in the next commit.
+  requeue_if_replaced();
+  trim_cache();
   return true;
 }
 
@@ -150,8 +214,26 @@ void Settings::attach_to(World& world) {
 }
 
 nlohmann::json Settings::dump_json() const {
+  requeue_if_replaced();
+  SettingsMap everything;
+  if (!wipe_pending_) {
+    if (cache_is_complete_) {
+      for (const auto& [key, value] : cache_) {
+        if (value) everything.emplace(key, *value);
+      }
+    } else {
+      backend_->for_each([&](const std::string& key, const SettingValue& value) { everything.insert_or_assign(key, value); });
+    }
+  }
+  for (const auto& [key, value] : pending_) {
+    if (value) {
+      everything.insert_or_assign(key, *value);
+    } else {
+      everything.erase(key);
+    }
+  }
   nlohmann::json dump = nlohmann::json::object();
-  for (const auto& [key, value] : values_) {
+  for (const auto& [key, value] : everything) {
     if (const int* i = std::get_if<int>(&value)) {
       dump[key] = *i;
     } else if (const float* f = std::get_if<float>(&value)) {

@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "engine/settings/clean_close_mark.h"
 #include "engine/settings/settings_files.h"
 #include "engine/settings/wal_checkpointer.h"
 
@@ -22,6 +24,17 @@ namespace {
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, "
     "kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL)";
+// The table exactly as the game makes it: only then is every key it holds found through the
+// key's index as the game spells it (a scribbled schema may use another collation or none).
+constexpr const char* kGamesTable =
+    "CREATE TABLE settings(key TEXT PRIMARY KEY, "
+    "kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL)";
+// One key through its index, with the row it points at read from the table itself: a row whose
+// key is not the one the index holds (or no row at all) is damage that the file's structure does
+// not show, and every write of the key would land on the wrong row.
+constexpr const char* kFind =
+    "SELECT found.key IS ?1, found.kind, found.value FROM settings AS indexed "
+    "LEFT JOIN settings AS found ON found.rowid = indexed.rowid WHERE indexed.key = ?1";
 constexpr const char* kUpsert =
     "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
@@ -87,7 +100,7 @@ std::string_view column_text(sqlite3_stmt* statement, int column) {
 
 struct SqliteSettingsBackend::Connection {
   Database db;
-  Statement begin, commit, rollback, upsert, erase, erase_all;
+  Statement begin, commit, rollback, upsert, erase, erase_all, find;
   bool is_wal = false;
   // Last: it stops before the statements and the database go, so the game's connection is the
   // last to close and does the final checkpoint.
@@ -120,7 +133,7 @@ struct Attempt {
   Verdict verdict = Verdict::Failed;
   std::string reason;
   std::unique_ptr<SqliteSettingsBackend::Connection> connection;
-  SettingsMap loaded;
+  std::optional<SettingsMap> loaded;  // set when the file cannot be read on demand
   std::string warning;
 };
 
@@ -170,40 +183,72 @@ Attempt fail(Attempt attempt, int rc, std::string_view during) {
   return attempt;
 }
 
+// The value of a row whose kind and value are in columns `kind` and `kind + 1`; nullopt for a
+// kind the game does not know.
+std::optional<SettingValue> value_of_row(sqlite3_stmt* row, int kind_column) {
+  const auto kind = parse_setting_kind(column_text(row, kind_column));
+  if (!kind) return std::nullopt;
+  switch (*kind) {
+    case SettingKind::Int: {
+      const std::int64_t wide = sqlite3_column_int64(row, kind_column + 1);
+      return static_cast<int>(std::clamp<std::int64_t>(wide, INT_MIN, INT_MAX));
+    }
+    case SettingKind::Float: return static_cast<float>(sqlite3_column_double(row, kind_column + 1));
+    case SettingKind::String: return std::string(column_text(row, kind_column + 1));
+  }
+  return std::nullopt;
+}
+
+// Visits every row of a known kind, in the table's order; counts the others in `unknown_kinds`.
+// Stops at the first error and returns it: the rows visited before it stay visited.
+template <class Visit>
+int read_rows(sqlite3* db, int& unknown_kinds, Visit&& visit) {
+  Statement select;
+  int rc = prepare(db, "SELECT key, kind, value FROM settings", select);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+    std::optional<SettingValue> value = value_of_row(select.get(), 1);
+    if (value) {
+      visit(column_text(select.get(), 0), std::move(*value));
+    } else {
+      ++unknown_kinds;
+    }
+  }
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
 int load_all(sqlite3* db, SettingsMap& loaded, std::string& warning) {
   // Sizing the map once is a third of the load time of a big store; counting costs little.
   std::string count;
   int rc = run(db, "SELECT count(*) FROM settings", &count);
   if (rc != SQLITE_OK) return rc;
   loaded.reserve(std::stoul(count));
-  Statement select;
-  rc = prepare(db, "SELECT key, kind, value FROM settings", select);
-  if (rc != SQLITE_OK) return rc;
   int unknown_kinds = 0;
-  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-    sqlite3_stmt* row = select.get();
-    const auto kind = parse_setting_kind(column_text(row, 1));
-    if (!kind) {
-      ++unknown_kinds;
-      continue;
-    }
-    std::string key(column_text(row, 0));
-    switch (*kind) {
-      case SettingKind::Int: {
-        const std::int64_t wide = sqlite3_column_int64(row, 2);
-        loaded.insert_or_assign(std::move(key), static_cast<int>(std::clamp<std::int64_t>(wide, INT_MIN, INT_MAX)));
-        break;
-      }
-      case SettingKind::Float:
-        loaded.insert_or_assign(std::move(key), static_cast<float>(sqlite3_column_double(row, 2)));
-        break;
-      case SettingKind::String: loaded.insert_or_assign(std::move(key), std::string(column_text(row, 2))); break;
-    }
-  }
+  rc = read_rows(db, unknown_kinds, [&](std::string_view key, SettingValue value) {
+    loaded.insert_or_assign(std::string(key), std::move(value));
+  });
   if (unknown_kinds > 0) {
     warning = "Settings: skipped " + std::to_string(unknown_kinds) + " entries of an unknown kind";
   }
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  return rc;
+}
+
+// Whether every entry of the file can be found through the key's index as the game spells keys:
+// the game's own table, and every key stored as text of a known kind. Anything else (written by
+// an outside tool) is read whole at open, as it always was, so the game sees it as before.
+int reads_on_demand(sqlite3* db, bool& on_demand) {
+  std::string schema, odd_rows;
+  int rc = run(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'settings'", &schema);
+  if (rc != SQLITE_OK) return rc;
+  on_demand = false;
+  if (schema != kGamesTable) return SQLITE_OK;
+  rc = run(db,
+           "SELECT EXISTS (SELECT 1 FROM settings WHERE typeof(key) <> 'text' "
+           "OR kind NOT IN ('int','float','string'))",
+           &odd_rows);
+  if (rc != SQLITE_OK) return rc;
+  on_demand = odd_rows == "0";
+  return SQLITE_OK;
 }
 
 // SQLite's own test for "not a database" is this header, but SQLite reaches it only after it has
@@ -231,7 +276,9 @@ bool has_unknown_format_version(const std::filesystem::path& path) {
   return write_version > 2 || read_version > 2;
 }
 
-Attempt try_open(const std::filesystem::path& path) {
+// `check_whole_file`: false only for a file known to be as a checked store left it (see
+// clean_close_mark.h); the checks that read every page are skipped then.
+Attempt try_open(const std::filesystem::path& path, bool check_whole_file) {
   Attempt attempt;
   if (has_foreign_header(path)) {
     attempt.verdict = Verdict::Damaged;
@@ -279,10 +326,15 @@ Attempt try_open(const std::filesystem::path& path) {
   // entry, and every write of that key would land on the row of another key, lost at the next
   // start. It doubles the check's share of the open: bench_settings' BM_Open100kStore went from
   // about 57 to 111 ms of CPU time for a store of 100,000 keys.
+  //
+  // A file that a clean close left as checked skips it: the check is linear in the file's size
+  // (about 1.3 s for a million keys), and reads on demand still catch a row out of step with its
+  // index (see kFind).
   std::string check, second_check;
-  if ((rc = run(db, "PRAGMA ignore_check_constraints=ON")) != SQLITE_OK ||
+  if (!check_whole_file) check = "ok";
+  if (check_whole_file && ((rc = run(db, "PRAGMA ignore_check_constraints=ON")) != SQLITE_OK ||
       (rc = run(db, "PRAGMA integrity_check", &check, &second_check)) != SQLITE_OK ||
-      (rc = run(db, "PRAGMA ignore_check_constraints=OFF")) != SQLITE_OK) {
+      (rc = run(db, "PRAGMA ignore_check_constraints=OFF")) != SQLITE_OK)) {
     return fail(std::move(attempt), rc, "checking");
   }
   if (check != "ok") {
@@ -293,8 +345,15 @@ Attempt try_open(const std::filesystem::path& path) {
     return attempt;
   }
   if ((rc = run(db, kCreateTable)) != SQLITE_OK) return fail(std::move(attempt), rc, "creating the table");
-  if ((rc = load_all(db, attempt.loaded, attempt.warning)) != SQLITE_OK) {
+  bool on_demand = !check_whole_file;
+  if (check_whole_file && (rc = reads_on_demand(db, on_demand)) != SQLITE_OK) {
     return fail(std::move(attempt), rc, "reading");
+  }
+  if (!on_demand) {
+    attempt.loaded.emplace();
+    if ((rc = load_all(db, *attempt.loaded, attempt.warning)) != SQLITE_OK) {
+      return fail(std::move(attempt), rc, "reading");
+    }
   }
   const std::pair<Statement*, const char*> statements[] = {
       {&c.begin, "BEGIN IMMEDIATE"},
@@ -303,6 +362,7 @@ Attempt try_open(const std::filesystem::path& path) {
       {&c.upsert, kUpsert},
       {&c.erase, "DELETE FROM settings WHERE key = ?1"},
       {&c.erase_all, "DELETE FROM settings"},
+      {&c.find, kFind},
   };
   for (const auto& [statement, sql] : statements) {
     if ((rc = prepare(db, sql, *statement)) != SQLITE_OK) {
@@ -355,9 +415,16 @@ std::string refusal_of_the_games_writes(SqliteSettingsBackend::Connection& c) {
 }
 
 // Creates the file (mode 0600) and opens it.
-Attempt create_and_open(const std::filesystem::path& path) {
+Attempt create_and_open(const std::filesystem::path& path, bool check_whole_file = true) {
   if (std::string error = create_private_file(path); !error.empty()) return {Verdict::Failed, error, nullptr, {}, {}};
-  return try_open(path);
+  return try_open(path, check_whole_file);
+}
+
+void start_checkpointer(SqliteSettingsBackend::Connection& connection, const std::filesystem::path& path) {
+  if (!connection.is_wal) return;
+  // Replaces SQLite's automatic checkpoint, which would run inside the game's commit.
+  connection.checkpointer = std::make_unique<WalCheckpointer>(path);
+  sqlite3_wal_hook(connection.db.get(), on_wal_commit, connection.checkpointer.get());
 }
 
 }  // namespace
@@ -383,7 +450,9 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, 
     }
     lock = std::move(taken.lock);
   }
-  Attempt attempt = create_and_open(path);
+  // Only the owner trusts (and so uses up) the mark: a reader beside a running game finds none.
+  const bool left_as_checked = access == SettingsAccess::Owner && take_clean_close_mark(path);
+  Attempt attempt = create_and_open(path, !left_as_checked);
   // A reader beside a running game writes nothing, not even a trial row.
   if (attempt.verdict == Verdict::Ok && access == SettingsAccess::Owner) {
     if (std::string refusal = refusal_of_the_games_writes(*attempt.connection); !refusal.empty()) {
@@ -407,14 +476,9 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, 
     return result;
   }
   if (!attempt.warning.empty()) log.warning(attempt.warning);
-  Connection& connection = *attempt.connection;
-  if (connection.is_wal) {
-    // Replaces SQLite's automatic checkpoint, which would run inside the game's commit.
-    connection.checkpointer = std::make_unique<WalCheckpointer>(path);
-    sqlite3_wal_hook(connection.db.get(), on_wal_commit, connection.checkpointer.get());
-  }
+  start_checkpointer(*attempt.connection, path);
   result.backend.reset(new SqliteSettingsBackend(path, std::move(lock), std::move(attempt.connection),
-                                                 std::move(attempt.loaded), log));
+                                                 std::move(attempt.loaded), clock, log));
   return result;
 }
 
@@ -476,27 +540,130 @@ std::string SqliteSettingsBackend::read(const std::filesystem::path& path, Setti
 }
 
 SqliteSettingsBackend::SqliteSettingsBackend(std::filesystem::path path, std::unique_ptr<StoreLock> lock,
-                                             std::unique_ptr<Connection> connection, SettingsMap loaded, Log& log)
+                                             std::unique_ptr<Connection> connection,
+                                             std::optional<SettingsMap> loaded, const LocalClock& clock, Log& log)
     : path_(std::move(path)),
       lock_(std::move(lock)),
       connection_(std::move(connection)),
+      reads_on_demand_(!loaded),
       loaded_(std::move(loaded)),
+      clock_(clock),
       log_(log) {}
 
 int SqliteSettingsBackend::checkpoints_completed() const {
-  return connection_->checkpointer ? connection_->checkpointer->completed_count() : 0;
+  return connection_ && connection_->checkpointer ? connection_->checkpointer->completed_count() : 0;
 }
 
 void SqliteSettingsBackend::limit_size_pages(int pages) {
   // SQLite's own ceiling when the limit is lifted.
   const std::string sql =
       "PRAGMA max_page_count=" + (pages > 0 ? std::to_string(pages) : std::string("4294967294"));
-  run(connection_->db.get(), sql.c_str());
+  if (connection_) run(connection_->db.get(), sql.c_str());
 }
 
-SqliteSettingsBackend::~SqliteSettingsBackend() = default;
+SqliteSettingsBackend::~SqliteSettingsBackend() {
+  // Closing copies the log back and removes it; only then is the file what the mark vouches for.
+  // The lock is still held, so no other game has touched it in between.
+  connection_.reset();
+  if (lock_ && reads_on_demand_ && !damage_seen_) write_clean_close_mark(path_);
+}
 
-SettingsMap SqliteSettingsBackend::take_loaded() { return std::exchange(loaded_, {}); }
+std::optional<SettingsMap> SqliteSettingsBackend::take_everything() { return std::exchange(loaded_, std::nullopt); }
+
+SettingsLookup SqliteSettingsBackend::find(std::string_view key) {
+  SettingsLookup found = find_once(key);
+  // Once at most: the fresh store in place of a damaged one answers for itself.
+  if (found.failed && !damage_.empty()) {
+    replace_damaged_store(std::exchange(damage_, {}));
+    found = find_once(key);
+    damage_.clear();
+  }
+  return found;
+}
+
+SettingsLookup SqliteSettingsBackend::find_once(std::string_view key) {
+  if (!connection_) return {std::nullopt, true};
+  sqlite3_stmt* find = connection_->find.get();
+  sqlite3_bind_text64(find, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+  SettingsLookup found;
+  int rc = sqlite3_step(find);
+  if (rc == SQLITE_ROW) {
+    if (sqlite3_column_int(find, 0) != 1) {
+      found.failed = true;
+      damage_ = "the row of \"" + std::string(key) + "\" is out of step with its index";
+    } else {
+      found.value = value_of_row(find, 1);
+    }
+    rc = sqlite3_step(find);  // a key is stored once; a second row would be damage the check finds
+  }
+  if (rc != SQLITE_DONE && rc != SQLITE_ROW && !found.failed) {
+    found.failed = true;
+    if (is_damage(connection_->db.get(), rc)) {
+      damage_ = "reading \"" + std::string(key) + "\": " + sqlite_reason(connection_->db.get(), rc);
+    } else if (!read_failed_) {
+      read_failed_ = true;
+      log_.warning("Settings: could not read \"" + std::string(key) + "\" (" + sqlite_reason(connection_->db.get(), rc) +
+                   "); it reads as absent until the store answers again");
+    }
+  }
+  sqlite3_reset(find);
+  sqlite3_clear_bindings(find);
+  if (!found.failed) read_failed_ = false;
+  return found;
+}
+
+std::size_t SqliteSettingsBackend::count() {
+  if (!connection_) return 0;
+  std::string count;
+  if (run(connection_->db.get(), "SELECT count(*) FROM settings", &count) != SQLITE_OK) return 0;
+  return static_cast<std::size_t>(std::stoull(count));
+}
+
+void SqliteSettingsBackend::for_each(
+    const std::function<void(const std::string& key, const SettingValue& value)>& visit) {
+  if (!connection_) return;
+  int unknown_kinds = 0;
+  std::string key;
+  read_rows(connection_->db.get(), unknown_kinds, [&](std::string_view row_key, const SettingValue& value) {
+    key.assign(row_key);
+    visit(key, value);
+  });
+}
+
+bool SqliteSettingsBackend::take_replaced() { return std::exchange(replaced_, false); }
+
+void SqliteSettingsBackend::replace_damaged_store(const std::string& reason) {
+  damage_seen_ = true;
+  // Everything that can still be read goes over to the fresh store; the damaged file keeps the rest.
+  SettingsChanges saved;
+  int unknown_kinds = 0;
+  read_rows(connection_->db.get(), unknown_kinds,
+            [&](std::string_view key, SettingValue value) { saved.insert_or_assign(std::string(key), std::move(value)); });
+  connection_.reset();
+  const std::string damaged = "Settings: " + path_.string() + " is damaged (" + reason + ")";
+  std::string move_error;
+  const std::filesystem::path aside = move_aside(path_, file_stamp(clock_.now()), move_error);
+  if (aside.empty()) {
+    // Left in place, it still takes writes; the next start checks it in full.
+    Attempt again = try_open(path_, false);
+    if (again.verdict == Verdict::Ok) connection_ = std::move(again.connection);
+    log_.error(damaged + " and could not be moved aside (" + move_error + "); still using it");
+    return;
+  }
+  Attempt fresh = create_and_open(path_);
+  if (fresh.verdict != Verdict::Ok) {
+    log_.error(damaged + "; moved it aside to " + aside.string() + " but cannot make a fresh store (" +
+               fresh.reason + "): changes are kept in memory only");
+    return;
+  }
+  connection_ = std::move(fresh.connection);
+  start_checkpointer(*connection_, path_);
+  const SettingsStatus copied = write_batch(false, saved);
+  log_.error(damaged + "; moved it aside to " + aside.string() + " and carried on with a fresh store holding " +
+             (copied.ok() ? std::to_string(saved.size()) + " entries it could still read"
+                          : "only the game's own changes (" + copied.error + ")"));
+  replaced_ = true;
+}
 
 
 SettingsStatus SqliteSettingsBackend::commit(bool wipe_first, const SettingsChanges& changes) {
@@ -504,7 +671,17 @@ SettingsStatus SqliteSettingsBackend::commit(bool wipe_first, const SettingsChan
   if (out_of_room_ && !batch_may_fit(changes)) {
     return {"no room on the disk for " + std::to_string(changes.size()) + " changes"};
   }
-  return write_batch(wipe_first, changes);
+  return write_batch_or_replace_damage(wipe_first, changes);
+}
+
+SettingsStatus SqliteSettingsBackend::write_batch_or_replace_damage(bool wipe_first, const SettingsChanges& changes) {
+  SettingsStatus status = write_batch(wipe_first, changes);
+  if (!status.ok() && !damage_.empty()) {
+    replace_damaged_store(std::exchange(damage_, {}));
+    status = write_batch(wipe_first, changes);
+    damage_.clear();
+  }
+  return status;
 }
 
 bool SqliteSettingsBackend::batch_may_fit(const SettingsChanges& changes) const {
@@ -532,6 +709,7 @@ bool SqliteSettingsBackend::batch_may_fit(const SettingsChanges& changes) const 
 }
 
 SettingsStatus SqliteSettingsBackend::write_batch(bool wipe_first, const SettingsChanges& changes) {
+  if (!connection_) return {"the settings file could not be opened again after damage"};
   Connection& c = *connection_;
   sqlite3* db = c.db.get();
   int rc = step_once(c.begin.get());
@@ -539,6 +717,7 @@ SettingsStatus SqliteSettingsBackend::write_batch(bool wipe_first, const Setting
   auto abandon = [&](std::string_view during) {
     std::string error = std::string(during) + ": " + sqlite_reason(db, rc);
     out_of_room_ = (rc & 0xff) == SQLITE_FULL;
+    if (is_damage(db, rc)) damage_ = error;
     if (!sqlite3_get_autocommit(db)) step_once(c.rollback.get());
     return SettingsStatus{std::move(error)};
   };
@@ -562,12 +741,12 @@ SettingsStatus SqliteSettingsBackend::write_batch(bool wipe_first, const Setting
 }
 
 SettingsStatus SqliteSettingsBackend::commit_at_close(bool wipe_first, const SettingsChanges& changes) {
-  sqlite3* db = connection_->db.get();
-  sqlite3_busy_timeout(db, kCloseBusyTimeoutMs);
+  if (!connection_) return write_batch(wipe_first, changes);
+  sqlite3_busy_timeout(connection_->db.get(), kCloseBusyTimeoutMs);
   // The last chance: tried for real, whatever the file system said before.
   SettingsStatus status;
-  if (wipe_first || !changes.empty()) status = write_batch(wipe_first, changes);
-  sqlite3_busy_timeout(db, 0);
+  if (wipe_first || !changes.empty()) status = write_batch_or_replace_damage(wipe_first, changes);
+  if (connection_) sqlite3_busy_timeout(connection_->db.get(), 0);
   return status;
 }
 

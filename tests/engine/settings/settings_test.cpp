@@ -20,7 +20,13 @@ namespace {
 class BorrowedBackend final : public SettingsBackend {
  public:
   explicit BorrowedBackend(SettingsBackend& owner) : owner_(owner) {}
-  SettingsMap take_loaded() override { return owner_.take_loaded(); }
+  std::optional<SettingsMap> take_everything() override { return owner_.take_everything(); }
+  SettingsLookup find(std::string_view key) override { return owner_.find(key); }
+  std::size_t count() override { return owner_.count(); }
+  void for_each(const std::function<void(const std::string&, const SettingValue&)>& visit) override {
+    owner_.for_each(visit);
+  }
+  bool take_replaced() override { return owner_.take_replaced(); }
   SettingsStatus commit(bool wipe_first, const SettingsChanges& changes) override {
     return owner_.commit(wipe_first, changes);
   }

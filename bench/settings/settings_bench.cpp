@@ -16,6 +16,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/world.h"
+#include "engine/settings/clean_close_mark.h"
 #include "engine/settings/memory_settings_backend.h"
 #include "engine/settings/settings.h"
 #include "engine/settings/sqlite_settings_backend.h"
@@ -294,6 +295,25 @@ void BM_OpenStoreOfKeys(benchmark::State& state) {
   state.counters["keys"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_OpenStoreOfKeys)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The start after a crash, or the first one of a new build: no mark of a clean close, so the
+// whole file is checked first.
+void BM_OpenStoreOfKeysAfterAnUncleanClose(benchmark::State& state) {
+  GeneratedStore& store = store_of(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::error_code ignored;
+    std::filesystem::remove(clean_close_mark_path(store.file()), ignored);
+    state.ResumeTiming();
+    time_one_start(state, store.file(), store.clock(), store.log());
+  }
+  state.counters["keys"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_OpenStoreOfKeysAfterAnUncleanClose)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 // A returning player's start: the whole dictionary copied into the store.
 void BM_OpenStoreHoldingTheDictionary(benchmark::State& state) {

@@ -49,7 +49,10 @@ Settings::~Settings() {
 }
 
 const SettingValue* Settings::current(std::string_view key) const {
-  if (const auto it = pending_.find(key); it != pending_.end()) return it->second ? &*it->second : nullptr;
+  // Most reads come between commits, with nothing pending: no second hash of the key for them.
+  if (!pending_.empty()) {
+    if (const auto it = pending_.find(key); it != pending_.end()) return it->second ? &*it->second : nullptr;
+  }
   if (wipe_pending_) return nullptr;
   return stored(key);
 }

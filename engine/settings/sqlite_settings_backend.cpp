@@ -6,28 +6,25 @@
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cstdint>
-#include <cstring>
-#include <fstream>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/settings/clean_close_mark.h"
 #include "engine/settings/settings_files.h"
+#include "engine/settings/sqlite_helpers.h"
+#include "engine/settings/sqlite_settings_rows.h"
 #include "engine/settings/wal_checkpointer.h"
 
 namespace engine {
+
+using namespace sqlite;
+
 namespace {
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, "
-    "kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL)";
-// The table exactly as the game makes it: only then is every key it holds found through the
-// key's index as the game spells it (a scribbled schema may use another collation or none).
-constexpr const char* kGamesTable =
-    "CREATE TABLE settings(key TEXT PRIMARY KEY, "
     "kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL)";
 // One key through its index, with the row it points at read from the table itself: a row whose
 // key is not the one the index holds (or no row at all) is damage that the file's structure does
@@ -48,53 +45,9 @@ constexpr int kCheckpointFrames = 1000;
 // without end, so past this size the commit checkpoints by itself, as SQLite would.
 constexpr int kForcedCheckpointFrames = 10 * kCheckpointFrames;
 
-struct StatementFinalizer {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
-struct DatabaseCloser {
-  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
-
 // Damaged: the file's content is at fault, moving it aside helps. Failed: the place or the
 // machine is at fault (no permission, no space), a fresh file would not help.
 enum class Verdict { Ok, Damaged, Failed };
-
-// True when SQLite cannot get memory for a small database of its own either.
-bool memory_is_short() {
-  sqlite3* probe = nullptr;
-  const bool works = sqlite3_open(":memory:", &probe) == SQLITE_OK &&
-                     sqlite3_exec(probe, "CREATE TABLE t(x); INSERT INTO t VALUES(zeroblob(65536))", nullptr, nullptr,
-                                  nullptr) == SQLITE_OK;
-  sqlite3_close(probe);
-  return !works;
-}
-
-bool is_damage(sqlite3* db, int rc) {
-  const int primary = rc & 0xff;
-  // A record that claims more bytes than SQLite's limit can only come from the file.
-  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_TOOBIG) return true;
-  // Some damage (a first page whose records claim more than the file holds) comes back as "out of
-  // memory"; it is the file's fault unless memory really is short.
-  if (primary == SQLITE_NOMEM) return !memory_is_short();
-  // A header whose schema format number no SQLite knows: the file's content, not the place, is at
-  // fault. SQLite has no code of its own for it, only this message.
-  return primary == SQLITE_ERROR && db && std::strcmp(sqlite3_errmsg(db), "unsupported file format") == 0;
-}
-
-std::string sqlite_reason(sqlite3* db, int rc) {
-  std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-  if (reason.empty()) reason = sqlite3_errstr(rc);
-  return reason;
-}
-
-std::string_view column_text(sqlite3_stmt* statement, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
-              : std::string_view();
-}
 
 }  // namespace
 
@@ -109,25 +62,6 @@ struct SqliteSettingsBackend::Connection {
 
 namespace {
 
-int step_once(sqlite3_stmt* statement) {
-  const int rc = sqlite3_step(statement);
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
-  return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
-}
-
-void bind_value(sqlite3_stmt* upsert, const SettingValue& value) {
-  const std::string_view kind = to_string(kind_of(value));
-  sqlite3_bind_text(upsert, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_STATIC);
-  if (const int* i = std::get_if<int>(&value)) {
-    sqlite3_bind_int64(upsert, 3, *i);
-  } else if (const float* f = std::get_if<float>(&value)) {
-    sqlite3_bind_double(upsert, 3, float_to_decimal_double(*f));
-  } else {
-    const auto& s = std::get<std::string>(value);
-    sqlite3_bind_text64(upsert, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
-  }
-}
 
 struct Attempt {
   Verdict verdict = Verdict::Failed;
@@ -137,143 +71,11 @@ struct Attempt {
   std::string warning;
 };
 
-// Runs `sql` to the end; the first column of the first row goes to `first_row` when asked.
-int run(sqlite3* db, const char* sql, std::string* first_row = nullptr, std::string* second_row = nullptr) {
-  sqlite3_stmt* raw = nullptr;
-  int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-  Statement statement(raw);
-  if (rc != SQLITE_OK) return rc;
-  int row = 0;
-  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-    std::string* target = row == 0 ? first_row : row == 1 ? second_row : nullptr;
-    if (target) *target = column_text(raw, 0);
-    ++row;
-  }
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-// integrity_check reports in many lines; the log wants one, short enough to read.
-std::string one_line(std::string_view report) {
-  constexpr std::string_view kBanner = "*** in database main ***";
-  if (report.substr(0, kBanner.size()) == kBanner) report.remove_prefix(kBanner.size());
-  std::string line;
-  for (char c : report) {
-    if (c != '\n') {
-      line += c;
-    } else if (!line.empty()) {
-      line += "; ";
-    }
-  }
-  constexpr std::size_t kMaxLength = 160;
-  if (line.size() > kMaxLength) line = line.substr(0, kMaxLength) + " ...";
-  return line;
-}
-
-int prepare(sqlite3* db, const char* sql, Statement& out) {
-  sqlite3_stmt* raw = nullptr;
-  const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
-  out.reset(raw);
-  return rc;
-}
-
 Attempt fail(Attempt attempt, int rc, std::string_view during) {
   attempt.verdict = is_damage(attempt.connection->db.get(), rc) ? Verdict::Damaged : Verdict::Failed;
   attempt.reason = std::string(during) + ": " + sqlite_reason(attempt.connection->db.get(), rc);
   attempt.connection.reset();
   return attempt;
-}
-
-// The value of a row whose kind and value are in columns `kind` and `kind + 1`; nullopt for a
-// kind the game does not know.
-std::optional<SettingValue> value_of_row(sqlite3_stmt* row, int kind_column) {
-  const auto kind = parse_setting_kind(column_text(row, kind_column));
-  if (!kind) return std::nullopt;
-  switch (*kind) {
-    case SettingKind::Int: {
-      const std::int64_t wide = sqlite3_column_int64(row, kind_column + 1);
-      return static_cast<int>(std::clamp<std::int64_t>(wide, INT_MIN, INT_MAX));
-    }
-    case SettingKind::Float: return static_cast<float>(sqlite3_column_double(row, kind_column + 1));
-    case SettingKind::String: return std::string(column_text(row, kind_column + 1));
-  }
-  return std::nullopt;
-}
-
-// Visits every row of a known kind, in the table's order; counts the others in `unknown_kinds`.
-// Stops at the first error and returns it: the rows visited before it stay visited.
-template <class Visit>
-int read_rows(sqlite3* db, int& unknown_kinds, Visit&& visit) {
-  Statement select;
-  int rc = prepare(db, "SELECT key, kind, value FROM settings", select);
-  if (rc != SQLITE_OK) return rc;
-  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-    std::optional<SettingValue> value = value_of_row(select.get(), 1);
-    if (value) {
-      visit(column_text(select.get(), 0), std::move(*value));
-    } else {
-      ++unknown_kinds;
-    }
-  }
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-int load_all(sqlite3* db, SettingsMap& loaded, std::string& warning) {
-  // Sizing the map once is a third of the load time of a big store; counting costs little.
-  std::string count;
-  int rc = run(db, "SELECT count(*) FROM settings", &count);
-  if (rc != SQLITE_OK) return rc;
-  loaded.reserve(std::stoul(count));
-  int unknown_kinds = 0;
-  rc = read_rows(db, unknown_kinds, [&](std::string_view key, SettingValue value) {
-    loaded.insert_or_assign(std::string(key), std::move(value));
-  });
-  if (unknown_kinds > 0) {
-    warning = "Settings: skipped " + std::to_string(unknown_kinds) + " entries of an unknown kind";
-  }
-  return rc;
-}
-
-// Whether every entry of the file can be found through the key's index as the game spells keys:
-// the game's own table, and every key stored as text of a known kind. Anything else (written by
-// an outside tool) is read whole at open, as it always was, so the game sees it as before.
-int reads_on_demand(sqlite3* db, bool& on_demand) {
-  std::string schema, odd_rows;
-  int rc = run(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'settings'", &schema);
-  if (rc != SQLITE_OK) return rc;
-  on_demand = false;
-  if (schema != kGamesTable) return SQLITE_OK;
-  rc = run(db,
-           "SELECT EXISTS (SELECT 1 FROM settings WHERE typeof(key) <> 'text' "
-           "OR kind NOT IN ('int','float','string'))",
-           &odd_rows);
-  if (rc != SQLITE_OK) return rc;
-  on_demand = odd_rows == "0";
-  return SQLITE_OK;
-}
-
-// SQLite's own test for "not a database" is this header, but SQLite reaches it only after it has
-// looked for a -wal beside the file, and it deletes that log when the file is shorter than a page.
-// Checking first keeps the companions as they were for whoever looks at the moved-aside copy.
-bool has_foreign_header(const std::filesystem::path& path) {
-  static constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
-  std::ifstream in(path, std::ios::binary);
-  char header[sizeof kMagic] = {};
-  in.read(header, sizeof header);
-  const auto got = in.gcount();
-  if (got == 0) return false;  // an empty file is a new database
-  return got < static_cast<std::streamsize>(sizeof header) || std::memcmp(header, kMagic, sizeof header) != 0;
-}
-
-// The header's write and read format versions (bytes 18 and 19) are 1 or 2 in every file SQLite
-// has made; past 2, SQLite opens the file read-only or not at all, so the game could not start.
-bool has_unknown_format_version(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  char header[20] = {};
-  in.read(header, sizeof header);
-  if (in.gcount() < static_cast<std::streamsize>(sizeof header)) return false;
-  const auto write_version = static_cast<unsigned char>(header[18]);
-  const auto read_version = static_cast<unsigned char>(header[19]);
-  return write_version > 2 || read_version > 2;
 }
 
 // `check_whole_file`: false only for a file known to be as a checked store left it (see

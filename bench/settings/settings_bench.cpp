@@ -75,6 +75,26 @@ void BM_Read100kKeys(benchmark::State& state) {
 }
 BENCHMARK(BM_Read100kKeys)->Unit(benchmark::kMillisecond);
 
+// What reading on demand costs: the first read of keys spread over a store of 100,000 (each asks
+// the file once; later reads come from memory, as in BM_Read100kKeys).
+void BM_FirstReadOfKeysIn100kStore(benchmark::State& state) {
+  BigStore& big = BigStore::get();
+  constexpr int kReads = 1000;
+  for (auto _ : state) {
+    state.PauseTiming();
+    SettingsOpenResult opened = Settings::open(big.file(), big.clock(), big.log());
+    state.ResumeTiming();
+    int found = 0;
+    for (int i = 0; i < kReads; ++i) found += opened.settings->get_int(key_of((i * 7919) % kStoreSize), 0);
+    benchmark::DoNotOptimize(found);
+    state.PauseTiming();
+    opened.settings.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kReads);
+}
+BENCHMARK(BM_FirstReadOfKeysIn100kStore)->Unit(benchmark::kMicrosecond);
+
 // Ten writes to keys spread over the store, then the frame's commit. Across repetitions too, no
 // write repeats a stored value (those are skipped, not committed).
 void write_and_commit_a_frame(Settings& settings, benchmark::State& state) {

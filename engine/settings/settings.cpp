@@ -172,7 +172,10 @@ void Settings::delete_all() {
 
 bool Settings::commit() {
   requeue_if_replaced();
-  if (!has_pending_writes()) return true;
+  if (!has_pending_writes()) {
+    backend_->end_reads();
+    return true;
+  }
   const SettingsStatus status = backend_->commit(wipe_pending_, pending_);
   if (!status.ok()) {
     if (!commit_failing_) {
@@ -206,6 +209,7 @@ bool Settings::commit() {
 void Settings::commit_from_frame() {
   if (frames_until_retry_ > 0) {
     --frames_until_retry_;
+    backend_->end_reads();
     return;
   }
   commit();

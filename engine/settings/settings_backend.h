@@ -51,6 +51,11 @@ class SettingsBackend {
   // True once after the backend replaced a damaged store by a fresh one.
   virtual bool take_replaced() { return false; }
 
+  // The reads since the last commit are over: a backend that kept a read open for them (a
+  // snapshot of the file) lets it go, so that other connections see the file move on. The Settings
+  // calls it with every commit, whether or not anything was pending.
+  virtual void end_reads() {}
+
   // Stores one batch in a single transaction: with `wipe_first`, every stored key is deleted
   // before the changes are applied. All or nothing.
   virtual SettingsStatus commit(bool wipe_first, const SettingsChanges& changes) = 0;

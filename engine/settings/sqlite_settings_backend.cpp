@@ -53,7 +53,10 @@ enum class Verdict { Ok, Damaged, Failed };
 
 struct SqliteSettingsBackend::Connection {
   Database db;
-  Statement begin, commit, rollback, upsert, erase, erase_all, find;
+  Statement begin, commit, rollback, upsert, erase, erase_all, find, begin_reads;
+  // A read transaction spans the reads between two commits: each statement on its own would
+  // take and drop the log's shared lock (two system calls), most of what a read costs.
+  bool reading = false;
   bool is_wal = false;
   // Last: it stops before the statements and the database go, so the game's connection is the
   // last to close and does the final checkpoint.
@@ -159,6 +162,7 @@ Attempt try_open(const std::filesystem::path& path, bool check_whole_file) {
   }
   const std::pair<Statement*, const char*> statements[] = {
       {&c.begin, "BEGIN IMMEDIATE"},
+      {&c.begin_reads, "BEGIN DEFERRED"},
       {&c.commit, "COMMIT"},
       {&c.rollback, "ROLLBACK"},
       {&c.upsert, kUpsert},
@@ -366,6 +370,7 @@ void SqliteSettingsBackend::limit_size_pages(int pages) {
 SqliteSettingsBackend::~SqliteSettingsBackend() {
   // Closing copies the log back and removes it; only then is the file what the mark vouches for.
   // The lock is still held, so no other game has touched it in between.
+  end_reads();
   connection_.reset();
   if (lock_ && reads_on_demand_ && !damage_seen_) write_clean_close_mark(path_);
 }
@@ -383,8 +388,15 @@ SettingsLookup SqliteSettingsBackend::find(std::string_view key) {
   return found;
 }
 
+void SqliteSettingsBackend::end_reads() {
+  if (!connection_ || !connection_->reading) return;
+  connection_->reading = false;
+  if (!sqlite3_get_autocommit(connection_->db.get())) step_once(connection_->rollback.get());
+}
+
 SettingsLookup SqliteSettingsBackend::find_once(std::string_view key) {
   if (!connection_) return {std::nullopt, true};
+  if (!connection_->reading && step_once(connection_->begin_reads.get()) == SQLITE_OK) connection_->reading = true;
   sqlite3_stmt* find = connection_->find.get();
   sqlite3_bind_text64(find, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
   SettingsLookup found;
@@ -411,6 +423,8 @@ SettingsLookup SqliteSettingsBackend::find_once(std::string_view key) {
   sqlite3_reset(find);
   sqlite3_clear_bindings(find);
   if (!found.failed) read_failed_ = false;
+  // A failed read starts over with a fresh transaction.
+  if (found.failed) end_reads();
   return found;
 }
 
@@ -436,6 +450,7 @@ bool SqliteSettingsBackend::take_replaced() { return std::exchange(replaced_, fa
 
 void SqliteSettingsBackend::replace_damaged_store(const std::string& reason) {
   damage_seen_ = true;
+  end_reads();
   // Everything that can still be read goes over to the fresh store; the damaged file keeps the rest.
   SettingsChanges saved;
   int unknown_kinds = 0;
@@ -514,6 +529,7 @@ SettingsStatus SqliteSettingsBackend::write_batch(bool wipe_first, const Setting
   if (!connection_) return {"the settings file could not be opened again after damage"};
   Connection& c = *connection_;
   sqlite3* db = c.db.get();
+  end_reads();
   int rc = step_once(c.begin.get());
   if (rc != SQLITE_OK) return {"starting a transaction: " + sqlite_reason(db, rc)};
   auto abandon = [&](std::string_view during) {

@@ -86,6 +86,7 @@ class SqliteSettingsBackend final : public SettingsBackend {
   std::size_t count() override;
   void for_each(const std::function<void(const std::string& key, const SettingValue& value)>& visit) override;
   bool take_replaced() override;
+  void end_reads() override;
   SettingsStatus commit(bool wipe_first, const SettingsChanges& changes) override;
   SettingsStatus commit_at_close(bool wipe_first, const SettingsChanges& changes) override;
 

@@ -27,6 +27,7 @@ class BorrowedBackend final : public SettingsBackend {
     owner_.for_each(visit);
   }
   bool take_replaced() override { return owner_.take_replaced(); }
+  void end_reads() override { owner_.end_reads(); }
   SettingsStatus commit(bool wipe_first, const SettingsChanges& changes) override {
     return owner_.commit(wipe_first, changes);
   }

@@ -35,6 +35,9 @@ Settings::Settings(std::unique_ptr<SettingsBackend> backend, Log& log) : backend
     cache_is_complete_ = true;
     cache_.reserve(everything->size());
     for (auto& [key, value] : *everything) cache_.emplace(key, std::move(value));
+  } else {
+    // Sized once for the most it keeps (128 KB of buckets): growing it rehashes every key.
+    cache_.reserve(kMaxCachedKeys);
   }
 }
 

@@ -133,8 +133,8 @@ Attempt try_open(const std::filesystem::path& path, bool check_whole_file) {
   // about 57 to 111 ms of CPU time for a store of 100,000 keys.
   //
   // A file that a clean close left as checked skips it: the check is linear in the file's size
-  // (about 1.3 s for a million keys), and reads on demand still catch a row out of step with its
-  // index (see kFind).
+  // (about half a second for a million keys), and reads on demand still catch a row out of step
+  // with its index (see kFind).
   std::string check, second_check;
   if (!check_whole_file) check = "ok";
   if (check_whole_file && ((rc = run(db, "PRAGMA ignore_check_constraints=ON")) != SQLITE_OK ||

@@ -70,8 +70,9 @@ struct Attempt {
   Verdict verdict = Verdict::Failed;
   std::string reason;
   std::unique_ptr<SqliteSettingsBackend::Connection> connection;
-  std::optional<SettingsMap> loaded;  // set when the file cannot be read on demand
+  std::optional<SettingsMap> loaded;  // set when the file is read whole at open
   std::string warning;
+  bool lookups_exact = false;  // every entry is found through the key's index as the game spells keys
 };
 
 Attempt fail(Attempt attempt, int rc, std::string_view during) {
@@ -154,11 +155,16 @@ Attempt try_open(const std::filesystem::path& path, bool check_whole_file) {
   if (check_whole_file && (rc = reads_on_demand(db, on_demand)) != SQLITE_OK) {
     return fail(std::move(attempt), rc, "reading");
   }
-  if (!on_demand) {
-    attempt.loaded.emplace();
-    if ((rc = load_all(db, *attempt.loaded, attempt.warning)) != SQLITE_OK) {
-      return fail(std::move(attempt), rc, "reading");
-    }
+  attempt.lookups_exact = on_demand;
+  // A store with nothing in it yet (a first start) is known whole at once, so the dictionary
+  // copy's tens of thousands of first writes ask the file nothing.
+  std::string has_rows = "1";
+  if (on_demand && (rc = run(db, "SELECT EXISTS (SELECT 1 FROM settings)", &has_rows)) != SQLITE_OK) {
+    return fail(std::move(attempt), rc, "reading");
+  }
+  if (!on_demand || has_rows == "0") attempt.loaded.emplace();
+  if (!on_demand && (rc = load_all(db, *attempt.loaded, attempt.warning)) != SQLITE_OK) {
+    return fail(std::move(attempt), rc, "reading");
   }
   const std::pair<Statement*, const char*> statements[] = {
       {&c.begin, "BEGIN IMMEDIATE"},
@@ -284,7 +290,7 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, 
   if (!attempt.warning.empty()) log.warning(attempt.warning);
   start_checkpointer(*attempt.connection, path);
   result.backend.reset(new SqliteSettingsBackend(path, std::move(lock), std::move(attempt.connection),
-                                                 std::move(attempt.loaded), clock, log));
+                                                 std::move(attempt.loaded), attempt.lookups_exact, clock, log));
   return result;
 }
 
@@ -347,11 +353,12 @@ std::string SqliteSettingsBackend::read(const std::filesystem::path& path, Setti
 
 SqliteSettingsBackend::SqliteSettingsBackend(std::filesystem::path path, std::unique_ptr<StoreLock> lock,
                                              std::unique_ptr<Connection> connection,
-                                             std::optional<SettingsMap> loaded, const LocalClock& clock, Log& log)
+                                             std::optional<SettingsMap> loaded, bool lookups_exact,
+                                             const LocalClock& clock, Log& log)
     : path_(std::move(path)),
       lock_(std::move(lock)),
       connection_(std::move(connection)),
-      reads_on_demand_(!loaded),
+      lookups_exact_(lookups_exact),
       loaded_(std::move(loaded)),
       clock_(clock),
       log_(log) {}
@@ -372,7 +379,7 @@ SqliteSettingsBackend::~SqliteSettingsBackend() {
   // The lock is still held, so no other game has touched it in between.
   end_reads();
   connection_.reset();
-  if (lock_ && reads_on_demand_ && !damage_seen_) write_clean_close_mark(path_);
+  if (lock_ && lookups_exact_ && !damage_seen_) write_clean_close_mark(path_);
 }
 
 std::optional<SettingsMap> SqliteSettingsBackend::take_everything() { return std::exchange(loaded_, std::nullopt); }

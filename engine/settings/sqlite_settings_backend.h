@@ -112,12 +112,13 @@ class SqliteSettingsBackend final : public SettingsBackend {
 
   SqliteSettingsBackend(std::filesystem::path path, std::unique_ptr<StoreLock> lock,
                         std::unique_ptr<Connection> connection, std::optional<SettingsMap> loaded,
-                        const LocalClock& clock, Log& log);
+                        bool lookups_exact, const LocalClock& clock, Log& log);
 
   std::filesystem::path path_;
   std::unique_ptr<StoreLock> lock_;  // before the connection: released only after it has closed
   std::unique_ptr<Connection> connection_;  // null only when damage left no usable file
-  bool reads_on_demand_;               // else everything was read at open, into loaded_
+  // The file is the game's own table with text keys: a later start may read it on demand.
+  bool lookups_exact_;
   std::optional<SettingsMap> loaded_;
   const LocalClock& clock_;
   Log& log_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -64,12 +65,9 @@ const SettingValue* Settings::stored(std::string_view key) const {
   if (const auto it = cache_.find(key); it != cache_.end()) return it->second ? &*it->second : nullptr;
   if (cache_is_complete_) return nullptr;
   SettingsLookup found = backend_->find(key);
-  if (backend_->take_replaced()) {
-    // The lookup found the store damaged and a fresh one in its place: the cache described the
-    // old one, and the answer comes from the new one.
-    requeue_replaced_cache();
-    if (const auto it = pending_.find(key); it != pending_.end()) return it->second ? &*it->second : nullptr;
-  }
+  // The lookup found the store damaged and a fresh one in its place: the cache described the old
+  // one, and the answer comes from the new one.
+  if (backend_->take_replaced()) requeue_replaced_cache();
   // A failed read is not remembered: the next read asks again.
   if (found.failed) return nullptr;
   const auto it = cache_.emplace(std::string(key), std::move(found.value)).first;
@@ -125,10 +123,15 @@ std::size_t Settings::size() const {
       count = backend_->count();
     }
   }
-  for (const auto& [key, value] : pending_) {
+  // The keys first: a lookup that finds the store damaged adds to the pending writes.
+  std::vector<std::string> keys;
+  keys.reserve(pending_.size());
+  for (const auto& [key, value] : pending_) keys.push_back(key);
+  for (const std::string& key : keys) {
     const bool was_stored = !wipe_pending_ && stored(key) != nullptr;
-    if (value && !was_stored) ++count;
-    if (!value && was_stored) --count;
+    const bool is_stored = pending_.at(key).has_value();
+    if (is_stored && !was_stored) ++count;
+    if (!is_stored && was_stored) --count;
   }
   return count;
 }
@@ -148,14 +151,37 @@ void Settings::set_float(std::string_view key, float value) {
 void Settings::set_string(std::string_view key, std::string_view value) { set_value(key, std::string(value)); }
 
 void Settings::set_value(std::string_view key, SettingValue value) {
-  // The game writes some keys every frame with the value they already hold.
-  if (const SettingValue* now = current(key); now && *now == value) return;
+  // The game writes some keys every frame with the value they already hold: those are known after
+  // their first read or commit, and a write that changes nothing is dropped here.
   auto pending = pending_.find(key);
   if (pending != pending_.end()) {
+    if (pending->second == value) return;
     pending->second = std::move(value);
-  } else {
-    pending_.emplace(std::string(key), std::move(value));
+    return;
   }
+  const auto cached = cache_.find(key);
+  const bool known = wipe_pending_ || cache_is_complete_ || cached != cache_.end();
+  if (known) {
+    const bool stored = !wipe_pending_ && cached != cache_.end() && cached->second;
+    if (stored && *cached->second == value) return;
+  } else {
+    unconfirmed_.emplace(key);
+  }
+  pending_.emplace(std::string(key), std::move(value));
+}
+
+void Settings::confirm_writes() const {
+  for (const std::string& key : std::exchange(unconfirmed_, {})) {
+    // First the lookup: finding the store damaged adds to the pending writes.
+    const SettingValue* now = stored(key);
+    const auto pending = pending_.find(key);
+    if (pending != pending_.end() && now && pending->second && *now == *pending->second) pending_.erase(pending);
+  }
+}
+
+bool Settings::has_pending_writes() const {
+  confirm_writes();
+  return wipe_pending_ || !pending_.empty();
 }
 
 void Settings::delete_key(std::string_view key) {
@@ -170,12 +196,15 @@ void Settings::delete_key(std::string_view key) {
 
 void Settings::delete_all() {
   pending_.clear();
+  unconfirmed_.clear();
   wipe_pending_ = true;
 }
 
 bool Settings::commit() {
   requeue_if_replaced();
-  if (!has_pending_writes()) {
+  // Unconfirmed writes go as they are: the store's write finds their rows anyway, and rewriting
+  // an unchanged value costs less than reading it first.
+  if (!wipe_pending_ && pending_.empty()) {
     backend_->end_reads();
     return true;
   }
@@ -201,6 +230,7 @@ bool Settings::commit() {
   if (wipe_pending_) cache_.clear();
   for (auto& [key, value] : pending_) cache_.insert_or_assign(key, std::move(value));
   pending_.clear();
+  unconfirmed_.clear();
   wipe_pending_ = false;
   // A commit that found the store damaged wrote this batch to the fresh store; the rest of what
   // the game has seen follows in the next commit.

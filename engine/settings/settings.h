@@ -96,7 +96,9 @@ class Settings {
 
   // Stores every pending write in one transaction. True when nothing is left pending.
   bool commit();
-  bool has_pending_writes() const { return wipe_pending_ || !pending_.empty(); }
+  // True when a commit would store something. A write of a key not read yet is checked against
+  // the store here (or by the commit itself), not when it is made.
+  bool has_pending_writes() const;
 
   // Joins the frame loop: a commit in every Commit stage (backing off while the store fails), and
   // world.service<Settings>() is this.
@@ -111,6 +113,8 @@ class Settings {
   void set_value(std::string_view key, SettingValue value);
   // The frame loop's commit: skipped while a back-off after failures runs.
   void commit_from_frame();
+  // Drops the pending writes of keys not read before that only repeat what is stored.
+  void confirm_writes() const;
   // What the game sees for `key`: a pending write, else what is stored. Null: absent.
   const SettingValue* current(std::string_view key) const;
   // What is stored for `key`, from the cache or the backend. Null: absent.
@@ -130,6 +134,9 @@ class Settings {
   // Writes not stored yet. Mutable because a read can find the store replaced (see
   // requeue_if_replaced), and what the game has seen must then be stored again.
   mutable SettingsChanges pending_;
+  // Pending writes of keys whose stored value was not known when they were made: a write must not
+  // cost a read of the file, and the commit's own write finds the row anyway.
+  mutable SettingsKeys unconfirmed_;
   bool wipe_pending_ = false;
   bool commit_failing_ = false;  // so a failure that lasts many frames is logged once
   int failures_in_a_row_ = 0;

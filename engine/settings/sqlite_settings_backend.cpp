@@ -32,9 +32,13 @@ constexpr const char* kCreateTable =
 constexpr const char* kFind =
     "SELECT found.key IS ?1, found.kind, found.value FROM settings AS indexed "
     "LEFT JOIN settings AS found ON found.rowid = indexed.rowid WHERE indexed.key = ?1";
+// The update reads the row the key's index points at from the table: a row that holds another key
+// (out of step with its index) is left alone, so the write changes no row, which the commit takes
+// for the damage it is instead of overwriting that other key. A write need not read its key first.
 constexpr const char* kUpsert =
     "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value "
+    "WHERE settings.key IS excluded.key";
 
 // Long enough to ride out another process's checkpoint at start-up; frames never wait.
 constexpr int kOpenBusyTimeoutMs = 250;
@@ -552,6 +556,11 @@ SettingsStatus SqliteSettingsBackend::write_batch(bool wipe_first, const Setting
     sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     if (value) bind_value(statement, *value);
     if ((rc = step_once(statement)) != SQLITE_OK) return abandon("writing \"" + key + "\"");
+    if (value && sqlite3_changes(db) == 0) {
+      damage_ = "the row of \"" + key + "\" is out of step with its index";
+      step_once(c.rollback.get());
+      return {"writing \"" + key + "\": " + damage_};
+    }
   }
   if ((rc = step_once(c.commit.get())) != SQLITE_OK) return abandon("committing");
   out_of_room_ = false;

@@ -147,6 +147,19 @@ TEST_F(SettingsTest, EachKeyIsAskedOfTheStoreOnceWhetherItIsStoredOrNot) {
   EXPECT_EQ(stored.lookup_count(), 2) << "a committed write is remembered as stored";
 }
 
+TEST_F(SettingsTest, AWriteOfAKeyNotReadYetAsksTheStoreNothingAndIsKnownOnceCommitted) {
+  reopen_with({{"Gold", 100}});
+  settings->set_int("Gold", 120);
+  settings->set_int("New", 1);
+  EXPECT_EQ(settings->get_int("Gold"), 120);
+  EXPECT_TRUE(settings->commit());
+  EXPECT_EQ(stored.lookup_count(), 0);
+  EXPECT_EQ(stored.committed(), (SettingsMap{{"Gold", 120}, {"New", 1}}));
+  settings->set_int("Gold", 120);
+  EXPECT_FALSE(settings->has_pending_writes());
+  EXPECT_EQ(stored.lookup_count(), 0);
+}
+
 TEST_F(SettingsTest, SizeAndDumpSeeEveryStoredKeyEvenOnesNeverRead) {
   reopen_with({{"Gold", 100}, {"Old", 1}, {"Name", std::string("Ann")}});
   settings->set_int("New", 1);

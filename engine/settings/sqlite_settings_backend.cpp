@@ -40,8 +40,12 @@ constexpr const char* kUpsert =
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value "
     "WHERE settings.key IS excluded.key";
 
-// Long enough to ride out another process's checkpoint at start-up; frames never wait.
+// Long enough to ride out another process's checkpoint at start-up.
 constexpr int kOpenBusyTimeoutMs = 250;
+// The background checkpoint holds the log's locks for moments; a frame's commit that meets one
+// waits this long instead of failing and logging an error (about one commit in a few thousand of
+// back-to-back ones did). Another program's write lock lasts longer and still fails the commit.
+constexpr int kFrameBusyTimeoutMs = 1;
 // The log size (in pages) at which a checkpoint is asked for: SQLite's own default.
 constexpr int kCheckpointFrames = 1000;
 // The background checkpoint can only start the log over in a pause between commits. Frames give
@@ -190,7 +194,7 @@ Attempt try_open(const std::filesystem::path& path, bool check_whole_file) {
       return failed;
     }
   }
-  sqlite3_busy_timeout(db, 0);
+  sqlite3_busy_timeout(db, kFrameBusyTimeoutMs);
   attempt.verdict = Verdict::Ok;
   return attempt;
 }
@@ -580,7 +584,7 @@ SettingsStatus SqliteSettingsBackend::commit_at_close(bool wipe_first, const Set
   // The last chance: tried for real, whatever the file system said before.
   SettingsStatus status;
   if (wipe_first || !changes.empty()) status = write_batch_or_replace_damage(wipe_first, changes);
-  if (connection_) sqlite3_busy_timeout(connection_->db.get(), 0);
+  if (connection_) sqlite3_busy_timeout(connection_->db.get(), kFrameBusyTimeoutMs);
   return status;
 }
 

@@ -28,9 +28,10 @@
 //   SqliteOpenResult opened = SqliteSettingsBackend::open(path, clock, log);
 //   if (!opened.backend) { log.error(opened.error); return 1; }
 //
-// commit() runs one `BEGIN IMMEDIATE ... COMMIT`; it never waits for a lock another connection
-// holds (a busy file fails the commit, and the caller retries next frame). commit_at_close() waits
-// for such a lock up to kCloseBusyTimeoutMs first, since nothing comes after it.
+// commit() runs one `BEGIN IMMEDIATE ... COMMIT`; it waits at most a millisecond for a lock
+// another connection holds (a busy file fails the commit, and the caller retries next frame).
+// commit_at_close() waits for such a lock up to kCloseBusyTimeoutMs first, since nothing comes
+// after it.
 //
 // A full disk: SQLite builds the whole batch before it finds no room for the log, which costs tens
 // of milliseconds once thousands of changes wait. So after a commit failed for want of room, the

@@ -29,9 +29,9 @@ struct FileIdentity {
 bool identify(const std::filesystem::path& file, FileIdentity& identity) {
   struct stat info {};
   if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  identity = {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
+  identity = {static_cast<unsigned long long>(info.st_dev),  static_cast<unsigned long long>(info.st_ino),
               static_cast<unsigned long long>(info.st_size), static_cast<long long>(info.st_mtim.tv_sec),
-              static_cast<long long>(info.st_mtim.tv_nsec), static_cast<long long>(info.st_ctim.tv_sec),
+              static_cast<long long>(info.st_mtim.tv_nsec),  static_cast<long long>(info.st_ctim.tv_sec),
               static_cast<long long>(info.st_ctim.tv_nsec)};
   return true;
 }
@@ -86,8 +86,9 @@ bool take_clean_close_mark(const std::filesystem::path& store) {
     if (!in) return false;
     std::getline(in, text);
   }
-  const bool vouches = parse(text, recorded) && identify(mark, mark_itself) && changed_later(mark_itself, recorded) &&
-                       identify(store, now) && now == recorded && !companion_exists(store, "-wal");
+  const bool vouches = parse(text, recorded) && identify(mark, mark_itself) &&
+                       changed_later(mark_itself, recorded) && identify(store, now) && now == recorded &&
+                       !companion_exists(store, "-wal");
   std::error_code ignored;
   std::filesystem::remove(mark, ignored);
   return vouches;

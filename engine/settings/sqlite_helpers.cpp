@@ -11,8 +11,8 @@ namespace engine::sqlite {
 bool memory_is_short() {
   sqlite3* probe = nullptr;
   const bool works = sqlite3_open(":memory:", &probe) == SQLITE_OK &&
-                     sqlite3_exec(probe, "CREATE TABLE t(x); INSERT INTO t VALUES(zeroblob(65536))", nullptr, nullptr,
-                                  nullptr) == SQLITE_OK;
+                     sqlite3_exec(probe, "CREATE TABLE t(x); INSERT INTO t VALUES(zeroblob(65536))", nullptr,
+                                  nullptr, nullptr) == SQLITE_OK;
   sqlite3_close(probe);
   return !works;
 }

@@ -2,12 +2,12 @@
 // Small pieces of SQLite use that the settings file shares between opening, reading and writing:
 // owning handles, running a statement, telling damage from a failure of the place, and the header
 // checks made before SQLite touches a file. Nothing here throws; SQLite result codes pass through.
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <sqlite3.h>
 
 namespace engine::sqlite {
 

@@ -22,15 +22,18 @@ TEST(CleanCloseMarkTest, VouchesOnlyForAFileLeftExactlyAsItWasWhenMarked) {
       {"left alone", [](const fs::path&) {}, true},
       // Within the same tick of the file system's clock, with the size unchanged: only the change
       // time can tell, and the mark is written after the file's last one.
-      {"rewritten at once, same size", [](const fs::path& file) { test::write_bytes(file, "the stord"); }, false},
+      {"rewritten at once, same size", [](const fs::path& file) { test::write_bytes(file, "the stord"); },
+       false},
       {"replaced by another file",
        [](const fs::path& file) {
          test::write_bytes(file.string() + ".new", "the store");
          fs::rename(file.string() + ".new", file);
        },
        false},
-      {"a log beside it", [](const fs::path& file) { test::write_bytes(file.string() + "-wal", "changes"); }, false},
-      {"mark garbled", [](const fs::path& file) { test::write_bytes(clean_close_mark_path(file), "12 34"); }, false},
+      {"a log beside it", [](const fs::path& file) { test::write_bytes(file.string() + "-wal", "changes"); },
+       false},
+      {"mark garbled", [](const fs::path& file) { test::write_bytes(clean_close_mark_path(file), "12 34"); },
+       false},
       {"mark missing", [](const fs::path& file) { fs::remove(clean_close_mark_path(file)); }, false},
       {"file gone", [](const fs::path& file) { fs::remove(file); }, false},
   };

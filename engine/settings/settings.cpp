@@ -23,14 +23,6 @@ SettingsOpenResult Settings::open(const std::filesystem::path& path, const Local
   return result;
 }
 
-namespace {
-
-// Past this many cached keys (about 2 MB), a commit empties the cache: the keys in use come back
-// on their next read, while a copy of the whole dictionary does not stay in memory.
-constexpr std::size_t kMaxCachedKeys = 16384;
-
-}  // namespace
-
 Settings::Settings(std::unique_ptr<SettingsBackend> backend, Log& log) : backend_(std::move(backend)), log_(log) {
   if (std::optional<SettingsMap> everything = backend_->take_everything()) {
     cache_is_complete_ = true;

@@ -2,10 +2,12 @@
 // Stored settings: the game's typed key-value store (what an engine calls its preferences).
 //
 // Reads ask the store only for a key not seen yet (one lookup in the file's index, a few
-// microseconds) and remember the answer, present or absent; opening therefore costs the same
-// whatever the store holds. Writes change memory at once and wait in a buffer until commit(),
-// which stores them in one transaction; the app commits once a frame (the
-// world's Commit stage, see attach_to) and the destructor commits whatever is left at quit.
+// microseconds) and remember the answer, present or absent, for up to kMaxCachedKeys keys;
+// opening therefore costs the same whatever the store holds. Writes change memory at once, ask
+// the store nothing, and wait in a buffer until commit(), which stores them in one transaction;
+// the app commits once a frame (the world's Commit stage, see attach_to) and the destructor
+// commits whatever is left at quit. A write of the value a key already holds is dropped once the
+// key is known (read or committed before).
 //
 //   #include "engine/settings/settings_files.h"        // default_settings_path()
 //   SettingsOpenResult opened = Settings::open(default_settings_path("wordwheel"), clock, log);
@@ -59,6 +61,10 @@ struct SettingsOpenResult {
   std::filesystem::path moved_aside_to;   // where a damaged file was moved; empty if none
   bool in_use = false;                    // another live process owns the file (settings is null)
 };
+
+// How many keys a Settings that reads on demand keeps in memory (about 2 MB): past it, a commit
+// empties the cache, so a walk over the whole dictionary does not stay resident.
+inline constexpr std::size_t kMaxCachedKeys = 16384;
 
 // The longest wait of the frame loop's commit between two tries while the store keeps failing.
 inline constexpr int kMaxCommitRetryGapFrames = 256;

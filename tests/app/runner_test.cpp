@@ -159,7 +159,8 @@ TEST_F(RunnerTest, SettingsDumpOnlyReadsTheStoreAndLeavesADamagedOneWhereItIs) {
   EXPECT_EQ(read_file(damaged), before);
   int files = 0;
   for (const auto& entry : fs::directory_iterator(dir)) {
-    if (entry.path().extension() != ".lock") ++files;  // the game's own lock file stays beside its store
+    // The game's own lock file and its mark of a clean close stay beside its store.
+    if (entry.path().extension() != ".lock" && entry.path().extension() != ".clean-close") ++files;
   }
   EXPECT_EQ(files, 2) << "nothing moved aside or made beside the stores";
 }

@@ -15,9 +15,10 @@
 #                            which the home screen's start gate opens (the level data loaded, the
 #                            day rolled over, the home buttons taking taps), then the clean quit
 #     fresh player           on a store that does not exist yet
-#     dictionary stored      on a copy of a store holding "Extra"+word for every dictionary word and
+#     dictionary stored      on a store holding "Extra"+word for every dictionary word and
 #                            "ExtraWordsCount", as every returning player has (made by the game
-#                            itself at the start of the script; each run gets a fresh copy)
+#                            itself at the start of the script; every run opens the same file, closed
+#                            cleanly by the run before, as a returning player's store is)
 #
 # The runs are taken round by round (one of each case a round), so a busy spell of a shared machine
 # falls on every case alike. Each figure is the kernel's account of the process (wait4), exact to the
@@ -99,16 +100,15 @@ time_case() {
     help) argv=("$binary" --help) ;;
     no_frame) fresh_store; argv=("$binary" "${game_args[@]}" --seconds 0 --settings "$run_store") ;;
     gate_fresh) fresh_store; argv=("$binary" "${game_args[@]}" --quit-at-gate --settings "$run_store") ;;
-    gate_dictionary)
-      fresh_store
-      cp "$dictionary_store" "$run_store"
-      argv=("$binary" "${game_args[@]}" --quit-at-gate --settings "$run_store") ;;
+    # The same file every round, as a returning player's: each run closes it cleanly for the next.
+    gate_dictionary) argv=("$binary" "${game_args[@]}" --quit-at-gate --settings "$dictionary_store") ;;
   esac
   "$cpu_time" "${argv[@]}" || { echo "startup.sh: '${argv[*]}' failed (exit $?)" >&2; exit 1; }
 }
 
 for name in "${names[@]}"; do : >"$work/$name.us"; done
 time_case gate_fresh >/dev/null  # one unmeasured start: the files are in the page cache for all
+time_case gate_dictionary >/dev/null  # and one that leaves the returning player's store as every later start finds it
 for ((round = 0; round < runs; ++round)); do
   for name in "${names[@]}"; do time_case "$name" >>"$work/$name.us"; done
 done

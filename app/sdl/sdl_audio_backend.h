@@ -26,6 +26,8 @@ class SdlAudioBackend : public engine::AudioBackend {
   SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
   bool has_device() const { return open_; }
+  // Clips decoded so far, for the frame recorder.
+  int clips_decoded() const { return static_cast<int>(chunks_.size()); }
 
   engine::VoiceId play(const engine::AudioClip& clip, float volume, bool loop) override;
   void stop(engine::VoiceId voice) override;

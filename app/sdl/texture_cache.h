@@ -27,11 +27,17 @@ class TextureCache {
   // The texture for `key`, or null when it has none.
   SDL_Texture* get(std::string_view key);
 
+  // What decoding has cost so far, for the frame recorder: pictures decoded and the time it took.
+  int pictures_decoded() const { return pictures_decoded_; }
+  double decoding_ms() const { return decoding_ms_; }
+
  private:
   SDL_Renderer& renderer_;
   engine::Assets& assets_;
   engine::Log& log_;
   std::unordered_map<std::string, SDL_Texture*> textures_;
+  int pictures_decoded_ = 0;
+  double decoding_ms_ = 0;
 };
 
 }  // namespace app::sdl

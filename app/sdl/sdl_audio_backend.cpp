@@ -37,6 +37,10 @@ Mix_Chunk* SdlAudioBackend::chunk_for(const std::string& key) {
   if (auto path = assets_.resolve(key)) {
     chunk = Mix_LoadWAV(path->string().c_str());
     if (!chunk) log_.warning("Audio = cannot decode " + path->string() + ": " + Mix_GetError());
+    // The mixer converts a clip to the device's format in a buffer sized for the worst case (four
+    // times the samples for a mono 22,050 Hz clip) and keeps all of it; the clip needs its samples.
+    if (chunk && chunk->allocated && chunk->alen > 0)
+      if (void* exact = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(exact);
   }
   chunks_.emplace(key, chunk);
   return chunk;

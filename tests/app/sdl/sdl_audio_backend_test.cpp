@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace app::sdl {
 namespace {
@@ -79,6 +81,32 @@ TEST_F(SdlAudioBackendTest, OnADeviceVoicesPlayStopAndAStoppedVoiceStaysStopped)
   EXPECT_FALSE(device.is_playing(engine::VoiceId{9999}));
   device.stop(engine::VoiceId{9999});  // harmless
   device.set_volume(engine::VoiceId{9999}, 0.3f);
+}
+
+// Bytes the heap hands out now, big blocks included.
+std::size_t heap_in_use() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+TEST_F(SdlAudioBackendTest, ADecodedClipHoldsItsSamplesInTheDeviceFormatAndNoMore) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::Assets assets(root, log);
+  SdlAudioBackend device(assets, log);
+  ASSERT_TRUE(device.has_device());
+  {
+    const std::size_t before = heap_in_use();
+    std::vector<char> probe(1 << 20, 1);
+    if (heap_in_use() < before + probe.size()) GTEST_SKIP() << "the heap's figures are not kept here";
+  }
+  const std::size_t before = heap_in_use();
+  const engine::VoiceId voice = device.play(assets.audio_clip("Sounds/long.wav"), 1.0f, false);
+  ASSERT_TRUE(voice);
+  EXPECT_TRUE(device.is_playing(voice));
+  // Five seconds of 22,050 Hz mono become 44,100 Hz 16-bit stereo: 882,000 bytes. The converter
+  // works in a buffer several times that size, which must not stay with the clip.
+  const double device_bytes = 5.0 * 44100 * 2 * 2;
+  EXPECT_LT(static_cast<double>(heap_in_use() - before), device_bytes * 1.5);
 }
 
 TEST_F(SdlAudioBackendTest, AMissingClipPlaysNothingAndIsNotAnError) {

@@ -9,7 +9,8 @@
 //
 // Before drawing, a first pass finds what the frame shows for the first time: the pictures not yet
 // decoded (decoded together, side by side) and the glyphs not yet in an atlas (rendered then), so no
-// texture is written while the frame's drawing is under way.
+// texture is written while the frame's drawing is under way. Pictures of objects still invisible
+// (a panel fading in from nothing) start decoding in the background, for the frames to come.
 //
 //   SceneRenderer renderer(sdl_renderer, textures, fonts);
 //   renderer.draw(world.root(), camera);   // between SDL_RenderClear and SDL_RenderPresent
@@ -42,14 +43,17 @@ class SceneRenderer {
  private:
   void visit(DrawContext& ctx, engine::GameObject& object, float alpha_above, const SDL_Rect* clip);
   void prepare(DrawContext& ctx, engine::GameObject& root);
-  void gather(DrawContext& ctx, engine::GameObject& object);
+  void gather(DrawContext& ctx, engine::GameObject& object, float alpha_above);
 
   SDL_Renderer& renderer_;
   TextureCache& textures_;
   FontCache& fonts_;
   GeometryBatch batch_;
   SDL_Texture* dot_ = nullptr;
-  std::vector<std::string> missing_pictures_;  // kept between frames for its capacity
+  // Kept between frames for their capacity: pictures this frame shows first, and those it holds
+  // invisible.
+  std::vector<std::string> missing_pictures_;
+  std::vector<std::string> coming_pictures_;
 };
 
 }  // namespace app::sdl

@@ -4,60 +4,24 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <system_error>
-#include <thread>
+
+#include "app/sdl/picture_decoder.h"
 
 namespace app::sdl {
 namespace {
-
-// Decoding is bound by memory and zlib; past a few threads the machine's other work suffers more
-// than the frame gains.
-constexpr unsigned kMostDecodeThreads = 4;
 
 double ms_since(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
 }
 
-struct Decode {
-  std::string key;
-  std::string path;  // empty: no file for the key
-  SDL_Surface* surface = nullptr;
-  std::string error;
-};
-
-void decode(Decode& job) {
-  if (job.path.empty()) return;
-  job.surface = IMG_Load(job.path.c_str());
-  if (!job.surface) job.error = IMG_GetError();
-}
-
-// Runs every job, side by side where threads can be made.
-void decode_all(std::vector<Decode>& jobs) {
-  std::atomic<std::size_t> next{0};
-  auto worker = [&jobs, &next] {
-    for (std::size_t i = next++; i < jobs.size(); i = next++) decode(jobs[i]);
-  };
-  const unsigned helpers =
-      std::min<unsigned>({kMostDecodeThreads, std::max(1u, std::thread::hardware_concurrency()),
-                          static_cast<unsigned>(jobs.size())}) - 1;
-  std::vector<std::thread> threads;
-  try {
-    for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(worker);
-  } catch (const std::system_error&) {
-    // No threads here (a build without them): the calling thread decodes what is left.
-  }
-  worker();
-  for (std::thread& t : threads) t.join();
-}
-
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer& renderer, engine::Assets& assets, engine::Log& log)
-    : renderer_(renderer), assets_(assets), log_(log) {}
+    : renderer_(renderer), assets_(assets), log_(log), formats_(PictureDecoder::formats_of(renderer)) {}
 
 TextureCache::~TextureCache() {
+  ahead_.clear();
   for (auto& [key, texture] : textures_)
     if (texture) SDL_DestroyTexture(texture);
 }
@@ -71,32 +35,94 @@ SDL_Texture* TextureCache::get(std::string_view key) {
   return textures_.find(key)->second;
 }
 
-void TextureCache::prefetch(const std::vector<std::string>& keys) {
-  std::vector<Decode> jobs;
+std::vector<std::pair<std::string, std::string>> TextureCache::unknown(const std::vector<std::string>& keys) const {
+  std::vector<std::pair<std::string, std::string>> out;
   for (const std::string& key : keys) {
     if (key.empty() || has(key)) continue;
-    if (std::any_of(jobs.begin(), jobs.end(), [&key](const Decode& j) { return j.key == key; })) continue;
+    if (std::any_of(out.begin(), out.end(), [&key](const auto& k) { return k.first == key; })) continue;
     const auto path = assets_.resolve(key);
-    jobs.push_back({key, path ? path->string() : std::string(), nullptr, {}});
+    out.emplace_back(key, path ? path->string() : std::string());
   }
-  if (jobs.empty()) return;
+  return out;
+}
+
+void TextureCache::store(std::string key, const std::string& file, SDL_Surface* surface, const std::string& error) {
+  SDL_Texture* texture = nullptr;
+  std::string why = error;
+  if (surface) {
+    texture = SDL_CreateTextureFromSurface(&renderer_, surface);
+    SDL_FreeSurface(surface);  // the texture holds the pixels now
+    if (!texture) why = SDL_GetError();
+  }
+  if (texture) {
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  } else if (!file.empty()) {
+    log_.warning("Renderer = cannot decode " + file + ": " + why);
+  }
+  if (!file.empty()) ++pictures_decoded_;
+  textures_.emplace(std::move(key), texture);
+}
+
+void TextureCache::decode_ahead(const std::vector<std::string>& keys) {
+  // Most frames ask again for what is on its way: looked for before any file is.
+  std::vector<std::string> fresh;
+  for (const std::string& key : keys)
+    if (!find_ahead(key).first) fresh.push_back(key);
+  Ahead batch;
+  std::vector<std::string> files;
+  for (auto& [key, file] : unknown(fresh)) {
+    if (file.empty()) {
+      store(std::move(key), file, nullptr, {});  // no file: remembered as none, as get() would
+      continue;
+    }
+    batch.keys.push_back(std::move(key));
+    files.push_back(std::move(file));
+  }
+  if (files.empty()) return;
+  batch.taken.assign(files.size(), false);
+  batch.decoder = std::make_unique<PictureDecoder>(std::move(files), formats_);
+  ahead_.push_back(std::move(batch));
+  // A guess nobody drew is not kept for ever: the oldest is dropped (after its threads end).
+  if (ahead_.size() > kMostAheadBatches) ahead_.erase(ahead_.begin());
+}
+
+std::pair<TextureCache::Ahead*, std::size_t> TextureCache::find_ahead(const std::string& key) {
+  for (Ahead& batch : ahead_)
+    for (std::size_t i = 0; i < batch.keys.size(); ++i)
+      if (!batch.taken[i] && batch.keys[i] == key) return {&batch, i};
+  return {nullptr, 0};
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& keys) {
+  auto wanted = unknown(keys);
+  if (wanted.empty()) return;
   const auto started = std::chrono::steady_clock::now();
-  decode_all(jobs);
-  for (Decode& job : jobs) {
-    SDL_Texture* texture = nullptr;
-    if (job.surface) {
-      texture = SDL_CreateTextureFromSurface(&renderer_, job.surface);
-      SDL_FreeSurface(job.surface);
-      if (!texture) job.error = SDL_GetError();
+  // What was begun ahead is taken from there; the rest is decoded now, side by side.
+  std::vector<std::pair<std::string, std::string>> rest;
+  for (auto& [key, file] : wanted) {
+    if (auto [batch, i] = find_ahead(key); batch) {
+      SDL_Surface* surface = batch->decoder->take(i);
+      batch->taken[i] = true;
+      store(std::move(key), file, surface, batch->decoder->error(i));
+    } else {
+      rest.emplace_back(std::move(key), std::move(file));
     }
-    if (texture) {
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    } else if (!job.path.empty()) {
-      log_.warning("Renderer = cannot decode " + job.path + ": " + job.error);
+  }
+  std::erase_if(ahead_, [](const Ahead& b) { return std::all_of(b.taken.begin(), b.taken.end(), [](bool t) { return t; }); });
+  std::vector<std::string> files;
+  for (const auto& [key, file] : rest)
+    if (!file.empty()) files.push_back(file);
+  PictureDecoder batch(std::move(files), formats_);
+  std::size_t next = 0;
+  for (auto& [key, file] : rest) {
+    if (file.empty()) {
+      store(std::move(key), file, nullptr, {});
+      continue;
     }
-    if (!job.path.empty()) ++pictures_decoded_;
-    textures_.emplace(std::move(job.key), texture);
+    const std::size_t i = next++;
+    SDL_Surface* surface = batch.take(i);
+    store(std::move(key), file, surface, batch.error(i));
   }
   decoding_ms_ += ms_since(started);
 }

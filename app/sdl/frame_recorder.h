@@ -7,7 +7,7 @@
 // `keep` longest are held, however long the run, so recording costs the same at any length.
 //
 //   FrameRecorder recorder(10);
-//   recorder.add({.number = 1, .at_sec = 0.2, .step_ms = 30, .draw_ms = 12, .what = "first frame"});
+//   recorder.add({.number = 1, .at_sec = 0.2, .step_ms = 30, .draw_ms = 12, .present_ms = 4, .what = "first frame"});
 //   log.log(recorder.report());   // the ten longest, longest first, one line each
 #include <cstddef>
 #include <string>

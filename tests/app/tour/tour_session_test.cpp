@@ -10,6 +10,7 @@
 
 #include "app/tour/tour_views.h"
 #include "src/core/data_manager.h"
+#include "src/core/level_in_play.h"
 
 namespace app {
 namespace {
@@ -43,6 +44,18 @@ TEST(TourSession, ViewsStagedOneAfterAnotherEachLoadTheLevelDataOnceAndLeaveNoth
     }
     EXPECT_EQ(TableSizes::now(), TableSizes{}) << "a session over leaves its tables behind";
   }
+}
+
+TEST(TourSession, TheBigBoardViewPlaysALevelOfSixteenAnswersEvenAsTheFirstViewOfTheProcess) {
+  // Its level is picked from the level data, which a fresh game has only once its gate opened.
+  const TourView& big = *std::find_if(tour_views().begin(), tour_views().end(),
+                                      [](const TourView& v) { return v.name == "big-board"; });
+  engine::Log log;
+  TourSession staged(log, 1, kTourShapes[0]);
+  big.stage(staged.player());
+  const wordwheel::GameData* level = wordwheel::DataManager::GetGameData(wordwheel::LevelInPlay::CurrentLevel());
+  ASSERT_NE(level, nullptr) << wordwheel::LevelInPlay::CurrentLevel();
+  EXPECT_GE(level->Answers.size(), 16u) << level->LvID;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <malloc.h>
 
 #include <cstdint>
@@ -107,6 +108,36 @@ TEST_F(SdlAudioBackendTest, ADecodedClipHoldsItsSamplesInTheDeviceFormatAndNoMor
   // works in a buffer several times that size, which must not stay with the clip.
   const double device_bytes = 5.0 * 44100 * 2 * 2;
   EXPECT_LT(static_cast<double>(heap_in_use() - before), device_bytes * 1.5);
+}
+
+TEST_F(SdlAudioBackendTest, MusicDecodesAwayFromTheFrameThatStartsItAndPlaysAsSoonAsItIsReady) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  write_wav(root / "Sounds/music.wav", 12.0);  // 529 KB: a long clip
+  engine::Assets assets(root, log);
+  SdlAudioBackend device(assets, log);
+  ASSERT_TRUE(device.has_device());
+  const engine::VoiceId music = device.play(assets.audio_clip("Sounds/music.wav"), 0.5f, true);
+  const engine::VoiceId again = device.play(assets.audio_clip("Sounds/music.wav"), 1.0f, false);
+  const engine::VoiceId stopped = device.play(assets.audio_clip("Sounds/music.wav"), 1.0f, false);
+  ASSERT_TRUE(music);
+  ASSERT_TRUE(again);
+  EXPECT_NE(music, again);
+  // The game sees them playing from the start, decoded or not; one it stops never starts.
+  EXPECT_TRUE(device.is_playing(music));
+  device.stop(stopped);
+  EXPECT_FALSE(device.is_playing(stopped));
+  // The frames go on; within a couple of seconds the clip is decoded and heard.
+  for (int frame = 0; frame < 240 && Mix_Playing(-1) < 2; ++frame) {
+    device.advance(1.0f / 60);
+    SDL_Delay(8);
+  }
+  EXPECT_EQ(Mix_Playing(-1), 2) << "the two voices not stopped play on channels of their own";
+  EXPECT_TRUE(device.is_playing(music));
+  EXPECT_TRUE(device.is_playing(again));
+  EXPECT_FALSE(device.is_playing(stopped));
+  device.stop(music);
+  EXPECT_FALSE(device.is_playing(music));
+  EXPECT_EQ(lines.count(engine::LogLevel::Warning), 0);
 }
 
 TEST_F(SdlAudioBackendTest, AMissingClipPlaysNothingAndIsNotAnError) {

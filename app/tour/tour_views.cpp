@@ -135,7 +135,10 @@ void stage_hint(TourPlayer& player) {
 }
 
 void stage_big_board(TourPlayer& player) {
-  player.run_seconds(0.1);  // the level data is read as the game starts
+  // The level data is read when the home screen's gate opens, about a second in; the board is
+  // picked from it, so the game runs until it is there.
+  constexpr int kMostWaitSteps = 50;
+  for (int i = 0; i < kMostWaitSteps && wordwheel::DataManager::List_GameData().empty(); ++i) player.run_seconds(0.1);
   play_level(player, big_board_level());
 }
 

@@ -93,7 +93,7 @@ class GameObject : public Object {
   friend class Transform;
   friend class Component;
   friend struct TreeCopier;
-  using Cloner = std::unique_ptr<Component> (*)(const Component&);
+  using Cloner = Component::Cloner;
 
   Component& attach(std::unique_ptr<Component> component, Cloner cloner);
   void refresh_activity();
@@ -109,7 +109,6 @@ class GameObject : public Object {
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  std::vector<Cloner> cloners_;  // parallel to components_
   Transform transform_;
   bool active_self_ = true;
   bool active_in_hierarchy_ = false;

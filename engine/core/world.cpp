@@ -23,16 +23,17 @@ struct TreeCopier {
     copy->transform_.has_rect_ = original.transform_.has_rect_;
     copy->transform_.rect_ = original.transform_.rect_;
     copy->active_self_ = original.active_self_;
-    for (std::size_t i = 0; i < original.components_.size(); ++i) {
-      const Component& part = *original.components_[i];
-      GameObject::Cloner cloner = original.cloners_[i];
-      if (!cloner || part.destroy_requested_) continue;  // non-copyable parts stay behind
-      std::unique_ptr<Component> c = cloner(part);
+    copy->components_.reserve(original.components_.size());
+    for (const auto& original_part : original.components_) {
+      const Component& part = *original_part;
+      if (!part.cloner_ || part.destroy_requested_) continue;  // non-copyable parts stay behind
+      std::unique_ptr<Component> c = part.cloner_(part);
       scope.map(&part, c.get());
       c->owner_ = copy.get();
+      c->cloner_ = part.cloner_;
       copy->components_.push_back(std::move(c));
-      copy->cloners_.push_back(cloner);
     }
+    copy->children_.reserve(original.children_.size());
     for (const auto& child : original.children_) {
       if (child->destroy_requested_) continue;
       auto c = TreeCopier::copy(*child, scope);
@@ -198,7 +199,6 @@ void World::destroy_component_now(Component& component) {
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (parts[i].get() == &component) {
       parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
-      owner.cloners_.erase(owner.cloners_.begin() + static_cast<std::ptrdiff_t>(i));
       break;
     }
   }

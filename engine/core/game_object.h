@@ -50,6 +50,8 @@ class GameObject : public Object {
   int child_count() const { return static_cast<int>(children_.size()); }
   GameObject& child(int index) const { return *children_.at(static_cast<std::size_t>(index)); }
   GameObject& create_child(std::string name);
+  // Room for `count` children in all: a parent about to be given many grows its list once.
+  void reserve_children(int count) { children_.reserve(static_cast<std::size_t>(count < 0 ? 0 : count)); }
   // Moves this object under `new_parent` (last sibling). With keep_world_position the world
   // position, rotation and scale stay as they were; without it the local values stay. Moving an
   // object under itself or its descendants is refused (returns false).

@@ -53,8 +53,8 @@ void Empty::Set(std::string_view letter, bool reward) {
   engine::Image* background = game_object().get_component<engine::Image>();
   if (background) background->set_sprite(Background(reward));
   if (reward) {
-    if (engine::Image* word = Img_Word.get()) {
-      engine::GameObject& star = world().instantiate(word->game_object(), &game_object(), false);
+    if (engine::GameObject* word = Pref_Word.get()) {
+      engine::GameObject& star = world().instantiate(*word, &game_object(), false);
       star.set_name("Star");
       star.transform().set_local_position({0, 0, 0});
       star.set_as_first_sibling();
@@ -88,9 +88,18 @@ bool Empty::HasStar() const {
   return star && star->game_object().active_self();
 }
 
+engine::Image* Empty::WordImage() {
+  if (engine::Image* word = Img_Word.get()) return word;
+  engine::GameObject* source = Pref_Word.get();
+  if (!source) return nullptr;
+  engine::Image* word = world().instantiate(*source, &game_object(), false).get_component<engine::Image>();
+  Img_Word = word;
+  return word;
+}
+
 void Empty::ShowTip() {
   if (engine::Image* star = StarImage()) star->game_object().set_active(false);
-  engine::Image* word = Img_Word.get();
+  engine::Image* word = WordImage();
   if (!word) return;
   engine::GameObject& letter = word->game_object();
   word->set_color({1, 1, 1, kTipAlpha});
@@ -122,7 +131,7 @@ void Empty::ShowAnswer() {
     if (scene) scene->GetGoldEffect(here);
   }
   if (DailyScene::Bo_DailyChallenge && scene) scene->AddScoreEffect(here);
-  engine::Image* word = Img_Word.get();
+  engine::Image* word = WordImage();
   if (!word) return;
   engine::GameObject& letter = word->game_object();
   word->set_color(engine::Color::white());

@@ -25,6 +25,8 @@ void EmptyAnswer::Set(std::string_view answer, int letters, bool reward) {
   Bo_Reward = reward;
   List_Empty.clear();
   if (engine::GameObject* cell_template = Pref_Empty.get()) {
+    List_Empty.reserve(Answer.size());
+    game_object().reserve_children(game_object().child_count() + static_cast<int>(Answer.size()));
     for (char c : Answer) {
       engine::GameObject& cell = world().instantiate(*cell_template, &game_object(), false);
       cell.set_active(true);

@@ -34,20 +34,28 @@ void HandleRemapScope::forget(HandleBase* h) {
     }
 }
 
+namespace {
+bool ByOriginal(const std::pair<const Object*, Object*>& a, const std::pair<const Object*, Object*>& b) {
+  return std::less<const Object*>{}(a.first, b.first);
+}
+}  // namespace
+
+Object* HandleRemapScope::copy_of(const Object* original) const {
+  const auto& copies = lists_->copies;
+  const auto it = std::lower_bound(copies.begin(), copies.end(), std::pair<const Object*, Object*>{original, nullptr},
+                                   ByOriginal);
+  return it != copies.end() && it->first == original ? it->second : nullptr;
+}
+
 void HandleRemapScope::remap_all() {
   // Leave the scope first: reset() must not record anything while we walk the list.
   HandleRemapScope* self = g_current_scope;
   g_current_scope = previous_;
-  auto& copies = lists_->copies;
-  const auto by_original = [](const auto& a, const auto& b) { return std::less<const Object*>{}(a.first, b.first); };
-  std::sort(copies.begin(), copies.end(), by_original);
+  std::sort(lists_->copies.begin(), lists_->copies.end(), ByOriginal);
   for (HandleBase* h : lists_->handles) {
     if (!h) continue;
-    Object* target = h->object();
-    if (!target) continue;
-    const std::pair<const Object*, Object*> key{target, nullptr};
-    auto it = std::lower_bound(copies.begin(), copies.end(), key, by_original);
-    if (it != copies.end() && it->first == target) h->reset(it->second);
+    if (Object* target = h->object())
+      if (Object* copy = copy_of(target)) h->reset(copy);
   }
   lists_->handles.clear();
   g_current_scope = self;

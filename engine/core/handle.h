@@ -58,6 +58,8 @@ class HandleRemapScope {
   // Points every handle copied in this scope, and still alive, at the copy of its target, where
   // there is one.
   void remap_all();
+  // After remap_all: the copy of `original`, or null when it was not copied.
+  Object* copy_of(const Object* original) const;
 
   static HandleRemapScope* current();
   void record(HandleBase* h) { lists_->handles.push_back(h); }

@@ -86,11 +86,23 @@ GameObject& World::adopt(std::unique_ptr<GameObject> object, GameObject* parent,
 }
 
 GameObject& World::instantiate(const GameObject& original, GameObject* parent, bool keep_world_position) {
+  return instantiate_tracking(original, parent, keep_world_position, nullptr, nullptr);
+}
+
+Component* World::instantiate_part(const Component& original_part, GameObject* parent, bool keep_world_position) {
+  Component* part_copy = nullptr;
+  instantiate_tracking(*original_part.owner_, parent, keep_world_position, &original_part, &part_copy);
+  return part_copy;
+}
+
+GameObject& World::instantiate_tracking(const GameObject& original, GameObject* parent, bool keep_world_position,
+                                        const Component* part, Component** part_copy) {
   std::unique_ptr<GameObject> copy;
   {
     HandleRemapScope scope;
     copy = clone_tree(original, scope);
     scope.remap_all();
+    if (part) *part_copy = static_cast<Component*>(scope.copy_of(part));
   }
   GameObject& p = parent ? *parent : *root_;
   GameObject& ref = *copy;

@@ -18,7 +18,7 @@ constexpr const char* kStarKey = "Empty_Star.png";
 constexpr const char* kHaloKey = "Hint.png";
 
 // The two cell backgrounds of the current theme; a board asks for them a hundred times in a row.
-const engine::Sprite& Background(bool reward) {
+const engine::Sprite& Background(int theme, bool reward) {
   struct Cache {
     int theme = -1;
     engine::Sprite normal, reward;
@@ -26,7 +26,6 @@ const engine::Sprite& Background(bool reward) {
     std::size_t table_size = 0;
   };
   static Cache cache;
-  const int theme = GameManager::ThemeID();
   // A new picture table (a new scene) or a new theme looks the pictures up again.
   if (cache.theme != theme || cache.table != &SpriteManager::Sprites ||
       cache.table_size != SpriteManager::Sprites.size()) {
@@ -47,11 +46,13 @@ std::string LetterKey(std::string_view letter) {
 
 }  // namespace
 
-void Empty::Set(std::string_view letter, bool reward) {
+void Empty::Set(std::string_view letter, bool reward) { Set(letter, reward, GameManager::ThemeID()); }
+
+void Empty::Set(std::string_view letter, bool reward, int theme) {
   Bo_Reward = reward;
   Answer = std::string(letter);
   engine::Image* background = game_object().get_component<engine::Image>();
-  if (background) background->set_sprite(Background(reward));
+  if (background) background->set_sprite(Background(theme, reward));
   if (reward) {
     if (engine::GameObject* word = Pref_Word.get()) {
       engine::GameObject& star = world().instantiate(*word, &game_object(), false);
@@ -71,7 +72,7 @@ void Empty::Set(std::string_view letter, bool reward) {
 void Empty::CheckTheme() {
   if (engine::Image* word = Img_Word.get()) word->set_sprite(SpriteManager::Load(LetterKey(Answer)));
   if (engine::Image* background = game_object().get_component<engine::Image>())
-    background->set_sprite(Background(Bo_Reward));
+    background->set_sprite(Background(GameManager::ThemeID(), Bo_Reward));
 }
 
 bool Empty::IsShown() const {

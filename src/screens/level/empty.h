@@ -51,6 +51,8 @@ class Empty : public engine::Component {
   std::optional<engine::Handle<engine::Image>> Img_star;  // made by Set on a reward cell
 
   void Set(std::string_view letter, bool reward);
+  // The same in theme `theme` (GameManager::ThemeID), for a caller setting many cells at once.
+  void Set(std::string_view letter, bool reward, int theme);
   void CheckTheme();
   void ShowTip();
   void ShowAnswer();

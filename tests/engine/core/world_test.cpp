@@ -221,6 +221,30 @@ TEST_F(WorldTest, InstantiateLeavesBehindPartsThatCannotBeCopiedOrAreOnTheirWayO
   EXPECT_EQ(copy_of_copy.component_count(), 1);
 }
 
+TEST_F(WorldTest, InstantiatingAPartCopiesItsObjectAndHandsBackTheCopyOfThatPart) {
+  auto templ = GameObject::make_template("Letter");
+  templ->add_component<Unique>();
+  Probe& first = templ->add_component<Probe>("first");
+  Probe& second = templ->add_component<Probe>("second");
+  templ->create_child("Disc");
+  first.buddy = Handle<GameObject>(*templ->find("Disc"));
+  GameObject& wheel = world.create("Wheel");
+
+  Probe* copy = world.instantiate(second, &wheel, false);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, &second);
+  EXPECT_EQ(copy->tag_, "second");
+  EXPECT_EQ(copy->game_object().parent(), &wheel);
+  EXPECT_EQ(copy->game_object().get_components<Probe>().back(), copy);
+  EXPECT_EQ(copy->game_object().get_component<Probe>()->buddy.get(), copy->game_object().find("Disc"));
+
+  GameObject& live = world.create("Live");
+  Probe& going = live.add_component<Probe>("going");
+  world.destroy(going);
+  EXPECT_EQ(world.instantiate(going, &wheel, false), nullptr);  // the part is not copied
+  EXPECT_EQ(wheel.child_count(), 2);                             // its object is
+}
+
 TEST_F(WorldTest, ReparentingKeepsWorldOrLocalPoseAndRefusesCycles) {
   GameObject& a = world.create("A");
   GameObject& b = world.create("B");

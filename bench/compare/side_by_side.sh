@@ -5,6 +5,7 @@
 #
 #   bench/compare/side_by_side.sh --old /work/bench-base --new build/bench bench_level bench_frame
 #   bench/compare/side_by_side.sh --rounds 9 --filter BM_Build --old OLD --new NEW bench_level
+#   bench/compare/side_by_side.sh --min-time 0.1 --old OLD --new NEW bench_level   # quicker rounds
 #
 # A binary is looked up by name in the --old folder and anywhere below the --new folder. Each round
 # runs every benchmark of a binary once (Google Benchmark picks the iterations); the median is
@@ -18,12 +19,14 @@ usage: bench/compare/side_by_side.sh --old DIR --new DIR [--rounds N] [--filter 
   --new DIR       folder holding the new binaries (looked up by name, directly or below)
   --rounds N      rounds of old then new (default 5, at least 1)
   --filter REGEX  only the benchmarks matching REGEX (--benchmark_filter)
+  --min-time SEC  each benchmark runs at least SEC seconds of timed work (--benchmark_min_time);
+                  benchmarks that pause the timer take much longer than that in all
   --help          this text
 Prints: binary, benchmark, median CPU time old and new (with the unit), new / old.
 USAGE
 }
 
-old_dir="" new_dir="" rounds=5 filter="."
+old_dir="" new_dir="" rounds=5 filter="." min_time=""
 binaries=()
 while (($#)); do
   case "$1" in
@@ -31,6 +34,7 @@ while (($#)); do
     --new) new_dir="${2:?--new needs a folder}"; shift 2 ;;
     --rounds) rounds="${2:?--rounds needs a number}"; shift 2 ;;
     --filter) filter="${2:?--filter needs a pattern}"; shift 2 ;;
+    --min-time) min_time="${2:?--min-time needs seconds}"; shift 2 ;;
     --help|-h) usage; exit 0 ;;
     -*) echo "side_by_side: unknown option $1" >&2; usage >&2; exit 2 ;;
     *) binaries+=("$1"); shift ;;
@@ -46,6 +50,9 @@ find_binary() {  # folder, name
   printf '%s\n' "$hit"
 }
 
+extra=()
+[[ -n "$min_time" ]] && extra+=(--benchmark_min_time="$min_time")
+
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -56,7 +63,7 @@ for name in "${binaries[@]}"; do
     for side in old new; do
       bin="$old_bin"; [[ "$side" == new ]] && bin="$new_bin"
       # CSV: name,iterations,real_time,cpu_time,time_unit,...; keep name, cpu time and unit.
-      "$bin" --benchmark_filter="$filter" --benchmark_format=csv 2>/dev/null |
+      "$bin" --benchmark_filter="$filter" "${extra[@]}" --benchmark_format=csv 2>/dev/null |
         awk -F, -v side="$side" -v bin="$name" 'NR > 1 && $1 != "" && $4 != "" {
           gsub(/"/, "", $1); print bin "\t" $1 "\t" side "\t" $4 "\t" $5 }' >>"$work/samples"
     done

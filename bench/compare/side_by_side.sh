@@ -62,10 +62,19 @@ for name in "${binaries[@]}"; do
   for ((r = 1; r <= rounds; ++r)); do
     for side in old new; do
       bin="$old_bin"; [[ "$side" == new ]] && bin="$new_bin"
-      # CSV: name,iterations,real_time,cpu_time,time_unit,...; keep name, cpu time and unit.
-      "$bin" --benchmark_filter="$filter" "${extra[@]}" --benchmark_format=csv 2>/dev/null |
-        awk -F, -v side="$side" -v bin="$name" 'NR > 1 && $1 != "" && $4 != "" {
-          gsub(/"/, "", $1); print bin "\t" $1 "\t" side "\t" $4 "\t" $5 }' >>"$work/samples"
+      # JSON rather than CSV: the CSV reporter refuses benchmarks with different counters.
+      if ! "$bin" --benchmark_filter="$filter" "${extra[@]}" --benchmark_format=json >"$work/run.json" 2>"$work/run.err"; then
+        echo "side_by_side: $bin failed in round $r; its last words:" >&2
+        tail -n 5 "$work/run.err" >&2
+        exit 1
+      fi
+      # One field a line: keep each run's name, CPU time and unit.
+      awk -v side="$side" -v bin="$name" '
+        function value(line) { sub(/^[^:]*: */, "", line); sub(/,$/, "", line); gsub(/"/, "", line); return line }
+        /^ *"name":/ { run = value($0) }
+        /^ *"cpu_time":/ { cpu = value($0) }
+        /^ *"time_unit":/ { if (run != "") print bin "\t" run "\t" side "\t" cpu "\t" value($0); run = "" }
+      ' "$work/run.json" >>"$work/samples"
     done
   done
 done

@@ -2,7 +2,7 @@
 
 #include <fstream>
 #include <iterator>
-#include <set>
+#include <map>
 #include <system_error>
 
 #include "engine/resources/image_header.h"
@@ -77,8 +77,9 @@ std::optional<std::filesystem::path> Assets::resolve(std::string_view key) const
   return std::nullopt;
 }
 
-std::vector<std::string> Assets::picture_keys() const {
-  std::set<std::string> keys;
+std::vector<std::string> Assets::picture_keys() {
+  // Ordered, and the first root to list a key keeps it: the same file resolve() would pick.
+  std::map<std::string, std::filesystem::path> found;
   for (const auto& root : roots_) {
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(root, error);
@@ -86,10 +87,18 @@ std::vector<std::string> Assets::picture_keys() const {
       const std::filesystem::path& path = it->path();
       const std::string extension = path.extension().string();
       if ((extension == ".png" || extension == ".jpg") && it->is_regular_file(error))
-        keys.insert(path.lexically_relative(root).generic_string());
+        found.try_emplace(path.lexically_relative(root).generic_string(), path);
     }
   }
-  return {keys.begin(), keys.end()};
+  std::vector<std::string> keys;
+  keys.reserve(found.size());
+  picture_files_.clear();
+  picture_files_.reserve(found.size());
+  for (auto& [key, path] : found) {
+    keys.push_back(key);
+    picture_files_.emplace(key, std::move(path));
+  }
+  return keys;
 }
 
 std::optional<std::string> Assets::load_text(std::string_view name) {
@@ -122,12 +131,21 @@ Sprite Assets::load_sprite(std::string_view key) {
   Sprite sprite;
   sprite.key = std::string(key);
   if (!accept_key("picture", key)) return sprite;
-  const std::optional<std::filesystem::path> path = resolve(key);
-  if (!path) {
-    log_.warning("Assets: no picture " + quoted(key) + " in " + roots_text());
-    return sprite;
+  std::optional<std::filesystem::path> path;
+  std::ifstream in;
+  // The folder walk already knows the file; a file removed since is searched for like any other.
+  if (auto listed = picture_files_.find(key); listed != picture_files_.end()) {
+    in.open(listed->second, std::ios::binary);
+    if (in) path = listed->second;
   }
-  std::ifstream in(*path, std::ios::binary);
+  if (!path) {
+    path = resolve(key);
+    if (!path) {
+      log_.warning("Assets: no picture " + quoted(key) + " in " + roots_text());
+      return sprite;
+    }
+    in.open(*path, std::ios::binary);
+  }
   const std::optional<PixelSize> size = in ? read_image_size(in) : std::nullopt;
   if (!size) {
     log_.error("Assets: picture " + quoted(key) + " at " + path->string() + " is not a readable PNG or JPEG");

@@ -16,7 +16,10 @@
 // optional or an invalid value plus one line in the log, never an exception.
 //
 // Sprites and clips are cached by key, misses included, so a missing picture asked for every frame
-// is logged once; files changed on disk after the first lookup are not seen. Text is read afresh on
+// is logged once; files changed on disk after the first lookup are not seen. picture_keys() also
+// remembers which root holds each picture it lists, so sprite() then opens that file without
+// probing the roots one by one (a file gone since falls back to the search, and is named as
+// missing as before). Text is read afresh on
 // every call (it is read once at start anyway). The Log must outlive the Assets. One thread.
 #include <filesystem>
 #include <functional>
@@ -58,7 +61,8 @@ class Assets {
 
   // Every picture key (.png, .jpg) found under the roots, sorted, each once: what the packaged art
   // holds, so a picture table can be filled from the files rather than from a list kept by hand.
-  std::vector<std::string> picture_keys() const;
+  // One walk of the folders; where each key was found is kept for sprite().
+  std::vector<std::string> picture_keys();
 
  private:
   struct KeyHash {
@@ -77,6 +81,8 @@ class Assets {
   std::vector<std::filesystem::path> roots_;
   Log& log_;
   Cache<Sprite> sprites_;
+  // From the last picture_keys(): the file of each picture key in the first root holding it.
+  Cache<std::filesystem::path> picture_files_;
   Cache<AudioClip> clips_;
 };
 

@@ -69,6 +69,30 @@ TEST_F(AssetsTest, PictureKeysListEveryPictureOfEveryRootOnce) {
             (std::vector<std::string>{"Empty_Star.png", "Theme1/Bg.jpg", "Theme2/Letters/a.png"}));
 }
 
+TEST_F(AssetsTest, PicturesListedByTheWalkReadAsASearchWouldFindThem) {
+  shipped.write("Empty_Star.png", test::png(10, 10));
+  generated.write("Empty_Star.png", test::png(20, 20));
+  generated.write("Theme2/Letters/a.png", test::png(8, 9));
+  generated.write("Theme2/Letters/b.png", test::png(8, 8));
+  generated.write("Theme2/Letters/c.png", "GIF89a");
+  ASSERT_EQ(assets.picture_keys().size(), 4u);
+  std::filesystem::remove(generated.path() / "Theme2/Letters/b.png");
+
+  EXPECT_EQ(assets.sprite("Empty_Star.png"), (Sprite{"Empty_Star.png", 10, 10, true})) << "the first root wins";
+  EXPECT_EQ(assets.sprite("Theme2/Letters/a.png"), (Sprite{"Theme2/Letters/a.png", 8, 9, true}));
+  EXPECT_TRUE(lines.lines().empty());
+
+  // Gone since the walk: named as missing, with the roots searched, as any unknown key is.
+  EXPECT_EQ(assets.sprite("Theme2/Letters/b.png"), (Sprite{"Theme2/Letters/b.png", 0, 0, false}));
+  EXPECT_EQ(lines.count(LogLevel::Warning), 1);
+  EXPECT_TRUE(lines.contains("no picture \"Theme2/Letters/b.png\""));
+  EXPECT_TRUE(lines.contains(shipped.path().string()));
+
+  EXPECT_FALSE(assets.sprite("Theme2/Letters/c.png").valid);
+  EXPECT_EQ(lines.count(LogLevel::Error), 1);
+  EXPECT_TRUE(lines.contains((generated.path() / "Theme2/Letters/c.png").string()));
+}
+
 TEST_F(AssetsTest, AMissingPictureIsInvalidAndLoggedOnlyOnce) {
   for (int frame = 0; frame < 3; ++frame) {
     const Sprite missing = assets.sprite("Theme2/Letters/q.png");

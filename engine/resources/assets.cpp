@@ -2,7 +2,7 @@
 
 #include <fstream>
 #include <iterator>
-#include <map>
+#include <set>
 #include <system_error>
 
 #include "engine/resources/image_header.h"
@@ -68,18 +68,38 @@ std::string Assets::roots_text() const {
   return text;
 }
 
+const Assets::FileNames& Assets::folder_files(std::size_t root_index, std::string_view folder) const {
+  std::string id = std::to_string(root_index) + ":" + std::string(folder);
+  if (auto it = folders_.find(id); it != folders_.end()) return it->second;
+  FileNames names;
+  std::error_code error;
+  // A folder a root lacks lists nothing; an entry whose type the listing cannot tell (a link, some
+  // file systems) is asked about on its own, so a link to a file counts as the file.
+  for (auto it = std::filesystem::directory_iterator(roots_[root_index] / std::filesystem::path(folder), error);
+       !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    std::error_code type_error;
+    if (it->is_regular_file(type_error)) names.insert(it->path().filename().string());
+  }
+  return folders_.emplace(std::move(id), std::move(names)).first->second;
+}
+
 std::optional<std::filesystem::path> Assets::resolve(std::string_view key) const {
   if (key.empty() || key.front() == '/' || has_parent_step(key)) return std::nullopt;
-  for (const auto& root : roots_) {
-    std::filesystem::path candidate = root / std::filesystem::path(key);
-    if (is_existing_file(candidate)) return candidate;
+  const std::size_t slash = key.rfind('/');
+  const std::string_view folder = slash == std::string_view::npos ? std::string_view() : key.substr(0, slash);
+  const std::string_view name = slash == std::string_view::npos ? key : key.substr(slash + 1);
+  // A key naming a folder, or with empty or "." steps, is not a listed name: ask the disk itself.
+  const bool plain = !name.empty() && name != "." && key.find("//") == std::string_view::npos &&
+                     !key.starts_with("./") && key.find("/./") == std::string_view::npos;
+  for (std::size_t i = 0; i < roots_.size(); ++i) {
+    std::filesystem::path candidate = roots_[i] / std::filesystem::path(key);
+    if (plain ? folder_files(i, folder).contains(name) : is_existing_file(candidate)) return candidate;
   }
   return std::nullopt;
 }
 
-std::vector<std::string> Assets::picture_keys() {
-  // Ordered, and the first root to list a key keeps it: the same file resolve() would pick.
-  std::map<std::string, std::filesystem::path> found;
+std::vector<std::string> Assets::picture_keys() const {
+  std::set<std::string> keys;
   for (const auto& root : roots_) {
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(root, error);
@@ -87,18 +107,10 @@ std::vector<std::string> Assets::picture_keys() {
       const std::filesystem::path& path = it->path();
       const std::string extension = path.extension().string();
       if ((extension == ".png" || extension == ".jpg") && it->is_regular_file(error))
-        found.try_emplace(path.lexically_relative(root).generic_string(), path);
+        keys.insert(path.lexically_relative(root).generic_string());
     }
   }
-  std::vector<std::string> keys;
-  keys.reserve(found.size());
-  picture_files_.clear();
-  picture_files_.reserve(found.size());
-  for (auto& [key, path] : found) {
-    keys.push_back(key);
-    picture_files_.emplace(key, std::move(path));
-  }
-  return keys;
+  return {keys.begin(), keys.end()};
 }
 
 std::optional<std::string> Assets::load_text(std::string_view name) {
@@ -131,20 +143,13 @@ Sprite Assets::load_sprite(std::string_view key) {
   Sprite sprite;
   sprite.key = std::string(key);
   if (!accept_key("picture", key)) return sprite;
-  std::optional<std::filesystem::path> path;
+  const std::optional<std::filesystem::path> path = resolve(key);
   std::ifstream in;
-  // The folder walk already knows the file; a file removed since is searched for like any other.
-  if (auto listed = picture_files_.find(key); listed != picture_files_.end()) {
-    in.open(listed->second, std::ios::binary);
-    if (in) path = listed->second;
-  }
-  if (!path) {
-    path = resolve(key);
-    if (!path) {
-      log_.warning("Assets: no picture " + quoted(key) + " in " + roots_text());
-      return sprite;
-    }
-    in.open(*path, std::ios::binary);
+  if (path) in.open(*path, std::ios::binary);
+  // Listed but gone since the listing: missing, as it would have been had it never been there.
+  if (!path || (!in && !is_existing_file(*path))) {
+    log_.warning("Assets: no picture " + quoted(key) + " in " + roots_text());
+    return sprite;
   }
   const std::optional<PixelSize> size = in ? read_image_size(in) : std::nullopt;
   if (!size) {
@@ -169,11 +174,12 @@ AudioClip Assets::load_clip(std::string_view key) {
   clip.key = std::string(key);
   if (!accept_key("sound", key)) return clip;
   const std::optional<std::filesystem::path> path = resolve(key);
-  if (!path) {
+  std::ifstream in;
+  if (path) in.open(*path, std::ios::binary);
+  if (!path || (!in && !is_existing_file(*path))) {
     log_.warning("Assets: no sound " + quoted(key) + " in " + roots_text());
     return clip;
   }
-  std::ifstream in(*path, std::ios::binary);
   const std::optional<WavFormat> wav = in ? read_wav_format(in) : std::nullopt;
   if (!wav) {
     log_.error("Assets: sound " + quoted(key) + " at " + path->string() + " is not a readable WAVE file");

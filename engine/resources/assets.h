@@ -16,10 +16,11 @@
 // optional or an invalid value plus one line in the log, never an exception.
 //
 // Sprites and clips are cached by key, misses included, so a missing picture asked for every frame
-// is logged once; files changed on disk after the first lookup are not seen. picture_keys() also
-// remembers which root holds each picture it lists, so sprite() then opens that file without
-// probing the roots one by one (a file gone since falls back to the search, and is named as
-// missing as before). Text is read afresh on
+// is logged once; files changed on disk after the first lookup are not seen. Which root holds a
+// file is told from a listing of its folder in each root, taken at the first search of that
+// folder and kept (packaged folders do not change while the game runs; a start asks for a few
+// hundred files in a few dozen folders): files added to a folder after its first search are not
+// found, a file removed since is named as missing when it cannot be opened. Text is read afresh on
 // every call (it is read once at start anyway). The Log must outlive the Assets. One thread.
 #include <filesystem>
 #include <functional>
@@ -27,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -57,12 +59,12 @@ class Assets {
   AudioClip audio_clip(std::string_view key);
 
   // The file for `key` in the first root that has it, for a front end that decodes it itself.
+  // (A regular file, or a link to one, as the folder's listing showed it.)
   std::optional<std::filesystem::path> resolve(std::string_view key) const;
 
   // Every picture key (.png, .jpg) found under the roots, sorted, each once: what the packaged art
   // holds, so a picture table can be filled from the files rather than from a list kept by hand.
-  // One walk of the folders; where each key was found is kept for sprite().
-  std::vector<std::string> picture_keys();
+  std::vector<std::string> picture_keys() const;
 
  private:
   struct KeyHash {
@@ -81,8 +83,10 @@ class Assets {
   std::vector<std::filesystem::path> roots_;
   Log& log_;
   Cache<Sprite> sprites_;
-  // From the last picture_keys(): the file of each picture key in the first root holding it.
-  Cache<std::filesystem::path> picture_files_;
+  // The names of the files of one folder of one root ("<root index>:<folder>"), listed once.
+  using FileNames = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
+  const FileNames& folder_files(std::size_t root_index, std::string_view folder) const;
+  mutable Cache<FileNames> folders_;
   Cache<AudioClip> clips_;
 };
 

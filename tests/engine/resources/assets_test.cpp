@@ -69,20 +69,26 @@ TEST_F(AssetsTest, PictureKeysListEveryPictureOfEveryRootOnce) {
             (std::vector<std::string>{"Empty_Star.png", "Theme1/Bg.jpg", "Theme2/Letters/a.png"}));
 }
 
-TEST_F(AssetsTest, PicturesListedByTheWalkReadAsASearchWouldFindThem) {
+TEST_F(AssetsTest, EachFolderIsFoundInTheFirstRootHoldingTheFileAsItStoodAtItsFirstSearch) {
   shipped.write("Empty_Star.png", test::png(10, 10));
   generated.write("Empty_Star.png", test::png(20, 20));
   generated.write("Theme2/Letters/a.png", test::png(8, 9));
   generated.write("Theme2/Letters/b.png", test::png(8, 8));
   generated.write("Theme2/Letters/c.png", "GIF89a");
-  ASSERT_EQ(assets.picture_keys().size(), 4u);
-  std::filesystem::remove(generated.path() / "Theme2/Letters/b.png");
+  generated.write("Theme2/Sub/d.png", test::png(3, 3));
+  std::filesystem::create_symlink(generated.path() / "Theme2/Letters/a.png", generated.path() / "Theme2/Linked.png");
 
   EXPECT_EQ(assets.sprite("Empty_Star.png"), (Sprite{"Empty_Star.png", 10, 10, true})) << "the first root wins";
   EXPECT_EQ(assets.sprite("Theme2/Letters/a.png"), (Sprite{"Theme2/Letters/a.png", 8, 9, true}));
+  EXPECT_EQ(assets.sprite("Theme2/Linked.png"), (Sprite{"Theme2/Linked.png", 8, 9, true})) << "a link to a file";
+  for (const char* not_a_file : {"Theme2/Letters", "Theme2/Sub", "Theme2/Letters/"})
+    EXPECT_EQ(assets.resolve(not_a_file), std::nullopt) << not_a_file;
+  for (const char* spelled_oddly : {"Theme2/./Letters/a.png", "Theme2//Letters/a.png"})
+    EXPECT_EQ(assets.resolve(spelled_oddly), generated.path() / spelled_oddly) << spelled_oddly;
   EXPECT_TRUE(lines.lines().empty());
 
-  // Gone since the walk: named as missing, with the roots searched, as any unknown key is.
+  // Gone since its folder was listed: named as missing, with the roots searched, as any unknown key is.
+  std::filesystem::remove(generated.path() / "Theme2/Letters/b.png");
   EXPECT_EQ(assets.sprite("Theme2/Letters/b.png"), (Sprite{"Theme2/Letters/b.png", 0, 0, false}));
   EXPECT_EQ(lines.count(LogLevel::Warning), 1);
   EXPECT_TRUE(lines.contains("no picture \"Theme2/Letters/b.png\""));

@@ -100,15 +100,31 @@ std::optional<std::filesystem::path> Assets::resolve(std::string_view key) const
 
 std::vector<std::string> Assets::picture_keys() const {
   std::set<std::string> keys;
-  for (const auto& root : roots_) {
+  for (std::size_t i = 0; i < roots_.size(); ++i) {
+    const std::filesystem::path& root = roots_[i];
+    // The walk sees every folder of the root, so it keeps their listings for resolve() (only when
+    // the walk went through: a listing cut short by an error would hide files).
+    Cache<FileNames> listed;
+    listed[std::to_string(i) + ":"];
     std::error_code error;
-    for (auto it = std::filesystem::recursive_directory_iterator(root, error);
-         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+    auto it = std::filesystem::recursive_directory_iterator(root, error);
+    for (; !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
       const std::filesystem::path& path = it->path();
+      std::error_code type_error;
+      const std::string folder = path.parent_path().lexically_relative(root).generic_string();
+      FileNames& names = listed[std::to_string(i) + ":" + (folder == "." ? std::string() : folder)];
+      // The walk enters folders, not links to them: a linked folder is listed when first searched.
+      if (it->is_directory(type_error) && !it->is_symlink(type_error)) {
+        listed[std::to_string(i) + ":" + path.lexically_relative(root).generic_string()];
+        continue;
+      }
+      if (!it->is_regular_file(type_error)) continue;
+      names.insert(path.filename().string());
       const std::string extension = path.extension().string();
-      if ((extension == ".png" || extension == ".jpg") && it->is_regular_file(error))
-        keys.insert(path.lexically_relative(root).generic_string());
+      if (extension == ".png" || extension == ".jpg") keys.insert(path.lexically_relative(root).generic_string());
     }
+    if (!error)
+      for (auto& [id, names] : listed) folders_.try_emplace(id, std::move(names));
   }
   return {keys.begin(), keys.end()};
 }

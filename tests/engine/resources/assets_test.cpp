@@ -99,6 +99,28 @@ TEST_F(AssetsTest, EachFolderIsFoundInTheFirstRootHoldingTheFileAsItStoodAtItsFi
   EXPECT_TRUE(lines.contains((generated.path() / "Theme2/Letters/c.png").string()));
 }
 
+TEST_F(AssetsTest, TheFolderWalkFindsWhatASearchWould) {
+  shipped.write("Empty_Star.png", test::png(10, 10));
+  generated.write("Empty_Star.png", test::png(20, 20));
+  generated.write("Theme2/Letters/a.png", test::png(8, 9));
+  generated.write("Theme2/Letters/b.png", test::png(8, 8));
+  generated.write("Sounds/1.wav", test::wav({}));
+  test::TempFolder elsewhere;
+  elsewhere.write("x.png", test::png(5, 6));
+  std::filesystem::create_directories(shipped.path() / "Theme3");
+  std::filesystem::create_directory_symlink(elsewhere.path(), shipped.path() / "Theme3/Linked");
+  ASSERT_EQ(assets.picture_keys().size(), 3u);
+  std::filesystem::remove(generated.path() / "Theme2/Letters/b.png");
+
+  EXPECT_EQ(assets.sprite("Empty_Star.png").width_px, 10) << "the first root wins";
+  EXPECT_EQ(assets.sprite("Theme2/Letters/a.png"), (Sprite{"Theme2/Letters/a.png", 8, 9, true}));
+  EXPECT_EQ(assets.sprite("Theme3/Linked/x.png"), (Sprite{"Theme3/Linked/x.png", 5, 6, true})) << "a linked folder";
+  EXPECT_TRUE(assets.audio_clip("Sounds/1.wav").valid) << "not only pictures";
+  EXPECT_TRUE(lines.lines().empty());
+  EXPECT_FALSE(assets.sprite("Theme2/Letters/b.png").valid);
+  EXPECT_TRUE(lines.contains("no picture \"Theme2/Letters/b.png\""));
+}
+
 TEST_F(AssetsTest, AMissingPictureIsInvalidAndLoggedOnlyOnce) {
   for (int frame = 0; frame < 3; ++frame) {
     const Sprite missing = assets.sprite("Theme2/Letters/q.png");

@@ -1,8 +1,8 @@
 #include "engine/resources/assets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <system_error>
 
 #include "engine/resources/image_header.h"
@@ -98,35 +98,53 @@ std::optional<std::filesystem::path> Assets::resolve(std::string_view key) const
   return std::nullopt;
 }
 
-std::vector<std::string> Assets::picture_keys() const {
-  std::set<std::string> keys;
-  for (std::size_t i = 0; i < roots_.size(); ++i) {
-    const std::filesystem::path& root = roots_[i];
-    // The walk sees every folder of the root, so it keeps their listings for resolve() (only when
-    // the walk went through: a listing cut short by an error would hide files).
-    Cache<FileNames> listed;
-    listed[std::to_string(i) + ":"];
-    std::error_code error;
-    auto it = std::filesystem::recursive_directory_iterator(root, error);
-    for (; !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-      const std::filesystem::path& path = it->path();
-      std::error_code type_error;
-      const std::string folder = path.parent_path().lexically_relative(root).generic_string();
-      FileNames& names = listed[std::to_string(i) + ":" + (folder == "." ? std::string() : folder)];
-      // The walk enters folders, not links to them: a linked folder is listed when first searched.
-      if (it->is_directory(type_error) && !it->is_symlink(type_error)) {
-        listed[std::to_string(i) + ":" + path.lexically_relative(root).generic_string()];
-        continue;
-      }
-      if (!it->is_regular_file(type_error)) continue;
-      names.insert(path.filename().string());
-      const std::string extension = path.extension().string();
-      if (extension == ".png" || extension == ".jpg") keys.insert(path.lexically_relative(root).generic_string());
+namespace {
+
+// What path::extension() calls ".png" or ".jpg": a name of more than the dot and the three letters.
+bool is_picture_name(std::string_view name) {
+  return name.size() > 4 && (name.ends_with(".png") || name.ends_with(".jpg"));
+}
+
+}  // namespace
+
+bool Assets::walk_folder(std::size_t root_index, const std::string& folder, std::vector<std::string>& keys,
+                         Cache<FileNames>& listed) const {
+  FileNames names;
+  std::vector<std::string> subfolders;
+  std::error_code error;
+  for (auto it = std::filesystem::directory_iterator(roots_[root_index] / folder, error);
+       !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    std::string name = it->path().filename().string();
+    std::error_code type_error;
+    // Into folders, not links to folders (a linked folder is listed when first searched).
+    if (it->is_directory(type_error) && !it->is_symlink(type_error)) {
+      subfolders.push_back(std::move(name));
+    } else if (it->is_regular_file(type_error)) {
+      if (is_picture_name(name)) keys.push_back(folder + name);
+      names.insert(std::move(name));
     }
-    if (!error)
+  }
+  if (error) return false;
+  std::string id = std::to_string(root_index) + ":" + folder;
+  if (!folder.empty()) id.pop_back();  // "Theme1/" is listed as "Theme1"
+  listed.try_emplace(std::move(id), std::move(names));
+  for (const std::string& sub : subfolders)
+    if (!walk_folder(root_index, folder + sub + "/", keys, listed)) return false;
+  return true;
+}
+
+std::vector<std::string> Assets::picture_keys() const {
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < roots_.size(); ++i) {
+    // The walk sees every folder of the root, so their listings are kept for resolve() — only when
+    // it went through: a walk stopped by an error keeps the pictures it found but no listing.
+    Cache<FileNames> listed;
+    if (walk_folder(i, "", keys, listed))
       for (auto& [id, names] : listed) folders_.try_emplace(id, std::move(names));
   }
-  return {keys.begin(), keys.end()};
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  return keys;
 }
 
 std::optional<std::string> Assets::load_text(std::string_view name) {

@@ -87,6 +87,10 @@ class Assets {
   using FileNames = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
   const FileNames& folder_files(std::size_t root_index, std::string_view folder) const;
   mutable Cache<FileNames> folders_;
+  // Adds the pictures of `folder` ("" or "Theme1/") and below to `keys` and their listings to
+  // `listed`; false when a folder could not be read (the walk of this root stops there).
+  bool walk_folder(std::size_t root_index, const std::string& folder, std::vector<std::string>& keys,
+                   Cache<FileNames>& listed) const;
   Cache<AudioClip> clips_;
 };
 

@@ -65,8 +65,11 @@ TEST_F(AssetsTest, PictureKeysListEveryPictureOfEveryRootOnce) {
   generated.write("Theme2/Letters/a.png", test::png(8, 8));
   generated.write("Theme1/Bg.jpg", test::jpeg_soi());
   generated.write("Sounds/1.wav", test::wav({}));
-  EXPECT_EQ(assets.picture_keys(),
-            (std::vector<std::string>{"Empty_Star.png", "Theme1/Bg.jpg", "Theme2/Letters/a.png"}));
+  generated.write("Theme1/.png", "a hidden file named only by its extension");
+  generated.write("Theme1/.b.png", test::png(8, 8));
+  generated.write("Theme1/c.png.txt", "not a picture");
+  EXPECT_EQ(assets.picture_keys(), (std::vector<std::string>{"Empty_Star.png", "Theme1/.b.png", "Theme1/Bg.jpg",
+                                                             "Theme2/Letters/a.png"}));
 }
 
 TEST_F(AssetsTest, EachFolderIsFoundInTheFirstRootHoldingTheFileAsItStoodAtItsFirstSearch) {

@@ -69,8 +69,9 @@ std::string Assets::roots_text() const {
 }
 
 const Assets::FileNames& Assets::folder_files(std::size_t root_index, std::string_view folder) const {
-  std::string id = std::to_string(root_index) + ":" + std::string(folder);
-  if (auto it = folders_.find(id); it != folders_.end()) return it->second;
+  if (folders_.size() < roots_.size()) folders_.resize(roots_.size());
+  Cache<FileNames>& listings = folders_[root_index];
+  if (auto it = listings.find(folder); it != listings.end()) return it->second;
   FileNames names;
   std::error_code error;
   // A folder a root lacks lists nothing; an entry whose type the listing cannot tell (a link, some
@@ -80,7 +81,7 @@ const Assets::FileNames& Assets::folder_files(std::size_t root_index, std::strin
     std::error_code type_error;
     if (it->is_regular_file(type_error)) names.insert(it->path().filename().string());
   }
-  return folders_.emplace(std::move(id), std::move(names)).first->second;
+  return listings.emplace(std::string(folder), std::move(names)).first->second;
 }
 
 std::optional<std::filesystem::path> Assets::resolve(std::string_view key) const {
@@ -92,8 +93,11 @@ std::optional<std::filesystem::path> Assets::resolve(std::string_view key) const
   const bool plain = !name.empty() && name != "." && key.find("//") == std::string_view::npos &&
                      !key.starts_with("./") && key.find("/./") == std::string_view::npos;
   for (std::size_t i = 0; i < roots_.size(); ++i) {
-    std::filesystem::path candidate = roots_[i] / std::filesystem::path(key);
-    if (plain ? folder_files(i, folder).contains(name) : is_existing_file(candidate)) return candidate;
+    if (plain) {
+      if (folder_files(i, folder).contains(name)) return roots_[i] / std::filesystem::path(key);
+    } else if (std::filesystem::path candidate = roots_[i] / std::filesystem::path(key); is_existing_file(candidate)) {
+      return candidate;
+    }
   }
   return std::nullopt;
 }
@@ -125,9 +129,8 @@ bool Assets::walk_folder(std::size_t root_index, const std::string& folder, std:
     }
   }
   if (error) return false;
-  std::string id = std::to_string(root_index) + ":" + folder;
-  if (!folder.empty()) id.pop_back();  // "Theme1/" is listed as "Theme1"
-  listed.try_emplace(std::move(id), std::move(names));
+  // "Theme1/" is listed as "Theme1", the folder part of its keys.
+  listed.try_emplace(folder.empty() ? folder : folder.substr(0, folder.size() - 1), std::move(names));
   for (const std::string& sub : subfolders)
     if (!walk_folder(root_index, folder + sub + "/", keys, listed)) return false;
   return true;
@@ -139,8 +142,9 @@ std::vector<std::string> Assets::picture_keys() const {
     // The walk sees every folder of the root, so their listings are kept for resolve() — only when
     // it went through: a walk stopped by an error keeps the pictures it found but no listing.
     Cache<FileNames> listed;
-    if (walk_folder(i, "", keys, listed))
-      for (auto& [id, names] : listed) folders_.try_emplace(id, std::move(names));
+    if (!walk_folder(i, "", keys, listed)) continue;
+    if (folders_.size() < roots_.size()) folders_.resize(roots_.size());
+    for (auto& [folder, names] : listed) folders_[i].try_emplace(folder, std::move(names));
   }
   std::sort(keys.begin(), keys.end());
   keys.erase(std::unique(keys.begin(), keys.end()), keys.end());

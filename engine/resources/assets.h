@@ -83,10 +83,10 @@ class Assets {
   std::vector<std::filesystem::path> roots_;
   Log& log_;
   Cache<Sprite> sprites_;
-  // The names of the files of one folder of one root ("<root index>:<folder>"), listed once.
+  // The names of the files of each folder ("", "Theme1/Letters") of each root, listed once.
   using FileNames = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
   const FileNames& folder_files(std::size_t root_index, std::string_view folder) const;
-  mutable Cache<FileNames> folders_;
+  mutable std::vector<Cache<FileNames>> folders_;
   // Adds the pictures of `folder` ("" or "Theme1/") and below to `keys` and their listings to
   // `listed`; false when a folder could not be read (the walk of this root stops there).
   bool walk_folder(std::size_t root_index, const std::string& folder, std::vector<std::string>& keys,

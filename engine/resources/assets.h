@@ -64,6 +64,7 @@ class Assets {
 
   // Every picture key (.png, .jpg) found under the roots, sorted, each once: what the packaged art
   // holds, so a picture table can be filled from the files rather than from a list kept by hand.
+  // The walk lists every folder, and keeps those listings for later searches.
   std::vector<std::string> picture_keys() const;
 
  private:

@@ -1,8 +1,8 @@
 #include "engine/resources/assets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <system_error>
 
 #include "engine/resources/image_header.h"
@@ -79,28 +79,87 @@ std::string Assets::roots_text() const {
   return text;
 }
 
+const Assets::FileNames& Assets::folder_files(std::size_t root_index, std::string_view folder) const {
+  if (folders_.size() < roots_.size()) folders_.resize(roots_.size());
+  Cache<FileNames>& listings = folders_[root_index];
+  if (auto it = listings.find(folder); it != listings.end()) return it->second;
+  FileNames names;
+  std::error_code error;
+  // A folder a root lacks lists nothing; an entry whose type the listing cannot tell (a link, some
+  // file systems) is asked about on its own, so a link to a file counts as the file.
+  for (auto it = std::filesystem::directory_iterator(roots_[root_index] / std::filesystem::path(folder), error);
+       !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    std::error_code type_error;
+    if (it->is_regular_file(type_error)) names.insert(it->path().filename().string());
+  }
+  return listings.emplace(std::string(folder), std::move(names)).first->second;
+}
+
 std::optional<std::filesystem::path> Assets::resolve(std::string_view key) const {
   if (key.empty() || key.front() == '/' || has_parent_step(key)) return std::nullopt;
-  for (const auto& root : roots_) {
-    std::filesystem::path candidate = root / std::filesystem::path(key);
-    if (is_existing_file(candidate)) return candidate;
+  const std::size_t slash = key.rfind('/');
+  const std::string_view folder = slash == std::string_view::npos ? std::string_view() : key.substr(0, slash);
+  const std::string_view name = slash == std::string_view::npos ? key : key.substr(slash + 1);
+  // A key naming a folder, or with empty or "." steps, is not a listed name: ask the disk itself.
+  const bool plain = !name.empty() && name != "." && key.find("//") == std::string_view::npos &&
+                     !key.starts_with("./") && key.find("/./") == std::string_view::npos;
+  for (std::size_t i = 0; i < roots_.size(); ++i) {
+    if (plain) {
+      if (folder_files(i, folder).contains(name)) return roots_[i] / std::filesystem::path(key);
+    } else if (std::filesystem::path candidate = roots_[i] / std::filesystem::path(key); is_existing_file(candidate)) {
+      return candidate;
+    }
   }
   return std::nullopt;
 }
 
-std::vector<std::string> Assets::picture_keys() const {
-  std::set<std::string> keys;
-  for (const auto& root : roots_) {
-    std::error_code error;
-    for (auto it = std::filesystem::recursive_directory_iterator(root, error);
-         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-      const std::filesystem::path& path = it->path();
-      const std::string extension = path.extension().string();
-      if ((extension == ".png" || extension == ".jpg") && it->is_regular_file(error))
-        keys.insert(path.lexically_relative(root).generic_string());
+namespace {
+
+// What path::extension() calls ".png" or ".jpg": a name of more than the dot and the three letters.
+bool is_picture_name(std::string_view name) {
+  return name.size() > 4 && (name.ends_with(".png") || name.ends_with(".jpg"));
+}
+
+}  // namespace
+
+bool Assets::walk_folder(std::size_t root_index, const std::string& folder, std::vector<std::string>& keys,
+                         Cache<FileNames>& listed) const {
+  FileNames names;
+  std::vector<std::string> subfolders;
+  std::error_code error;
+  for (auto it = std::filesystem::directory_iterator(roots_[root_index] / folder, error);
+       !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    std::string name = it->path().filename().string();
+    std::error_code type_error;
+    // Into folders, not links to folders (a linked folder is listed when first searched).
+    if (it->is_directory(type_error) && !it->is_symlink(type_error)) {
+      subfolders.push_back(std::move(name));
+    } else if (it->is_regular_file(type_error)) {
+      if (is_picture_name(name)) keys.push_back(folder + name);
+      names.insert(std::move(name));
     }
   }
-  return {keys.begin(), keys.end()};
+  if (error) return false;
+  // "Theme1/" is listed as "Theme1", the folder part of its keys.
+  listed.try_emplace(folder.empty() ? folder : folder.substr(0, folder.size() - 1), std::move(names));
+  for (const std::string& sub : subfolders)
+    if (!walk_folder(root_index, folder + sub + "/", keys, listed)) return false;
+  return true;
+}
+
+std::vector<std::string> Assets::picture_keys() const {
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < roots_.size(); ++i) {
+    // The walk sees every folder of the root, so their listings are kept for resolve() — only when
+    // it went through: a walk stopped by an error keeps the pictures it found but no listing.
+    Cache<FileNames> listed;
+    if (!walk_folder(i, "", keys, listed)) continue;
+    if (folders_.size() < roots_.size()) folders_.resize(roots_.size());
+    for (auto& [folder, names] : listed) folders_[i].try_emplace(folder, std::move(names));
+  }
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  return keys;
 }
 
 std::optional<std::string> Assets::load_text(std::string_view name) {
@@ -134,11 +193,13 @@ Sprite Assets::load_sprite(std::string_view key) {
   sprite.key = std::string(key);
   if (!accept_key("picture", key)) return sprite;
   const std::optional<std::filesystem::path> path = resolve(key);
-  if (!path) {
+  std::ifstream in;
+  if (path) in.open(*path, std::ios::binary);
+  // Listed but gone since the listing: missing, as it would have been had it never been there.
+  if (!path || (!in && !is_existing_file(*path))) {
     log_.warning("Assets: no picture " + quoted(key) + " in " + roots_text());
     return sprite;
   }
-  std::ifstream in(*path, std::ios::binary);
   const std::optional<PixelSize> size = in ? read_image_size(in) : std::nullopt;
   if (!size) {
     log_.error("Assets: picture " + quoted(key) + " at " + path->string() + " is not a readable PNG or JPEG");
@@ -162,11 +223,12 @@ AudioClip Assets::load_clip(std::string_view key) {
   clip.key = std::string(key);
   if (!accept_key("sound", key)) return clip;
   const std::optional<std::filesystem::path> path = resolve(key);
-  if (!path) {
+  std::ifstream in;
+  if (path) in.open(*path, std::ios::binary);
+  if (!path || (!in && !is_existing_file(*path))) {
     log_.warning("Assets: no sound " + quoted(key) + " in " + roots_text());
     return clip;
   }
-  std::ifstream in(*path, std::ios::binary);
   const std::optional<WavFormat> wav = in ? read_wav_format(in) : std::nullopt;
   if (!wav) {
     log_.error("Assets: sound " + quoted(key) + " at " + path->string() + " is not a readable WAVE file");

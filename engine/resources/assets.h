@@ -16,7 +16,11 @@
 // optional or an invalid value plus one line in the log, never an exception.
 //
 // Sprites and clips are cached by key, misses included, so a missing picture asked for every frame
-// is logged once; files changed on disk after the first lookup are not seen. Text is read afresh on
+// is logged once; files changed on disk after the first lookup are not seen. Which root holds a
+// file is told from a listing of its folder in each root, taken at the first search of that
+// folder and kept (packaged folders do not change while the game runs; a start asks for a few
+// hundred files in a few dozen folders): files added to a folder after its first search are not
+// found, a file removed since is named as missing when it cannot be opened. Text is read afresh on
 // every call (it is read once at start anyway). The Log must outlive the Assets. One thread.
 #include <filesystem>
 #include <functional>
@@ -24,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -54,10 +59,12 @@ class Assets {
   AudioClip audio_clip(std::string_view key);
 
   // The file for `key` in the first root that has it, for a front end that decodes it itself.
+  // (A regular file, or a link to one, as the folder's listing showed it.)
   std::optional<std::filesystem::path> resolve(std::string_view key) const;
 
   // Every picture key (.png, .jpg) found under the roots, sorted, each once: what the packaged art
   // holds, so a picture table can be filled from the files rather than from a list kept by hand.
+  // The walk lists every folder, and keeps those listings for later searches.
   std::vector<std::string> picture_keys() const;
 
  private:
@@ -77,6 +84,14 @@ class Assets {
   std::vector<std::filesystem::path> roots_;
   Log& log_;
   Cache<Sprite> sprites_;
+  // The names of the files of each folder ("", "Theme1/Letters") of each root, listed once.
+  using FileNames = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
+  const FileNames& folder_files(std::size_t root_index, std::string_view folder) const;
+  mutable std::vector<Cache<FileNames>> folders_;
+  // Adds the pictures of `folder` ("" or "Theme1/") and below to `keys` and their listings to
+  // `listed`; false when a folder could not be read (the walk of this root stops there).
+  bool walk_folder(std::size_t root_index, const std::string& folder, std::vector<std::string>& keys,
+                   Cache<FileNames>& listed) const;
   Cache<AudioClip> clips_;
 };
 

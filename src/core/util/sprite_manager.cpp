@@ -20,26 +20,39 @@ std::string Lower(std::string_view text) {
 
 void SpriteManager::awake() {
   Instance = this;
-  if (sprites.empty() && !keys.empty()) {
-    if (auto* assets = world().find_service<engine::Assets>()) {
-      sprites.reserve(keys.size());
-      for (const std::string& key : keys) sprites.push_back(assets->sprite(key));
-    }
-  }
   Sprites.clear();
+  Source = nullptr;
+  if (sprites.empty()) {
+    // Only the keys: each picture is read when first fetched.
+    engine::Assets* assets = keys.empty() ? nullptr : world().find_service<engine::Assets>();
+    if (!assets) return;
+    Source = assets;
+    Sprites.reserve(keys.size());
+    for (const std::string& key : keys) Sprites.insert_or_assign(key, Entry{});
+    return;
+  }
   const std::size_t count = std::min(keys.size(), sprites.size());
   Sprites.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) Sprites.insert_or_assign(keys[i], sprites[i]);
+  for (std::size_t i = 0; i < count; ++i) Sprites.insert_or_assign(keys[i], Entry{sprites[i], true});
 }
 
 void SpriteManager::on_destroy() {
-  if (Instance == this) Instance = nullptr;
+  if (Instance != this) return;
+  Instance = nullptr;
+  Source = nullptr;
 }
 
 const engine::Sprite& SpriteManager::Load(std::string_view key) {
   static const engine::Sprite kNone;
   auto it = Sprites.find(key);
-  return it == Sprites.end() ? kNone : it->second;
+  if (it == Sprites.end()) return kNone;
+  Entry& entry = it->second;
+  if (!entry.read) {
+    if (!Source) return kNone;
+    entry.sprite = Source->sprite(it->first);
+    entry.read = true;
+  }
+  return entry.sprite;
 }
 
 std::string SpriteManager::LettersKey(int theme, std::string_view letter) {

@@ -75,8 +75,63 @@ TEST_F(AssetsTest, PictureKeysListEveryPictureOfEveryRootOnce) {
   generated.write("Theme2/Letters/a.png", test::png(8, 8));
   generated.write("Theme1/Bg.jpg", test::jpeg_soi());
   generated.write("Sounds/1.wav", test::wav({}));
-  EXPECT_EQ(assets.picture_keys(),
-            (std::vector<std::string>{"Empty_Star.png", "Theme1/Bg.jpg", "Theme2/Letters/a.png"}));
+  generated.write("Theme1/.png", "a hidden file named only by its extension");
+  generated.write("Theme1/.b.png", test::png(8, 8));
+  generated.write("Theme1/c.png.txt", "not a picture");
+  EXPECT_EQ(assets.picture_keys(), (std::vector<std::string>{"Empty_Star.png", "Theme1/.b.png", "Theme1/Bg.jpg",
+                                                             "Theme2/Letters/a.png"}));
+}
+
+TEST_F(AssetsTest, EachFolderIsFoundInTheFirstRootHoldingTheFileAsItStoodAtItsFirstSearch) {
+  shipped.write("Empty_Star.png", test::png(10, 10));
+  generated.write("Empty_Star.png", test::png(20, 20));
+  generated.write("Theme2/Letters/a.png", test::png(8, 9));
+  generated.write("Theme2/Letters/b.png", test::png(8, 8));
+  generated.write("Theme2/Letters/c.png", "GIF89a");
+  generated.write("Theme2/Sub/d.png", test::png(3, 3));
+  std::filesystem::create_symlink(generated.path() / "Theme2/Letters/a.png", generated.path() / "Theme2/Linked.png");
+
+  EXPECT_EQ(assets.sprite("Empty_Star.png"), (Sprite{"Empty_Star.png", 10, 10, true})) << "the first root wins";
+  EXPECT_EQ(assets.sprite("Theme2/Letters/a.png"), (Sprite{"Theme2/Letters/a.png", 8, 9, true}));
+  EXPECT_EQ(assets.sprite("Theme2/Linked.png"), (Sprite{"Theme2/Linked.png", 8, 9, true})) << "a link to a file";
+  for (const char* not_a_file : {"Theme2/Letters", "Theme2/Sub", "Theme2/Letters/"})
+    EXPECT_EQ(assets.resolve(not_a_file), std::nullopt) << not_a_file;
+  for (const char* spelled_oddly : {"Theme2/./Letters/a.png", "Theme2//Letters/a.png"})
+    EXPECT_EQ(assets.resolve(spelled_oddly), generated.path() / spelled_oddly) << spelled_oddly;
+  EXPECT_TRUE(lines.lines().empty());
+
+  // Gone since its folder was listed: named as missing, with the roots searched, as any unknown key is.
+  std::filesystem::remove(generated.path() / "Theme2/Letters/b.png");
+  EXPECT_EQ(assets.sprite("Theme2/Letters/b.png"), (Sprite{"Theme2/Letters/b.png", 0, 0, false}));
+  EXPECT_EQ(lines.count(LogLevel::Warning), 1);
+  EXPECT_TRUE(lines.contains("no picture \"Theme2/Letters/b.png\""));
+  EXPECT_TRUE(lines.contains(shipped.path().string()));
+
+  EXPECT_FALSE(assets.sprite("Theme2/Letters/c.png").valid);
+  EXPECT_EQ(lines.count(LogLevel::Error), 1);
+  EXPECT_TRUE(lines.contains((generated.path() / "Theme2/Letters/c.png").string()));
+}
+
+TEST_F(AssetsTest, TheFolderWalkFindsWhatASearchWould) {
+  shipped.write("Empty_Star.png", test::png(10, 10));
+  generated.write("Empty_Star.png", test::png(20, 20));
+  generated.write("Theme2/Letters/a.png", test::png(8, 9));
+  generated.write("Theme2/Letters/b.png", test::png(8, 8));
+  generated.write("Sounds/1.wav", test::wav({}));
+  test::TempFolder elsewhere;
+  elsewhere.write("x.png", test::png(5, 6));
+  std::filesystem::create_directories(shipped.path() / "Theme3");
+  std::filesystem::create_directory_symlink(elsewhere.path(), shipped.path() / "Theme3/Linked");
+  ASSERT_EQ(assets.picture_keys().size(), 3u);
+  std::filesystem::remove(generated.path() / "Theme2/Letters/b.png");
+
+  EXPECT_EQ(assets.sprite("Empty_Star.png").width_px, 10) << "the first root wins";
+  EXPECT_EQ(assets.sprite("Theme2/Letters/a.png"), (Sprite{"Theme2/Letters/a.png", 8, 9, true}));
+  EXPECT_EQ(assets.sprite("Theme3/Linked/x.png"), (Sprite{"Theme3/Linked/x.png", 5, 6, true})) << "a linked folder";
+  EXPECT_TRUE(assets.audio_clip("Sounds/1.wav").valid) << "not only pictures";
+  EXPECT_TRUE(lines.lines().empty());
+  EXPECT_FALSE(assets.sprite("Theme2/Letters/b.png").valid);
+  EXPECT_TRUE(lines.contains("no picture \"Theme2/Letters/b.png\""));
 }
 
 TEST_F(AssetsTest, AMissingPictureIsInvalidAndLoggedOnlyOnce) {

@@ -29,5 +29,37 @@ TEST_F(SpriteManagerTest, TheTableHoldsThePackagedArtByExactKey) {
   EXPECT_FALSE(SpriteManager::Load("Theme2/Letters/b.png").valid);
 }
 
+TEST_F(SpriteManagerTest, APictureIsReadWhenFirstFetchedAndABrokenOneNamedThenOnce) {
+  WritePicture("Theme1/Empty.png", 40, 40);
+  WritePicture("Theme1/Letters/a.png", 96, 96);
+  std::filesystem::create_directories(dir / "Theme3");
+  std::ofstream(dir / "Theme3/Empty.png", std::ios::binary) << "GIF89a";
+  Start();
+  Step();
+  EXPECT_FALSE(lines.contains("Theme3/Empty.png")) << "no picture is read before it is asked for";
+
+  // Redrawn before its first fetch: the table gives the file as it is now.
+  WritePicture("Theme1/Letters/a.png", 48, 50);
+  const engine::Sprite& letter = SpriteManager::Load("Theme1/Letters/a.png");
+  EXPECT_EQ(letter, (engine::Sprite{"Theme1/Letters/a.png", 48, 50, true}));
+  EXPECT_EQ(&SpriteManager::Load("Theme1/Letters/a.png"), &letter) << "a second fetch is the stored picture";
+
+  for (int fetch = 0; fetch < 3; ++fetch) EXPECT_FALSE(SpriteManager::Load("Theme3/Empty.png").valid);
+  EXPECT_EQ(lines.count(engine::LogLevel::Error), 1);
+  EXPECT_TRUE(lines.contains((dir / "Theme3/Empty.png").string()));
+}
+
+TEST_F(SpriteManagerTest, PicturesNotYetReadWhenTheSceneGoesReadAsNone) {
+  WritePicture("Theme1/Empty.png", 40, 40);
+  WritePicture("Theme1/Letters/a.png", 96, 96);
+  Start();
+  Step();
+  EXPECT_TRUE(SpriteManager::Load("Theme1/Empty.png").valid);
+  world.reset();
+  assets.reset();  // the picture source goes with the world it served
+  EXPECT_EQ(SpriteManager::Load("Theme1/Empty.png").width_px, 40) << "what was read stays";
+  EXPECT_FALSE(SpriteManager::Load("Theme1/Letters/a.png").valid);
+}
+
 }  // namespace
 }  // namespace wordwheel

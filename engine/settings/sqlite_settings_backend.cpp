@@ -294,7 +294,12 @@ Attempt try_open(const std::filesystem::path& path) {
   }
   if ((rc = run(db, kCreateTable)) != SQLITE_OK) return fail(std::move(attempt), rc, "creating the table");
   if ((rc = load_all(db, attempt.loaded, attempt.warning)) != SQLITE_OK) {
-    return fail(std::move(attempt), rc, "reading");
+    // The file passed its check, so a plain error here is the schema refusing the game's own read
+    // (a scribbled column name): the file's fault, and the game could not start with it.
+    const bool schema_refuses = (rc & 0xff) == SQLITE_ERROR;
+    Attempt failed = fail(std::move(attempt), rc, "reading");
+    if (schema_refuses) failed.verdict = Verdict::Damaged;
+    return failed;
   }
   const std::pair<Statement*, const char*> statements[] = {
       {&c.begin, "BEGIN IMMEDIATE"},

@@ -395,6 +395,15 @@ const Damage kDamages[] = {
                    "WHERE name = 'settings'");
      },
      "the settings table refuses the game's int values: CHECK constraint failed"},
+    // A scribbled column name that integrity_check passes: the game's reads find no such column, and
+    // the game could not start at all.
+    {"SchemaLacksAColumnTheGameReads",
+     [](const std::filesystem::path& file) {
+       outside_sql(file,
+                   "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql = replace(sql, ' value ', ' lvaue ') "
+                   "WHERE name = 'settings'");
+     },
+     "reading: no such column: value"},
     // What an outside tool might leave: a view by the table's name, which takes no write at all.
     {"SettingsIsAView",
      [](const std::filesystem::path& file) {

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -89,8 +90,11 @@ struct SqliteSettingsBackend::Connection {
   Database db;
   Statement begin, commit, rollback, upsert, erase, erase_all;
   bool is_wal = false;
-  // Last: it stops before the statements and the database go, so the game's connection is the
-  // last to close and does the final checkpoint.
+  std::filesystem::path path;  // for the checkpointer's own connection
+  // Started the first time the log asks for a checkpoint, so a store that is opened briefly (a
+  // tool, a test, a short run) never starts a thread and a second connection. Last: it stops
+  // before the statements and the database go, so the game's connection is the last to close and
+  // does the final checkpoint.
   std::unique_ptr<WalCheckpointer> checkpointer;
 };
 
@@ -324,11 +328,23 @@ Attempt try_open(const std::filesystem::path& path) {
   return attempt;
 }
 
-int on_wal_commit(void* checkpointer, sqlite3* db, const char*, int frames_in_log) {
+// SQLite calls this after every commit, on the game's thread, with the write lock released.
+int on_wal_commit(void* connection, sqlite3* db, const char*, int frames_in_log) {
+  auto& c = *static_cast<SqliteSettingsBackend::Connection*>(connection);
+  if (frames_in_log >= kCheckpointFrames && !c.checkpointer) {
+    try {
+      c.checkpointer = std::make_unique<WalCheckpointer>(c.path);
+    } catch (const std::exception&) {
+      // No thread to be had: this commit checkpoints by itself, as SQLite would (nothing may
+      // leave this callback through SQLite's C frames).
+      sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      return SQLITE_OK;
+    }
+  }
   if (frames_in_log >= kForcedCheckpointFrames) {
     sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   } else if (frames_in_log >= kCheckpointFrames) {
-    static_cast<WalCheckpointer*>(checkpointer)->request();
+    c.checkpointer->request();
   }
   return SQLITE_OK;
 }
@@ -415,8 +431,8 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, 
   Connection& connection = *attempt.connection;
   if (connection.is_wal) {
     // Replaces SQLite's automatic checkpoint, which would run inside the game's commit.
-    connection.checkpointer = std::make_unique<WalCheckpointer>(path);
-    sqlite3_wal_hook(connection.db.get(), on_wal_commit, connection.checkpointer.get());
+    connection.path = path;
+    sqlite3_wal_hook(connection.db.get(), on_wal_commit, &connection);
   }
   result.backend.reset(new SqliteSettingsBackend(path, std::move(lock), std::move(attempt.connection),
                                                  std::move(attempt.loaded), log));

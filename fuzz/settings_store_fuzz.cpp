@@ -10,9 +10,10 @@
 // start sees it (opened again as the game does) or, when the first byte's second bit is set, as
 // `settings dump` sees it (read-only, the way the dump reads a store).
 //
-// Cost: a run is two SQLite opens of a file in /dev/shm, about a millisecond in the fuzz build.
-// The checkpoint thread never starts here (the log never grows to a checkpoint's worth), the
-// folder is made once, and the rows are written into an in-memory database and saved in one go.
+// Cost: a run is two SQLite opens of a file in /dev/shm, one to two milliseconds of CPU in the
+// fuzz build. The checkpoint thread never starts here (the log never grows to a checkpoint's
+// worth), the folder is made once, and the rows are written into an in-memory database and saved
+// in one go.
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -121,6 +122,15 @@ nlohmann::json AsDumpReadsIt(const fs::path& path) {
 }
 
 }  // namespace
+
+// SQLite's own unix VFS in its exclusive form: the same file format and the same reads and
+// writes, but the log's index lives in this process's memory instead of a -shm file shared (and
+// locked) between processes, a fifth of a run's cost. One process, one connection at a time, as
+// here, sees no other difference; the checkpoint thread's second connection never starts here.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  sqlite3_vfs_register(sqlite3_vfs_find("unix-excl"), 1);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static engine::Log log;  // no sinks: the lines are built and dropped

@@ -38,20 +38,24 @@ namespace {
 namespace fs = std::filesystem;
 
 // A folder of this process's own, in memory where the machine has one: every run writes files.
-// Made once; each run empties it.
+// Made once; each run empties it. Never destroyed, so the exit handler below still has it.
 const fs::path& ScratchFolder() {
-  static const fs::path folder = [] {
+  static const fs::path* const folder = [] {
     const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    fs::path made = base / ("wordwheel-settings-fuzz-" + std::to_string(::getpid()));
-    fs::create_directories(made);
-    // Gone at a normal exit; each run empties it anyway, so a crashed worker leaves an empty folder.
-    std::atexit([] {
-      std::error_code ignored;
-      fs::remove_all(ScratchFolder(), ignored);
-    });
+    auto* made = new fs::path(base / ("wordwheel-settings-fuzz-" + std::to_string(::getpid())));
+    fs::create_directories(*made);
     return made;
   }();
-  return folder;
+  return *folder;
+}
+
+// Removes the folder at a normal exit. A worker that crashes leaves it empty: each run empties it.
+void RemoveScratchFolderAtExit() {
+  static const bool registered = std::atexit([] {
+    std::error_code ignored;
+    fs::remove_all(ScratchFolder(), ignored);
+  }) == 0;
+  (void)registered;
 }
 
 // Removes what a run left in the folder (the store, its log, its lock, moved-aside copies).
@@ -137,6 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const engine::SteppedLocalClock clock(engine::DateTime::from_fields(2026, 3, 15, 11));
   if (size == 0) return 0;
   const fs::path& folder = ScratchFolder();
+  RemoveScratchFolderAtExit();
   Empty(folder);
   const fs::path file = folder / "settings.db";
   const std::string_view rest = fuzz::AsText(data + 1, size - 1);

@@ -10,8 +10,8 @@
 // start sees it (opened again as the game does) or, when the first byte's second bit is set, as
 // `settings dump` sees it (read-only, the way the dump reads a store).
 //
-// Cost: a run is two SQLite opens of a file in /dev/shm, one to two milliseconds of CPU in the
-// fuzz build. The checkpoint thread never starts here (the log never grows to a checkpoint's
+// Cost: a run is two SQLite opens of a file in /dev/shm, about 2 ms of CPU in the RelWithDebInfo
+// fuzz build (bench/fuzz/run_cost.sh; 4.6 ms before the changes below). The checkpoint thread never starts here (the log never grows to a checkpoint's
 // worth), the folder is made once, and the rows are written into an in-memory database and saved
 // in one go.
 #include <nlohmann/json.hpp>

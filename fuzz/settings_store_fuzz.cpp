@@ -1,25 +1,36 @@
-// Fuzzes the settings store's loading of what a settings file holds. The first byte picks how the
-// rest becomes the file:
-//   even: the rest is the file itself, byte for byte (a damaged or truncated store, or any file);
-//   odd:  the rest is rows for a settings table that an outside tool wrote, one a line,
-//         TYPE KEY TAB KIND TAB VALUE, where TYPE is the SQL type the value is stored as
-//         (i integer, r real, b blob, n null, anything else text) and KIND any text.
+// Fuzzes the settings store's loading of what a settings file holds. The first byte's lowest bit
+// picks how the rest becomes the file:
+//   0: the rest is the file itself, byte for byte (a damaged or truncated store, or any file);
+//   1: the rest is rows for a settings table that an outside tool wrote, one a line,
+//      TYPE KEY TAB KIND TAB VALUE, where TYPE is the SQL type the value is stored as
+//      (i integer, r real, b blob, n null, anything else text) and KIND any text.
 // The store is opened as the game opens it, every value is read and dumped as `settings dump`
-// does, one value is written, and the store is opened again: it must hold that value and
-// everything it loaded the first time, and a damaged file must have been moved aside, not lost.
+// does, one value is written and the store is closed; a damaged file must have been moved aside,
+// not lost. Then the file must hold that value and everything loaded the first time, as the next
+// start sees it (opened again as the game does) or, when the first byte's second bit is set, as
+// `settings dump` sees it (read-only, the way the dump reads a store).
+//
+// Cost: a run is two SQLite opens of a file in /dev/shm, about 2 ms of CPU in the RelWithDebInfo
+// fuzz build (bench/fuzz/run_cost.sh; 4.6 ms before the changes below). The checkpoint thread never starts here (the log never grows to a checkpoint's
+// worth), the folder is made once, and the rows are written into an in-memory database and saved
+// in one go.
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
+#include "engine/settings/memory_settings_backend.h"
 #include "engine/settings/settings.h"
+#include "engine/settings/sqlite_settings_backend.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
@@ -27,12 +38,32 @@ namespace {
 namespace fs = std::filesystem;
 
 // A folder of this process's own, in memory where the machine has one: every run writes files.
+// Made once; each run empties it. Never destroyed, so the exit handler below still has it.
 const fs::path& ScratchFolder() {
-  static const fs::path folder = [] {
+  static const fs::path* const folder = [] {
     const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    return base / ("wordwheel-settings-fuzz-" + std::to_string(::getpid()));
+    auto* made = new fs::path(base / ("wordwheel-settings-fuzz-" + std::to_string(::getpid())));
+    fs::create_directories(*made);
+    return made;
   }();
-  return folder;
+  return *folder;
+}
+
+// Removes the folder at a normal exit. A worker that crashes leaves it empty: each run empties it.
+void RemoveScratchFolderAtExit() {
+  static const bool registered = std::atexit([] {
+    std::error_code ignored;
+    fs::remove_all(ScratchFolder(), ignored);
+  }) == 0;
+  (void)registered;
+}
+
+// Removes what a run left in the folder (the store, its log, its lock, moved-aside copies).
+void Empty(const fs::path& folder) {
+  std::error_code ignored;
+  std::vector<fs::path> left;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) left.push_back(entry.path());
+  for (const fs::path& path : left) fs::remove_all(path, ignored);
 }
 
 void WriteFile(const fs::path& path, std::string_view bytes) {
@@ -40,10 +71,11 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// The table as the game makes it, less the checks an outside tool need not keep.
+// The table as the game makes it, less the checks an outside tool need not keep. Built in
+// memory and saved as one file: the same bytes as a tool writing the file, without its journal.
 void WriteRows(const fs::path& path, std::string_view rows) {
   sqlite3* db = nullptr;
-  if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+  if (sqlite3_open(":memory:", &db) != SQLITE_OK) {
     sqlite3_close(db);
     return;
   }
@@ -75,19 +107,42 @@ void WriteRows(const fs::path& path, std::string_view rows) {
   }
   sqlite3_finalize(insert);
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_int64 size = 0;
+  unsigned char* image = sqlite3_serialize(db, "main", &size, 0);
+  if (image) WriteFile(path, std::string_view(reinterpret_cast<const char*>(image), static_cast<std::size_t>(size)));
+  sqlite3_free(image);
   sqlite3_close(db);
 }
 
+// What the file holds now, as `settings dump` reads and prints it.
+nlohmann::json AsDumpReadsIt(const fs::path& path) {
+  engine::SettingsMap values;
+  const std::string error = engine::SqliteSettingsBackend::read(path, values);
+  if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+  FUZZ_CHECK(error.empty());
+  static engine::Log quiet;
+  const engine::Settings read(std::make_unique<engine::MemorySettingsBackend>(std::move(values)), quiet);
+  return read.dump_json();
+}
+
 }  // namespace
+
+// SQLite's own unix VFS in its exclusive form: the same file format and the same reads and
+// writes, but the log's index lives in this process's memory instead of a -shm file shared (and
+// locked) between processes, a fifth of a run's cost. One process, one connection at a time, as
+// here, sees no other difference; the checkpoint thread's second connection never starts here.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  sqlite3_vfs_register(sqlite3_vfs_find("unix-excl"), 1);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static engine::Log log;  // no sinks: the lines are built and dropped
   static const engine::SteppedLocalClock clock(engine::DateTime::from_fields(2026, 3, 15, 11));
   if (size == 0) return 0;
   const fs::path& folder = ScratchFolder();
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
-  fs::create_directories(folder);
+  RemoveScratchFolderAtExit();
+  Empty(folder);
   const fs::path file = folder / "settings.db";
   const std::string_view rest = fuzz::AsText(data + 1, size - 1);
   if (data[0] % 2 == 0) WriteFile(file, rest);
@@ -112,14 +167,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.set_int("Gold", 42);
     FUZZ_CHECK(settings.commit());
   }
-  engine::SettingsOpenResult again = engine::Settings::open(file, clock, log);
-  FUZZ_CHECK(again.settings != nullptr && again.moved_aside_to.empty());
-  nlohmann::json second = again.settings->dump_json();
+  nlohmann::json second;
+  if (data[0] & 2) {
+    second = AsDumpReadsIt(file);
+  } else {
+    engine::SettingsOpenResult again = engine::Settings::open(file, clock, log);
+    FUZZ_CHECK(again.settings != nullptr && again.moved_aside_to.empty());
+    second = again.settings->dump_json();
+  }
   FUZZ_CHECK(second["Gold"] == 42);
   first["Gold"] = 42;
   FUZZ_CHECK(first == second);
-  again.settings.reset();
-  // Removed after every run, not at exit: libFuzzer's workers may end without running destructors.
-  fs::remove_all(folder, ignored);
+  // Emptied after every run, not at exit: libFuzzer's workers may end without running destructors.
+  Empty(folder);
   return 0;
 }

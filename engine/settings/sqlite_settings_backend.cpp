@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
+#include <exception>
+#include <fstream>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -66,8 +69,11 @@ struct SqliteSettingsBackend::Connection {
   // take and drop the log's shared lock (two system calls), most of what a read costs.
   bool reading = false;
   bool is_wal = false;
-  // Last: it stops before the statements and the database go, so the game's connection is the
-  // last to close and does the final checkpoint.
+  std::filesystem::path path;  // for the checkpointer's own connection
+  // Started the first time the log asks for a checkpoint, so a store that is opened briefly (a
+  // tool, a test, a short run) never starts a thread and a second connection. Last: it stops
+  // before the statements and the database go, so the game's connection is the last to close and
+  // does the final checkpoint.
   std::unique_ptr<WalCheckpointer> checkpointer;
 };
 
@@ -172,7 +178,12 @@ Attempt try_open(const std::filesystem::path& path, bool check_whole_file) {
   }
   if (!on_demand || has_rows == "0") attempt.loaded.emplace();
   if (!on_demand && (rc = load_all(db, *attempt.loaded, attempt.warning)) != SQLITE_OK) {
-    return fail(std::move(attempt), rc, "reading");
+    // The file passed its check, so a plain error here is the schema refusing the game's own read
+    // (a scribbled column name): the file's fault, and the game could not start with it.
+    const bool schema_refuses = (rc & 0xff) == SQLITE_ERROR;
+    Attempt failed = fail(std::move(attempt), rc, "reading");
+    if (schema_refuses) failed.verdict = Verdict::Damaged;
+    return failed;
   }
   const std::pair<Statement*, const char*> statements[] = {
       {&c.begin, "BEGIN IMMEDIATE"},
@@ -199,11 +210,23 @@ Attempt try_open(const std::filesystem::path& path, bool check_whole_file) {
   return attempt;
 }
 
-int on_wal_commit(void* checkpointer, sqlite3* db, const char*, int frames_in_log) {
+// SQLite calls this after every commit, on the game's thread, with the write lock released.
+int on_wal_commit(void* connection, sqlite3* db, const char*, int frames_in_log) {
+  auto& c = *static_cast<SqliteSettingsBackend::Connection*>(connection);
+  if (frames_in_log >= kCheckpointFrames && !c.checkpointer) {
+    try {
+      c.checkpointer = std::make_unique<WalCheckpointer>(c.path);
+    } catch (const std::exception&) {
+      // No thread to be had: this commit checkpoints by itself, as SQLite would (nothing may
+      // leave this callback through SQLite's C frames).
+      sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      return SQLITE_OK;
+    }
+  }
   if (frames_in_log >= kForcedCheckpointFrames) {
     sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   } else if (frames_in_log >= kCheckpointFrames) {
-    static_cast<WalCheckpointer*>(checkpointer)->request();
+    c.checkpointer->request();
   }
   return SQLITE_OK;
 }
@@ -240,11 +263,12 @@ Attempt create_and_open(const std::filesystem::path& path, bool check_whole_file
   return try_open(path, check_whole_file);
 }
 
+// The thread itself starts with the first checkpoint the log asks for (on_wal_commit).
 void start_checkpointer(SqliteSettingsBackend::Connection& connection, const std::filesystem::path& path) {
   if (!connection.is_wal) return;
   // Replaces SQLite's automatic checkpoint, which would run inside the game's commit.
-  connection.checkpointer = std::make_unique<WalCheckpointer>(path);
-  sqlite3_wal_hook(connection.db.get(), on_wal_commit, connection.checkpointer.get());
+  connection.path = path;
+  sqlite3_wal_hook(connection.db.get(), on_wal_commit, &connection);
 }
 
 }  // namespace

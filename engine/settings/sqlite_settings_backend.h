@@ -37,7 +37,9 @@
 // of milliseconds once thousands of changes wait. So after a commit failed for want of room, the
 // next ones first ask the file system whether the batch could fit (statvfs, a few microseconds) and
 // fail at once while it could not; commit_at_close() always tries. The log is copied back into
-// the file on a thread of its own (wal_checkpointer.h), so no commit pays for that copy.
+// the file on a thread of its own (wal_checkpointer.h), so no commit pays for that copy; the thread
+// starts the first time the log has grown to a checkpoint's worth, so a store opened for a moment
+// (a tool, a test, a short run) starts none.
 // `clock` and `log` must outlive the backend.
 #include <cstdint>
 #include <filesystem>

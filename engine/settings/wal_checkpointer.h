@@ -6,8 +6,9 @@
 // two fsyncs), a visible hitch every few dozen frames while the dictionary is being copied. A
 // passive checkpoint on a second connection does not block the game's writes.
 //
-// Call order: make it after the game's connection is open and has `sqlite3_wal_hook` pointing at
-// request(); destroy it before that connection closes (the last close does the final checkpoint).
+// Call order: make it after the game's connection is open (the settings backend makes it from its
+// `sqlite3_wal_hook` when the log first needs a checkpoint); destroy it before that connection
+// closes (the last close does the final checkpoint).
 // request() is cheap and never waits for a checkpoint. The thread never logs (the Log belongs to
 // the game's thread); take_error() hands its first failure over.
 #include <atomic>

@@ -296,6 +296,25 @@ TEST_F(SqliteSettingsTest, TheLogIsCopiedBackOnAThreadOfItsOwnAndCutBackWhileThe
   EXPECT_EQ(outside.scalar("SELECT count(*) FROM settings WHERE key LIKE 'Extra%'"), "1500");
 }
 
+// The threads this process runs now.
+std::size_t thread_count() {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+  return n;
+}
+
+TEST_F(SqliteSettingsTest, AStoreOpenedForAFewCommitsStartsNoThreadOfItsOwn) {
+  const std::size_t before = thread_count();
+  auto settings = open_store();
+  for (int frame = 0; frame < 20; ++frame) {
+    settings->set_int("frame", frame);
+    ASSERT_TRUE(settings->commit());
+    EXPECT_EQ(thread_count(), before);
+  }
+  settings.reset();
+  EXPECT_EQ(open_store()->get_int("frame", -1), 19);
+}
+
 // --- damaged files ---------------------------------------------------------------------------
 
 // A real settings file with enough rows to span many pages, then broken in one of several ways.
@@ -396,6 +415,15 @@ const Damage kDamages[] = {
                    "WHERE name = 'settings'");
      },
      "the settings table refuses the game's int values: CHECK constraint failed"},
+    // A scribbled column name that integrity_check passes: the game's reads find no such column, and
+    // the game could not start at all.
+    {"SchemaLacksAColumnTheGameReads",
+     [](const std::filesystem::path& file) {
+       outside_sql(file,
+                   "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql = replace(sql, ' value ', ' lvaue ') "
+                   "WHERE name = 'settings'");
+     },
+     "reading: no such column: value"},
     // What an outside tool might leave: a view by the table's name, which takes no write at all.
     {"SettingsIsAView",
      [](const std::filesystem::path& file) {

@@ -12,6 +12,15 @@ int mixer_volume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f
 
 }  // namespace
 
+void SdlAudioBackend::set_channel_volume(int channel, float volume) {
+  channel_volume_[static_cast<std::size_t>(channel)] = volume;
+#if SDL_MIXER_VERSION_ATLEAST(2, 6, 0)
+  Mix_Volume(channel, mixer_volume(volume));
+#else
+  Mix_Volume(channel, mixer_volume(volume * master_volume_));
+#endif
+}
+
 SdlAudioBackend::SdlAudioBackend(engine::Assets& assets, engine::Log& log) : assets_(assets), log_(log) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     log_.warning(std::string("Audio = no sound device (") + SDL_GetError() + "): playing silently");
@@ -49,7 +58,7 @@ engine::VoiceId SdlAudioBackend::play(const engine::AudioClip& clip, float volum
   if (!chunk) return {};
   const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0 || channel >= kChannels) return {};  // every channel busy
-  Mix_Volume(channel, mixer_volume(volume));
+  set_channel_volume(channel, volume);
   channel_voice_[static_cast<std::size_t>(channel)] = ++last_voice_;
   return engine::VoiceId{last_voice_};
 }
@@ -70,7 +79,7 @@ void SdlAudioBackend::stop(engine::VoiceId voice) {
 
 void SdlAudioBackend::set_volume(engine::VoiceId voice, float volume) {
   if (!open_) return silent_.set_volume(voice, volume);
-  if (const int channel = channel_of(voice); channel >= 0) Mix_Volume(channel, mixer_volume(volume));
+  if (const int channel = channel_of(voice); channel >= 0) set_channel_volume(channel, volume);
 }
 
 bool SdlAudioBackend::is_playing(engine::VoiceId voice) const {
@@ -81,7 +90,13 @@ bool SdlAudioBackend::is_playing(engine::VoiceId voice) const {
 
 void SdlAudioBackend::set_master_volume(float volume) {
   if (!open_) return silent_.set_master_volume(volume);
+#if SDL_MIXER_VERSION_ATLEAST(2, 6, 0)
   Mix_MasterVolume(mixer_volume(volume));
+#else
+  master_volume_ = std::clamp(volume, 0.0f, 1.0f);
+  for (int channel = 0; channel < kChannels; ++channel)
+    set_channel_volume(channel, channel_volume_[static_cast<std::size_t>(channel)]);
+#endif
 }
 
 void SdlAudioBackend::advance(float real_delta_sec) {

@@ -46,6 +46,11 @@ class SdlAudioBackend : public engine::AudioBackend {
   std::unordered_map<std::string, Mix_Chunk*> chunks_;
   std::vector<std::uint32_t> channel_voice_;  // the voice each channel plays, 0 for none
   std::uint32_t last_voice_ = 0;
+  // SDL_mixer before 2.6 (the browser build's) has no master volume: it is multiplied into every
+  // channel's volume instead, so each channel's own is kept.
+  void set_channel_volume(int channel, float volume);
+  std::vector<float> channel_volume_ = std::vector<float>(kChannels, 1.0f);
+  float master_volume_ = 1.0f;
 };
 
 }  // namespace app::sdl

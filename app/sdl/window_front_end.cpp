@@ -19,6 +19,7 @@
 #include "app/scene_services.h"
 #include "app/sdl/app_lifecycle.h"
 #include "app/sdl/font_cache.h"
+#include "app/sdl/frame_loop.h"
 #include "app/sdl/frame_pacer.h"
 #include "app/sdl/frame_stats.h"
 #include "app/sdl/scene_renderer.h"
@@ -136,7 +137,8 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
   // Frames per second count from the first frame on: it alone loads the pictures and fonts it shows.
   auto after_first_frame = Clock::now();
   FramePacer pacer;
-  while (!quit) {
+  // One drawn frame; false once the run ends.
+  auto frame = [&]() -> bool {
     const auto frame_started = Clock::now();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -153,10 +155,12 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
         if (!keys.handle(event)) pointer.handle(event, window.pixels_per_point(), window.output_size_px());
       }
     }
-    if (quit) break;
+    if (quit) return false;
     if (lifecycle.paused()) {
+#ifndef __EMSCRIPTEN__  // a page is not called while hidden; waiting there would only stall it
       SDL_WaitEventTimeout(nullptr, 100);
-      continue;
+#endif
+      return true;
     }
 
     bool ending = false;
@@ -186,20 +190,24 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
               " ms after the window's start, " + std::to_string(static_cast<int>(process_age_ms())) +
               " ms after the process began");
     }
-    if (ending) break;
+    if (ending) return false;
     pacer.frame_presented(work_ms);
-  }
+    return true;
+  };
 
-  const double wall_sec = ms_since(after_first_frame) / 1000.0;
-  const long paced_frames = std::max(0L, stats.count() - 1);
-  char summary[240];
-  std::snprintf(summary, sizeof summary,
-                "wordwheel = quit after %ld frames; drawn %ld at %.1f fps, median frame %.2f ms (+ %.2f ms present)",
-                stepped, stats.count(), wall_sec > 0 ? static_cast<double>(paced_frames) / wall_sec : 0.0, stats.median_ms(),
-                stats.median_present_ms());
-  log.log(summary);
-  const int exit_code = driver ? driver->exit_code() : 0;
-  return exit_code == 0 && screenshot_failed ? kScreenshotFailedExitCode : exit_code;
+  auto finish = [&]() -> int {
+    const double wall_sec = ms_since(after_first_frame) / 1000.0;
+    const long paced_frames = std::max(0L, stats.count() - 1);
+    char summary[240];
+    std::snprintf(summary, sizeof summary,
+                  "wordwheel = quit after %ld frames; drawn %ld at %.1f fps, median frame %.2f ms (+ %.2f ms present)",
+                  stepped, stats.count(), wall_sec > 0 ? static_cast<double>(paced_frames) / wall_sec : 0.0, stats.median_ms(),
+                  stats.median_present_ms());
+    log.log(summary);
+    const int exit_code = driver ? driver->exit_code() : 0;
+    return exit_code == 0 && screenshot_failed ? kScreenshotFailedExitCode : exit_code;
+  };
+  return run_frames(frame, finish);
 }
 
 }  // namespace app::sdl

@@ -319,7 +319,7 @@ Attempt try_open(const std::filesystem::path& path) {
   return attempt;
 }
 
-int on_wal_commit(void* checkpointer, sqlite3* db, const char*, int frames_in_log) {
+[[maybe_unused]] int on_wal_commit(void* checkpointer, sqlite3* db, const char*, int frames_in_log) {
   if (frames_in_log >= kForcedCheckpointFrames) {
     sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   } else if (frames_in_log >= kCheckpointFrames) {
@@ -408,11 +408,16 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, 
   }
   if (!attempt.warning.empty()) log.warning(attempt.warning);
   Connection& connection = *attempt.connection;
+#ifndef WW_NO_THREADS
   if (connection.is_wal) {
     // Replaces SQLite's automatic checkpoint, which would run inside the game's commit.
     connection.checkpointer = std::make_unique<WalCheckpointer>(path);
     sqlite3_wal_hook(connection.db.get(), on_wal_commit, connection.checkpointer.get());
   }
+#endif
+  // Without threads (the browser build) SQLite's own automatic checkpoint stays: it runs inside
+  // the commit that fills the log, on the main loop, where the file lives in memory and the copy
+  // waits for no disk.
   result.backend.reset(new SqliteSettingsBackend(path, std::move(lock), std::move(attempt.connection),
                                                  std::move(attempt.loaded), log));
   return result;

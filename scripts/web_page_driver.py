@@ -1,0 +1,310 @@
+#!/usr/bin/python3
+"""Drives the browser build in headless Chromium over the DevTools protocol, as a phone would see it.
+
+  web_page_driver.py smoke FOLDER                 the CI check (scripts/web-smoke.sh runs it)
+  web_page_driver.py shots FOLDER OUT_DIR         screenshots every 200 ms of a bot's two levels
+  web_page_driver.py open FOLDER QUERY SECONDS    opens the page, prints its console for SECONDS
+
+FOLDER is the built page (build-web). The page is served on 127.0.0.1 from a port of its own and
+opened at 390x844 CSS pixels (a phone; --dpr sets the pixel ratio, default 1). Everything the page
+logs to its console is printed with the time since the page was opened.
+
+smoke: opens ?seed=1&now=2026-03-15T11:00:00&autoplay=2&speed=2 and checks from outside that the
+home screen and a level are drawn (screenshots with enough colours, by build/tools/shotcheck), that the
+bot won two levels, then closes the browser, starts it again on the same profile and opens
+?settings=dump: the stored "CurrentLevel" must be 1_3. Exit 0 when all holds, 1 with the reason.
+
+Only Python's own modules and Debian's python3-websocket: no browser automation package.
+"""
+import argparse
+import base64
+import http.server
+import json
+import os
+import shutil
+import socket
+import socketserver
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.request
+
+import websocket
+
+WIDTH, HEIGHT = 390, 844
+SMOKE_QUERY = "?seed=1&now=2026-03-15T11:00:00&autoplay=2&speed=2"
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
+                      ".js": "text/javascript", ".data": "application/octet-stream"}
+
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    handler = lambda *a, **k: QuietHandler(*a, directory=folder, **k)
+    server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
+    server.daemon_threads = True
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, server.server_address[1]
+
+
+class Browser:
+    """One headless Chromium on a profile folder, with one page, spoken to over CDP."""
+
+    def __init__(self, profile, dpr):
+        self.port = free_port()
+        self.dpr = dpr
+        args = ["chromium", "--headless=new", f"--remote-debugging-port={self.port}", f"--user-data-dir={profile}",
+                f"--window-size={WIDTH},{HEIGHT}", "--no-first-run", "--no-default-browser-check",
+                "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--ignore-gpu-blocklist",
+                "--autoplay-policy=no-user-gesture-required", "--disable-background-timer-throttling",
+                "--disable-renderer-backgrounding", "--disable-backgrounding-occluded-windows", "about:blank"]
+        if os.geteuid() == 0:
+            args.insert(1, "--no-sandbox")  # Chromium's sandbox refuses to run as root (CI runs as root)
+        self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.ws = None
+        self.next_id = 0
+        self.events = []
+        self.console = []  # (seconds since opened, text)
+        self.opened_at = time.time()
+        deadline = time.time() + 30
+        while self.ws is None:
+            try:
+                with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list", timeout=2) as reply:
+                    pages = [t for t in json.load(reply) if t.get("type") == "page"]
+                if pages:
+                    self.ws = websocket.create_connection(pages[0]["webSocketDebuggerUrl"], timeout=30,
+                                                          suppress_origin=True)
+            except OSError:
+                pass
+            if self.ws is None:
+                if time.time() > deadline or self.process.poll() is not None:
+                    raise RuntimeError("chromium did not start (is the chromium package installed?)")
+                time.sleep(0.2)
+        for domain in ("Page", "Runtime"):
+            self.call(f"{domain}.enable")
+        self.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=dpr,
+                  mobile=True)
+        self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+
+    def _take(self, message):
+        if message.get("method") == "Runtime.consoleAPICalled":
+            text = " ".join(str(a.get("value", a.get("description", ""))) for a in message["params"]["args"])
+            for line in text.split("\n"):
+                stamp = time.time() - self.opened_at
+                self.console.append((stamp, line))
+                if self.echo:
+                    print(f"[{stamp:7.2f} s] {line}", flush=True)
+        elif message.get("method") == "Runtime.exceptionThrown":
+            details = message["params"]["exceptionDetails"]
+            line = "page exception: " + details.get("exception", {}).get("description", details.get("text", ""))
+            self.console.append((time.time() - self.opened_at, line))
+            print(line, flush=True)
+
+    echo = True
+
+    def call(self, method, **params):
+        self.next_id += 1
+        wanted = self.next_id
+        self.ws.send(json.dumps({"id": wanted, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.ws.recv())
+            if message.get("id") == wanted:
+                if "error" in message:
+                    raise RuntimeError(f"{method}: {message['error']}")
+                return message.get("result", {})
+            self._take(message)
+
+    def pump(self, seconds):
+        """Reads the page's messages for `seconds`."""
+        end = time.time() + seconds
+        while time.time() < end:
+            self.ws.settimeout(max(0.01, end - time.time()))
+            try:
+                self._take(json.loads(self.ws.recv()))
+            except websocket.WebSocketTimeoutException:
+                pass
+        self.ws.settimeout(30)
+
+    def open(self, url):
+        self.console = []
+        self.opened_at = time.time()
+        self.call("Page.navigate", url=url)
+
+    def wait_for(self, text, seconds, count=1):
+        """Waits until `count` console lines contain `text`; true when they came in time."""
+        end = time.time() + seconds
+        while time.time() < end:
+            if sum(text in line for _, line in self.console) >= count:
+                return True
+            self.pump(min(0.1, max(0.0, end - time.time())))
+        return sum(text in line for _, line in self.console) >= count
+
+    def screenshot(self, path):
+        shot = self.call("Page.captureScreenshot", format="png")
+        with open(path, "wb") as out:
+            out.write(base64.b64decode(shot["data"]))
+        return path
+
+    def close(self):
+        try:
+            self.call("Browser.close")  # a clean close: the profile's storage is written out
+        except Exception:
+            pass
+        try:
+            self.process.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+
+def shot_has_colours(shotcheck, path, colours):
+    result = subprocess.run([shotcheck, path, str(colours)], capture_output=True, text=True)
+    print(result.stdout.strip(), flush=True)
+    return result.returncode == 0
+
+
+def dumped_settings(console):
+    """The JSON object the page printed for ?settings=dump."""
+    lines = [line for _, line in console]
+    try:
+        start = next(i for i, line in enumerate(lines) if line.strip() in ("{", "{}"))
+    except StopIteration:
+        return None
+    text = []
+    for line in lines[start:]:
+        text.append(line)
+        if line.rstrip() in ("}", "{}"):
+            break
+    try:
+        return json.loads("\n".join(text))
+    except ValueError:
+        return None
+
+
+def smoke(args):
+    failures = []
+    server, port = serve(args.folder)
+    base = f"http://127.0.0.1:{port}/index.html"
+    profile = tempfile.mkdtemp(prefix="wordwheel-web-profile-")
+    shots = args.out or tempfile.mkdtemp(prefix="wordwheel-web-shots-")
+    os.makedirs(shots, exist_ok=True)
+    try:
+        browser = Browser(profile, args.dpr)
+        browser.open(base + SMOKE_QUERY)
+        if not browser.wait_for("Page = first frame drawn", 60):
+            failures.append("no frame was drawn within 60 s")
+        else:
+            browser.pump(1.5)
+            if not shot_has_colours(args.shotcheck, browser.screenshot(os.path.join(shots, "home.png")), 500):
+                failures.append("the home screen looks blank")
+            if not browser.wait_for("Page = first frame drawn", 1) or not browser.wait_for("autoplay", 1) and False:
+                pass
+            browser.pump(6)  # the bot has tapped Play and is spelling words by now
+            if not shot_has_colours(args.shotcheck, browser.screenshot(os.path.join(shots, "level.png")), 500):
+                failures.append("the level looks blank")
+            if not browser.wait_for("autoplay = won level", 240, count=2):
+                failures.append("the bot did not win two levels within 4 minutes")
+            browser.wait_for("Page = the run ended", 30)
+        browser.close()
+
+        # The same profile again, as after a closed tab: the progress must have been stored.
+        browser = Browser(profile, args.dpr)
+        browser.echo = False
+        browser.open(base + "?settings=dump")
+        browser.wait_for("Page = the run ended", 60)
+        settings = dumped_settings(browser.console)
+        browser.close()
+        if settings is None:
+            failures.append("?settings=dump printed no settings: " + " | ".join(l for _, l in browser.console)[-400:])
+        else:
+            print(f'stored after the reload: CurrentLevel = {settings.get("CurrentLevel")!r} '
+                  f'({len(settings)} keys)', flush=True)
+            if settings.get("CurrentLevel") != "1_3":
+                failures.append(f'the stored CurrentLevel is {settings.get("CurrentLevel")!r}, not "1_3"')
+    finally:
+        server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+    for failure in failures:
+        print("web smoke test: " + failure, file=sys.stderr)
+    if not failures:
+        print("web smoke test: passed (screenshots in " + shots + ")")
+    return 1 if failures else 0
+
+
+def shots(args):
+    server, port = serve(args.folder)
+    profile = tempfile.mkdtemp(prefix="wordwheel-web-profile-")
+    os.makedirs(args.out_dir, exist_ok=True)
+    try:
+        browser = Browser(profile, args.dpr)
+        browser.open(f"http://127.0.0.1:{port}/index.html" + (args.query or SMOKE_QUERY))
+        browser.wait_for("Page = first frame drawn", 60)
+        for n in range(int(args.seconds / 0.2)):
+            browser.screenshot(os.path.join(args.out_dir, f"shot-{n:04d}.png"))
+            browser.pump(0.2)
+            if any("Page = the run ended" in line for _, line in browser.console):
+                break
+        browser.close()
+    finally:
+        server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+    return 0
+
+
+def open_page(args):
+    server, port = serve(args.folder)
+    profile = args.profile or tempfile.mkdtemp(prefix="wordwheel-web-profile-")
+    try:
+        browser = Browser(profile, args.dpr)
+        browser.open(f"http://127.0.0.1:{port}/index.html{args.query}")
+        browser.pump(args.seconds)
+        if args.screenshot:
+            browser.screenshot(args.screenshot)
+        browser.close()
+    finally:
+        server.shutdown()
+        if not args.profile:
+            shutil.rmtree(profile, ignore_errors=True)
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--dpr", type=float, default=1.0, help="the device pixel ratio (default 1)")
+    commands = parser.add_subparsers(dest="command", required=True)
+    s = commands.add_parser("smoke")
+    s.add_argument("folder")
+    s.add_argument("--shotcheck", default="build/tools/shotcheck/shotcheck")
+    s.add_argument("--out", help="keep the screenshots in this folder")
+    s.set_defaults(run=smoke)
+    t = commands.add_parser("shots")
+    t.add_argument("folder")
+    t.add_argument("out_dir")
+    t.add_argument("--query")
+    t.add_argument("--seconds", type=float, default=60)
+    t.set_defaults(run=shots)
+    o = commands.add_parser("open")
+    o.add_argument("folder")
+    o.add_argument("query")
+    o.add_argument("seconds", type=float)
+    o.add_argument("--screenshot")
+    o.add_argument("--profile", help="a profile folder to keep (default: a fresh one)")
+    o.set_defaults(run=open_page)
+    args = parser.parse_args()
+    return args.run(args)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

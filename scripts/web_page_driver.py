@@ -206,13 +206,14 @@ def smoke(args):
         if not browser.wait_for("Page = first frame drawn", 60):
             failures.append("no frame was drawn within 60 s")
         else:
-            browser.pump(1.5)
+            # The bot taps Play about a game second after the first frame: the home screen is up now.
+            browser.pump(0.3)
             if not shot_has_colours(args.shotcheck, browser.screenshot(os.path.join(shots, "home.png")), 500):
                 failures.append("the home screen looks blank")
-            if not browser.wait_for("Page = first frame drawn", 1) or not browser.wait_for("autoplay", 1) and False:
-                pass
-            browser.pump(6)  # the bot has tapped Play and is spelling words by now
-            if not shot_has_colours(args.shotcheck, browser.screenshot(os.path.join(shots, "level.png")), 500):
+            # The first word of a level spelled: the level panel is on the screen.
+            if not browser.wait_for("autoplay = won level", 120):
+                failures.append("the bot won no level within 2 minutes")
+            elif not shot_has_colours(args.shotcheck, browser.screenshot(os.path.join(shots, "level.png")), 500):
                 failures.append("the level looks blank")
             if not browser.wait_for("autoplay = won level", 240, count=2):
                 failures.append("the bot did not win two levels within 4 minutes")

@@ -407,8 +407,8 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, 
     return result;
   }
   if (!attempt.warning.empty()) log.warning(attempt.warning);
-  Connection& connection = *attempt.connection;
 #ifndef WW_NO_THREADS
+  Connection& connection = *attempt.connection;
   if (connection.is_wal) {
     // Replaces SQLite's automatic checkpoint, which would run inside the game's commit.
     connection.checkpointer = std::make_unique<WalCheckpointer>(path);

@@ -4,6 +4,7 @@
   web_page_driver.py smoke FOLDER                 the CI check (scripts/web-smoke.sh runs it)
   web_page_driver.py shots FOLDER OUT_DIR         screenshots every 200 ms of a bot's two levels
   web_page_driver.py open FOLDER QUERY SECONDS    opens the page, prints its console for SECONDS
+  web_page_driver.py timing FOLDER                when the first frame and the home screen's Play show
 
 FOLDER is the built page (build-web). The page is served on 127.0.0.1 from a port of its own and
 opened at 390x844 CSS pixels (a phone; --dpr sets the pixel ratio, default 1). Everything the page
@@ -30,6 +31,7 @@ import tempfile
 import threading
 import time
 import urllib.request
+import zlib
 
 import websocket
 
@@ -169,6 +171,39 @@ class Browser:
             self.process.wait()
 
 
+def png_pixels(data):
+    """The RGB(A) rows of a small PNG without interlacing (what Chromium's screenshots are)."""
+    pos, idat, width, height, channels = 8, b"", 0, 0, 4
+    while pos < len(data):
+        length = int.from_bytes(data[pos:pos + 4], "big")
+        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height = int.from_bytes(body[0:4], "big"), int.from_bytes(body[4:8], "big")
+            channels = {2: 3, 6: 4}[body[9]]
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw, rows, stride, prior = zlib.decompress(idat), [], width * channels, bytearray(width * channels)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up, corner = prior[i], prior[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
+        prior = line
+    return rows
+
+
 def shot_has_colours(shotcheck, path, colours):
     result = subprocess.run([shotcheck, path, str(colours)], capture_output=True, text=True)
     print(result.stdout.strip(), flush=True)
@@ -281,6 +316,42 @@ def open_page(args):
     return 0
 
 
+def timing(args):
+    """Milliseconds from opening the page to its first frame and to the home screen's Play button."""
+    server, port = serve(args.folder)
+    profile = tempfile.mkdtemp(prefix="wordwheel-web-profile-")
+    try:
+        browser = Browser(profile, args.dpr)
+        browser.echo = False
+        started = time.time()
+        browser.open(f"http://127.0.0.1:{port}/index.html?seed=1&now=2026-03-15T11:00:00")
+        browser.opened_at = started
+        first = None
+        if browser.wait_for("Page = first frame drawn", 60):
+            line = next(l for _, l in browser.console if "Page = first frame drawn" in l)
+            first = float(line.split("drawn ")[1].split(" ms")[0])
+        play_ms = None
+        # The Play button's middle at 390x844, in CSS pixels: red once the button has faded in
+        # (the loading screen shows the peach background there).
+        while play_ms is None and time.time() - started < 60:
+            shot = browser.call("Page.captureScreenshot", format="png",
+                                clip={"x": 120, "y": 476, "width": 2, "height": 2, "scale": 1})
+            r, g, b = png_pixels(base64.b64decode(shot["data"]))[0][0]
+            if os.environ.get("WW_TIMING_TRACE"):
+                print(r, g, b, flush=True)
+            if r > 180 and g < 110 and b < 130:
+                # The page's own clock: performance.now() counts from the start of the page's load.
+                play_ms = browser.call("Runtime.evaluate", expression="performance.now()")["result"]["value"]
+        browser.close()
+    finally:
+        server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+    print(f"first frame drawn {first:.0f} ms after the page began to load" if first is not None else "no first frame")
+    print(f"the home screen's Play shown {play_ms:.0f} ms after the page began to load" if play_ms is not None
+          else "Play never showed")
+    return 0 if first is not None and play_ms is not None else 1
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--dpr", type=float, default=1.0, help="the device pixel ratio (default 1)")
@@ -303,6 +374,9 @@ def main():
     o.add_argument("--screenshot")
     o.add_argument("--profile", help="a profile folder to keep (default: a fresh one)")
     o.set_defaults(run=open_page)
+    m = commands.add_parser("timing")
+    m.add_argument("folder")
+    m.set_defaults(run=timing)
     args = parser.parse_args()
     return args.run(args)
 

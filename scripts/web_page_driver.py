@@ -342,14 +342,35 @@ def timing(args):
             if r > 180 and g < 110 and b < 130:
                 # The page's own clock: performance.now() counts from the start of the page's load.
                 play_ms = browser.call("Runtime.evaluate", expression="performance.now()")["result"]["value"]
+        tapped = None
+        if play_ms is not None:
+            # A finger on Play, as on a phone: the level's wheel must come up where the home screen has
+            # its red gift button (the wheel is cream, or grey under level 1's how-to-play card).
+            for kind in ("touchStart", "touchEnd"):
+                points = [{"x": 195, "y": 460}] if kind == "touchStart" else []
+                browser.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+                browser.pump(0.1)
+            tapped = False
+            for _ in range(50):
+                shot = browser.call("Page.captureScreenshot", format="png",
+                                    clip={"x": 195, "y": 700, "width": 2, "height": 2, "scale": 1})
+                r, g, b = png_pixels(base64.b64decode(shot["data"]))[0][0]
+                if abs(r - g) < 40 and abs(g - b) < 40:
+                    tapped = True
+                    break
+                browser.pump(0.1)
+            if os.environ.get("WW_TIMING_TRACE"):
+                browser.screenshot("/tmp/after-tap.png")
         browser.close()
     finally:
         server.shutdown()
         shutil.rmtree(profile, ignore_errors=True)
+    if tapped is not None:
+        print("a touch on Play opened the level" if tapped else "a touch on Play did not open the level")
     print(f"first frame drawn {first:.0f} ms after the page began to load" if first is not None else "no first frame")
     print(f"the home screen's Play shown {play_ms:.0f} ms after the page began to load" if play_ms is not None
           else "Play never showed")
-    return 0 if first is not None and play_ms is not None else 1
+    return 0 if first is not None and play_ms is not None and tapped else 1
 
 
 def main():

@@ -62,6 +62,11 @@ target_link_options(PkgConfig::SDL2 INTERFACE ${web_sdl_flags})
 # (app/web has the page's).
 set(WW_PLATFORM_EXCLUDED_SOURCES "/(curl_http_client|frame_loop)\\.cpp$")
 
+# Where the pages go (make web: build-web/).
+if(NOT WW_WEB_OUTPUT_DIR)
+  set(WW_WEB_OUTPUT_DIR ${CMAKE_BINARY_DIR})
+endif()
+
 # Where the packed assets sit in the page's file system (app/web packs them there).
 set(WW_RUNTIME_ASSETS_DIR /assets)
 set(WW_RUNTIME_GENERATED_ASSETS_DIR /generated)

@@ -5,6 +5,7 @@
   web_page_driver.py shots FOLDER OUT_DIR         screenshots every 200 ms of a bot's two levels
   web_page_driver.py open FOLDER QUERY SECONDS    opens the page, prints its console for SECONDS
   web_page_driver.py timing FOLDER                when the first frame and the home screen's Play show
+  web_page_driver.py fetch-check FOLDER           the browser's HTTP client against this server
 
 FOLDER is the built page (build-web). The page is served on 127.0.0.1 from a port of its own and
 opened at 390x844 CSS pixels (a phone; --dpr sets the pixel ratio, default 1). Everything the page
@@ -51,6 +52,19 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
     def log_message(self, *args):
         pass
+
+    def do_POST(self):
+        """POST /echo answers "ok <bytes of the body> <X-Game header>" (for the fetch check)."""
+        body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
+        if self.path.split("?")[0] != "/echo":
+            self.send_error(404)
+            return
+        reply = f"ok {len(body)} {self.headers.get('X-Game', '')}".encode()
+        self.send_response(200)
+        self.send_header("Content-Type", "text/plain")
+        self.send_header("Content-Length", str(len(reply)))
+        self.end_headers()
+        self.wfile.write(reply)
 
 
 def serve(folder):
@@ -373,6 +387,25 @@ def timing(args):
     return 0 if first is not None and play_ms is not None and tapped else 1
 
 
+def fetch_check(args):
+    """Opens fetch_check.html (tests/engine/net/web): every case must print "ok"."""
+    server, port = serve(args.folder)
+    profile = tempfile.mkdtemp(prefix="wordwheel-web-profile-")
+    try:
+        browser = Browser(profile, args.dpr)
+        browser.open(f"http://127.0.0.1:{port}/fetch_check.html")
+        done = browser.wait_for("fetch check: done", 60)
+        browser.close()
+    finally:
+        server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+    lines = [line for _, line in browser.console if line.startswith("fetch check:")]
+    if not done or any("FAILED" in line for line in lines) or not any("done, 0 failed" in line for line in lines):
+        print("fetch check: failed" + ("" if done else " (no end line within 60 s)"), file=sys.stderr)
+        return 1
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--dpr", type=float, default=1.0, help="the device pixel ratio (default 1)")
@@ -398,6 +431,9 @@ def main():
     m = commands.add_parser("timing")
     m.add_argument("folder")
     m.set_defaults(run=timing)
+    f = commands.add_parser("fetch-check")
+    f.add_argument("folder")
+    f.set_defaults(run=fetch_check)
     args = parser.parse_args()
     return args.run(args)
 

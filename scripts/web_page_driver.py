@@ -13,7 +13,7 @@ logs to its console is printed with the time since the page was opened.
 
 smoke: opens ?seed=1&now=2026-03-15T11:00:00&autoplay=2&speed=2 and checks from outside that the
 home screen and a level are drawn (screenshots with enough colours, by build/tools/shotcheck), that the
-bot won two levels, then closes the browser, starts it again on the same profile and opens
+bot won two levels, then kills the browser, starts it again on the same profile and opens
 ?settings=dump: the stored "CurrentLevel" must be 1_3. Exit 0 when all holds, 1 with the reason.
 
 Only Python's own modules and Debian's python3-websocket: no browser automation package.
@@ -173,6 +173,10 @@ class Browser:
             out.write(base64.b64decode(shot["data"]))
         return path
 
+    def kill(self):
+        self.process.kill()
+        self.process.wait()
+
     def close(self):
         try:
             self.call("Browser.close")  # a clean close: the profile's storage is written out
@@ -267,7 +271,10 @@ def smoke(args):
             if not browser.wait_for("autoplay = won level", 240, count=2):
                 failures.append("the bot did not win two levels within 4 minutes")
             browser.wait_for("Page = the run ended", 30)
-        browser.close()
+            browser.pump(0.5)
+        # Killed, not closed: as a phone ends a tab it has put in the background, with no chance to
+        # save anything more. What the page saved after its commits must be all it needs.
+        browser.kill()
 
         # The same profile again, as after a closed tab: the progress must have been stored.
         browser = Browser(profile, args.dpr)
@@ -286,10 +293,12 @@ def smoke(args):
     finally:
         server.shutdown()
         shutil.rmtree(profile, ignore_errors=True)
+        if not args.out:
+            shutil.rmtree(shots, ignore_errors=True)
     for failure in failures:
         print("web smoke test: " + failure, file=sys.stderr)
     if not failures:
-        print("web smoke test: passed (screenshots in " + shots + ")")
+        print("web smoke test: passed" + (" (screenshots in " + shots + ")" if args.out else ""))
     return 1 if failures else 0
 
 

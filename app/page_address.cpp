@@ -52,18 +52,21 @@ std::variant<std::vector<std::string>, OptionsError> args_from_page_query(std::s
     if (pair.empty()) continue;  // "?a=1&&b=2" and a trailing '&'
     const std::size_t eq = pair.find('=');
     const auto key = decoded(pair.substr(0, eq));
-    const auto value = eq == std::string_view::npos ? std::optional<std::string>() : decoded(pair.substr(eq + 1));
+    const auto value =
+        eq == std::string_view::npos ? std::optional<std::string>() : decoded(pair.substr(eq + 1));
     if (!key || (eq != std::string_view::npos && !value))
       return OptionsError{"the address has a broken %-escape in '" + std::string(pair) + "'"};
     if (std::find(seen.begin(), seen.end(), *key) != seen.end())
       return OptionsError{"the address gives '" + *key + "' twice"};
     seen.push_back(*key);
     if (std::find(kValueKeys.begin(), kValueKeys.end(), *key) != kValueKeys.end()) {
-      if (!value || value->empty()) return OptionsError{"the address gives '" + *key + "' without a value (" + *key + "=...)"};
+      if (!value || value->empty())
+        return OptionsError{"the address gives '" + *key + "' without a value (" + *key + "=...)"};
       args.push_back("--" + *key);
       args.push_back(*value);
     } else if (*key == "daily") {
-      if (value && !value->empty() && *value != "1") return OptionsError{"'daily' takes no value (or 1), not '" + *value + "'"};
+      if (value && !value->empty() && *value != "1")
+        return OptionsError{"'daily' takes no value (or 1), not '" + *value + "'"};
       args.emplace_back("--daily");
     } else if (*key == "settings") {
       if (!value || *value != "dump") return OptionsError{"'settings' takes the value dump (settings=dump)"};

@@ -31,8 +31,8 @@ void report_period(PageLoop& loop, double now_ms) {
   if (work.empty() || elapsed_ms <= 0) return;
   std::sort(work.begin(), work.end());
   std::printf("Page = %.1f fps over the last %.1f s, frame work median %.2f ms, slowest %.2f ms\n",
-              static_cast<double>(work.size()) * 1000.0 / elapsed_ms, elapsed_ms / 1000.0, work[work.size() / 2],
-              work.back());
+              static_cast<double>(work.size()) * 1000.0 / elapsed_ms, elapsed_ms / 1000.0,
+              work[work.size() / 2], work.back());
   work.clear();
   loop.period_start_ms = now_ms;
 }

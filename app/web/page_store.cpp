@@ -5,8 +5,12 @@
 namespace app::web {
 
 // The saving itself is JavaScript (page.js): IndexedDB is only reachable from there.
-void save_store_if_changed() { EM_ASM({ Module.wordwheelSaveStore(false); }); }
+void save_store_if_changed() {
+  EM_ASM({ Module.wordwheelSaveStore(false); });
+}
 
-void save_store_now() { EM_ASM({ Module.wordwheelSaveStore(true); }); }
+void save_store_now() {
+  EM_ASM({ Module.wordwheelSaveStore(true); });
+}
 
 }  // namespace app::web

@@ -70,7 +70,8 @@ FetchHttpClient::FetchHttpClient() : impl_(std::make_unique<Impl>()) {}
 FetchHttpClient::~FetchHttpClient() {
   auto close = [](Impl::Transfer& t) {
     t.result->done = true;
-    if (t.result->error.empty() && !t.finished) t.result->error = "HTTP client closed before the request finished";
+    if (t.result->error.empty() && !t.finished)
+      t.result->error = "HTTP client closed before the request finished";
   };
   for (auto& t : impl_->running) {
     t->closing = true;
@@ -116,7 +117,8 @@ HttpTicket FetchHttpClient::request(HttpRequest request, Callback on_done) {
     attr.requestData = t.body.data();
     attr.requestDataSize = t.body.size();
   }
-  attr.timeoutMSecs = static_cast<unsigned long>(std::max(1.0, std::round(request.total_timeout_sec * 1000.0)));
+  attr.timeoutMSecs =
+      static_cast<unsigned long>(std::max(1.0, std::round(request.total_timeout_sec * 1000.0)));
   impl_->running.push_back(std::move(transfer));
   if (t.method.size() > method_room) {  // longer than any method the browser knows
     t.result->error = "HTTP request: bad method \"" + t.method + "\"";

@@ -31,7 +31,8 @@ struct Check {
 
 Check* check = nullptr;
 
-void add(std::string name, engine::HttpRequest request, std::function<std::string(const engine::HttpResult&)> verdict) {
+void add(std::string name, engine::HttpRequest request,
+         std::function<std::string(const engine::HttpResult&)> verdict) {
   auto c = std::make_unique<Case>();
   c->name = std::move(name);
   c->check = std::move(verdict);
@@ -53,11 +54,15 @@ void on_frame() {
   int failed = 0;
   for (const auto& c : check->cases) {
     std::string why;
-    if (!c->ticket.done()) why = "not finished after 15 s";
-    else if (c->callbacks != 1) why = "its callback ran " + std::to_string(c->callbacks) + " times";
-    else why = c->check(c->ticket.result());
+    if (!c->ticket.done())
+      why = "not finished after 15 s";
+    else if (c->callbacks != 1)
+      why = "its callback ran " + std::to_string(c->callbacks) + " times";
+    else
+      why = c->check(c->ticket.result());
     if (!why.empty()) ++failed;
-    std::printf("fetch check: %s %s%s\n", why.empty() ? "ok" : "FAILED", c->name.c_str(), why.empty() ? "" : (": " + why).c_str());
+    std::printf("fetch check: %s %s%s\n", why.empty() ? "ok" : "FAILED", c->name.c_str(),
+                why.empty() ? "" : (": " + why).c_str());
   }
   const int left = check->http.pending_count();
   if (left != 0) {
@@ -73,12 +78,14 @@ void on_frame() {
 int main() {
   check = new Check;  // as long as the page
   check->started_ms = emscripten_get_now();
-  add("a GET gives the status and the whole body", {"GET", "fetch_check.html"}, [](const engine::HttpResult& r) {
-    return expect(r.succeeded() && r.status == 200 && r.body.find("<html") != std::string::npos,
-                  "status " + std::to_string(r.status) + ", error '" + r.error + "'");
-  });
+  add("a GET gives the status and the whole body", {"GET", "fetch_check.html"},
+      [](const engine::HttpResult& r) {
+        return expect(r.succeeded() && r.status == 200 && r.body.find("<html") != std::string::npos,
+                      "status " + std::to_string(r.status) + ", error '" + r.error + "'");
+      });
   add("a missing page fails with its status", {"GET", "no-such-file.txt"}, [](const engine::HttpResult& r) {
-    return expect(!r.succeeded() && r.status == 404 && r.error.find("HTTP status 404") == 0, "error '" + r.error + "'");
+    return expect(!r.succeeded() && r.status == 404 && r.error.find("HTTP status 404") == 0,
+                  "error '" + r.error + "'");
   });
   engine::HttpRequest capped{"GET", "fetch_check.html"};
   capped.max_reply_bytes = 16;
@@ -90,10 +97,13 @@ int main() {
   add("a POST sends its body byte for byte and its headers",
       {"POST", "echo", {{"Content-Type", "application/octet-stream"}, {"X-Game", "wordwheel"}}, body},
       [](const engine::HttpResult& r) {
-        return expect(r.succeeded() && r.body == "ok 15 wordwheel", "reply '" + r.body + "', error '" + r.error + "'");
+        return expect(r.succeeded() && r.body == "ok 15 wordwheel",
+                      "reply '" + r.body + "', error '" + r.error + "'");
       });
   add("a request that cannot be sent fails at the next poll", {"BAD METHOD", "fetch_check.html"},
-      [](const engine::HttpResult& r) { return expect(r.error.find("bad method") != std::string::npos, "error '" + r.error + "'"); });
+      [](const engine::HttpResult& r) {
+        return expect(r.error.find("bad method") != std::string::npos, "error '" + r.error + "'");
+      });
   if (check->cases.back()->ticket.done()) {
     std::printf("fetch check: FAILED a refused request is done inside request(), before any poll\n");
   }

@@ -25,6 +25,8 @@ fi
 if [ ! -x build/tools/shotcheck/shotcheck ]; then
   cmake --build build --target shotcheck
 fi
+# The C++ library the browser build completes (web/compat), under node.
+node build-web/cmake/checks/charconv_check.js
 # The browser's HTTP client (emscripten_fetch) against the driver's server.
 scripts/web_page_driver.py fetch-check build-web 2>&1 | grep 'fetch check'
 # The page's log, trimmed to what tells the story (the bot, the frames, the end).

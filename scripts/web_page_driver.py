@@ -53,6 +53,18 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def do_GET(self):
+        """GET /slow answers "late" after half a second (for the fetch check); the rest are files."""
+        if self.path.split("?")[0] != "/slow":
+            return super().do_GET()
+        time.sleep(0.5)
+        reply = b"late"
+        self.send_response(200)
+        self.send_header("Content-Type", "text/plain")
+        self.send_header("Content-Length", str(len(reply)))
+        self.end_headers()
+        self.wfile.write(reply)
+
     def do_POST(self):
         """POST /echo answers "ok <bytes of the body> <X-Game header>" (for the fetch check)."""
         body = self.rfile.read(int(self.headers.get("Content-Length", 0)))

@@ -24,7 +24,7 @@ struct FetchHttpClient::Impl {
     std::vector<std::string> header_texts;
     std::vector<const char*> header_list;
     bool finished = false;
-    bool closing = false;  // the client is going: reports about it are ignored
+    bool closing = false;  // the client is gone; the browser's report only cleans up
   };
 
   std::vector<std::unique_ptr<Transfer>> running;
@@ -33,7 +33,15 @@ struct FetchHttpClient::Impl {
 
   static void on_report(emscripten_fetch_t* fetch) {
     auto* t = static_cast<Transfer*>(fetch->userData);
-    if (!t || t->closing || t->finished) return;
+    if (!t || t->finished) return;
+    if (t->closing) {
+      // The client went while the browser was still busy with it: only now may the fetch be
+      // closed (closing it earlier would not stop the browser writing its reply into the freed
+      // fetch), and the transfer the client left behind goes with it.
+      emscripten_fetch_close(fetch);
+      delete t;
+      return;
+    }
     fill_result(*t, *fetch);
     t->fetch = nullptr;
     emscripten_fetch_close(fetch);
@@ -70,13 +78,15 @@ FetchHttpClient::FetchHttpClient() : impl_(std::make_unique<Impl>()) {}
 FetchHttpClient::~FetchHttpClient() {
   auto close = [](Impl::Transfer& t) {
     t.result->done = true;
-    if (t.result->error.empty() && !t.finished)
-      t.result->error = "HTTP client closed before the request finished";
+    if (t.result->error.empty()) t.result->error = "HTTP client closed before the request finished";
   };
   for (auto& t : impl_->running) {
-    t->closing = true;
-    if (t->fetch) emscripten_fetch_close(t->fetch);  // aborts it; its report is ignored
     close(*t);
+    // Still with the browser: its report closes the fetch and deletes the transfer, running no callback.
+    if (t->fetch) {
+      t->closing = true;
+      t.release();
+    }
   }
   for (auto& t : impl_->finished) close(*t);
 }

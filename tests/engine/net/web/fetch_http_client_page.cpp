@@ -1,6 +1,7 @@
 // The browser's HTTP client checked in a real browser: this page (fetch_check.html, built with the
 // browser build) sends its requests to the server that serves it (scripts/web_page_driver.py, which
-// answers POST /echo with "ok <bytes> <X-Game header>") and prints one line per case to the console,
+// answers POST /echo with "ok <bytes> <X-Game header>" and GET /slow with "late" after half a
+// second) and prints one line per case to the console,
 // "fetch check: ok NAME" or "fetch check: FAILED NAME: why", then "fetch check: done, N failed".
 // The driver's fetch-check command opens it and fails on any FAILED line.
 #include <emscripten.h>
@@ -24,6 +25,10 @@ struct Case {
 
 struct Check {
   engine::FetchHttpClient http;
+  // A client destroyed while its request is with the browser: the ticket must read done with an
+  // error at once, and the reply arriving later must run no callback and break nothing.
+  engine::HttpTicket orphan;
+  int orphan_callbacks = 0;
   std::vector<std::unique_ptr<Case>> cases;
   double started_ms = 0;
   bool reported = false;
@@ -47,8 +52,10 @@ void on_frame() {
   check->http.poll();
   bool all_done = true;
   for (const auto& c : check->cases) all_done = all_done && c->ticket.done();
-  const bool timed_out = emscripten_get_now() - check->started_ms > 15000;
-  if ((!all_done && !timed_out) || check->reported) return;
+  const double age_ms = emscripten_get_now() - check->started_ms;
+  const bool timed_out = age_ms > 15000;
+  // The orphaned request's reply comes after half a second; wait past it.
+  if ((!all_done && !timed_out) || age_ms < 1500 || check->reported) return;
   check->reported = true;
   check->http.poll();  // a second poll must not deliver anything again
   int failed = 0;
@@ -64,6 +71,12 @@ void on_frame() {
     std::printf("fetch check: %s %s%s\n", why.empty() ? "ok" : "FAILED", c->name.c_str(),
                 why.empty() ? "" : (": " + why).c_str());
   }
+  const engine::HttpResult& orphan = check->orphan.result();
+  const bool orphan_ok = orphan.done && orphan.error == "HTTP client closed before the request finished" &&
+                         check->orphan_callbacks == 0;
+  if (!orphan_ok) ++failed;
+  std::printf("fetch check: %s a client closed mid-request marks it failed and runs no callback\n",
+              orphan_ok ? "ok" : "FAILED");
   const int left = check->http.pending_count();
   if (left != 0) {
     ++failed;
@@ -112,6 +125,11 @@ int main() {
         return expect(!r.succeeded() && r.status == 0 && r.error.find("could not reach") != std::string::npos,
                       "status " + std::to_string(r.status) + ", error '" + r.error + "'");
       });
+  {
+    engine::FetchHttpClient short_lived;
+    check->orphan =
+        short_lived.request({"GET", "slow"}, [](const engine::HttpResult&) { ++check->orphan_callbacks; });
+  }
   emscripten_set_main_loop(on_frame, 0, 0);
   return 0;
 }

@@ -40,7 +40,9 @@ add_library(web_sqlite STATIC ${PROJECT_SOURCE_DIR}/third_party/sqlite/sqlite3.c
 target_include_directories(web_sqlite SYSTEM PUBLIC ${PROJECT_SOURCE_DIR}/third_party/sqlite)
 target_compile_definitions(web_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION SQLITE_DEFAULT_LOCKING_MODE=1
                                               SQLITE_DQS=0 SQLITE_DEFAULT_MEMSTATUS=0)
-target_compile_options(web_sqlite PRIVATE -w)
+# -O1: the one 9 MB file compiles in 28 s of CPU instead of -O2's 38 s, and a store of a few
+# thousand keys that commits once a frame needs no more.
+target_compile_options(web_sqlite PRIVATE -w -O1)
 add_library(SQLite::SQLite3 ALIAS web_sqlite)
 
 # HTTP: emscripten_fetch needs its runtime linked in.

@@ -7,7 +7,7 @@
 #   3. gives emcc a writable copy of Debian's frozen cache and the ports' sources from third_party/
 #      (emcc would otherwise download them), then configures and builds with emcmake.
 # Environment: JOBS (default: all cores), BUILD_DIR (the desktop build, default build),
-# WEB_DIR (default build-web).
+# WEB_DIR (default build-web), WEB_EM_CACHE (emcc's cache, default under ~/.cache/wordwheel).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -53,11 +53,15 @@ if [ ! -f "$art/.made" ] || [ "$desktop/assets/.art_stamp" -nt "$art/.made" ] ||
 fi
 
 # emcc writes the libraries it builds (the ports, libc variants) into its cache; Debian's is read-only.
-if [ ! -f "$web/emcache/.copied" ]; then
-  echo "web: copying emscripten's cache to $web/emcache"
-  rm -rf "$web/emcache"
-  cp -a /usr/share/emscripten/cache "$web/emcache"
-  touch "$web/emcache/.copied"
+# The copy lives beside ccache's, outside the tree, so a build from clean (a fresh clone, make clean)
+# does not build the ports again: WEB_EM_CACHE moves it.
+emcache="${WEB_EM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/wordwheel/emscripten-$(dpkg-query -W -f='${Version}' emscripten)}"
+if [ ! -f "$emcache/.copied" ]; then
+  echo "web: copying emscripten's cache to $emcache"
+  rm -rf "$emcache"
+  mkdir -p "$(dirname "$emcache")"
+  cp -a /usr/share/emscripten/cache "$emcache"
+  touch "$emcache/.copied"
 fi
 ports_archive="$root/third_party/emscripten-ports/emscripten-ports.tar.xz"
 if [ ! -f "$web/ports/.unpacked" ] || [ "$ports_archive" -nt "$web/ports/.unpacked" ]; then
@@ -67,7 +71,7 @@ if [ ! -f "$web/ports/.unpacked" ] || [ "$ports_archive" -nt "$web/ports/.unpack
   tar -xJf "$ports_archive" -C "$web/ports"
   touch "$web/ports/.unpacked"
 fi
-export EM_CACHE="$web/emcache"
+export EM_CACHE="$emcache"
 export EM_FROZEN_CACHE=  # empty: "0" would count as set
 export EM_PORTS="$web/ports/emports"
 export NODE_PATH=/usr/share/nodejs

@@ -27,7 +27,8 @@
 // of milliseconds once thousands of changes wait. So after a commit failed for want of room, the
 // next ones first ask the file system whether the batch could fit (statvfs, a few microseconds) and
 // fail at once while it could not; commit_at_close() always tries. The log is copied back into
-// the file on a thread of its own (wal_checkpointer.h), so no commit pays for that copy.
+// the file on a thread of its own (wal_checkpointer.h), so no commit pays for that copy; a build
+// without threads (WW_NO_THREADS, the browser's) leaves that to SQLite's own automatic checkpoint.
 // `log` must outlive the backend.
 #include <cstdint>
 #include <filesystem>

@@ -186,9 +186,11 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
     if (first_frame_ms < 0) {
       first_frame_ms = ms_since(started);
       after_first_frame = Clock::now();
+      // The process's age is unknown where the kernel's records are not there (the browser build).
+      const double age_ms = process_age_ms();
       log.log("Window = first frame drawn " + std::to_string(static_cast<int>(first_frame_ms)) +
-              " ms after the window's start, " + std::to_string(static_cast<int>(process_age_ms())) +
-              " ms after the process began");
+              " ms after the window's start" +
+              (age_ms < 0 ? std::string() : ", " + std::to_string(static_cast<int>(age_ms)) + " ms after the process began"));
     }
     if (ending) return false;
     pacer.frame_presented(work_ms);

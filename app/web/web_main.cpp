@@ -41,6 +41,13 @@ std::string page_size_points() {
 
 int refuse(const std::string& message) {
   std::fprintf(stderr, "wordwheel: %s\n%s", message.c_str(), app::page_query_help().c_str());
+  // A player sees the page, not its console.
+  EM_ASM(
+      {
+        if (Module.setStatus) Module.setStatus('Wordwheel cannot start: ' + UTF8ToString($0));
+        Module.statusFinal = true;
+      },
+      message.c_str());
   std::printf("Page = the run ended with exit code %d\n", app::kBadOptionsExitCode);
   return app::kBadOptionsExitCode;
 }

@@ -29,6 +29,7 @@ test: build
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*/bench_*; do echo "== $$b"; $$b; done
+	@echo "== bench/startup/startup.sh"; bench/startup/startup.sh --build $(BUILD_DIR)
 
 # Every panel in every theme and screen shape, as PNGs in $(BUILD_DIR)/tour (under xvfb-run without a display).
 tour: build

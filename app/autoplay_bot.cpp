@@ -62,11 +62,6 @@ bool gift_ready(engine::GameObject& box) {
 
 }  // namespace
 
-std::unique_ptr<FrameDriver> make_frame_driver(const AppOptions& options, SceneServices& services) {
-  if (options.autoplay_levels <= 0) return nullptr;
-  return std::make_unique<AutoplayBot>(services, options.autoplay_levels, options.autoplay_daily);
-}
-
 AutoplayBot::AutoplayBot(SceneServices& services, int levels, bool daily)
     : services_(services), levels_(levels), daily_(daily), trace_(std::getenv("WW_AUTOPLAY_TRACE") != nullptr) {
   services_.log().log("autoplay = playing " + std::to_string(levels) + (daily ? " daily puzzles" : " levels"));

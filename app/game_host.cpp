@@ -1,6 +1,7 @@
 #include "app/game_host.h"
 
 #include "engine/net/http_client.h"
+#include "src/core/data_manager.h"
 #include "src/core/util/player_prefs.h"
 #include "src/scene/main_scene.h"
 #include "src/services/ads/ad_sdk.h"
@@ -56,6 +57,9 @@ GameHost::~GameHost() {
   wordwheel::ZunGA::BindLog(nullptr);
   wordwheel::AppConfig::Bind(nullptr);
   wordwheel::PlayerPrefs::Bind(nullptr);
+  // The level tables are the game's too: a host made after this one (the tour stages every view on
+  // a fresh game) loads them afresh at its gate, not on top of these.
+  wordwheel::DataManager::Clear();
 }
 
 void GameHost::build(engine::World& world) {

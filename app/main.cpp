@@ -1,4 +1,6 @@
-// wordwheel: parses the command line and hands over to the runner.
+// wordwheel: parses the command line and hands over to the runner. The window front end is loaded
+// only for a run that opens a window (app/window_module.h), so --help, `settings dump` and a
+// headless run start without SDL and the libraries behind it.
 #include <cstdio>
 #include <string>
 #include <variant>
@@ -6,9 +8,31 @@
 
 #include "app/options.h"
 #include "app/runner.h"
+#include "app/window_module.h"
+#include "engine/core/log.h"
+
+#ifndef WW_WINDOW_MODULE
 #include "app/sdl/screenshot_tour.h"
 #include "app/sdl/window_front_end.h"
-#include "engine/core/log.h"
+#endif
+
+namespace {
+
+// The window front end, or null with the reason printed.
+const app::WindowModule* window_front_end() {
+#ifdef WW_WINDOW_MODULE
+  std::string error;
+  const app::WindowModule* module = app::load_window_module(error);
+  if (!module) std::fprintf(stderr, "wordwheel: %s\n", error.c_str());
+  return module;
+#else
+  static const app::WindowModule linked{
+      &app::sdl::run_window, [](const app::AppOptions& o, engine::Log& log) { return app::sdl::run_tour(o, log); }};
+  return &linked;
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,10 +46,14 @@ int main(int argc, char** argv) {
     std::fputs(app::usage_text().c_str(), stdout);
     return 0;
   }
+  if (options.command != app::Command::Play || options.headless) return app::run(options);
+
+  const app::WindowModule* window = window_front_end();
+  if (!window) return app::kWindowModuleMissingExitCode;
   if (!options.tour_dir.empty()) {
     engine::Log log;
     log.add_sink<engine::StreamSink>(stderr, false);
-    return app::sdl::run_tour(options, log);
+    return window->run_tour(options, log);
   }
-  return app::run(options, app::sdl::run_window);
+  return app::run(options, window->run_window);
 }

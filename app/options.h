@@ -4,6 +4,7 @@
 //   wordwheel [--headless] [--seconds N] [--settings PATH] [--assets DIR] [--seed N]
 //             [--now YYYY-MM-DDTHH:MM:SS] [--log FILE] [--config FILE] [--analytics-log FILE] [--help]
 //             [--screen WxH] [--window WxH] [--screenshot FILE] [--autoplay N [--daily] [--speed K]] [--tour DIR]
+//             [--quit-at-gate]
 //   wordwheel settings dump [--settings PATH]
 //
 // A value follows its option after a space or "="; the last of a repeated option wins; a flag takes
@@ -48,6 +49,7 @@ struct AppOptions {
   bool autoplay_daily = false;  // --daily: the bot plays today's daily puzzles instead of chapter levels
   int frames_per_draw = 1;      // --speed: frames stepped per drawn frame
   std::string tour_dir;         // --tour: photograph every view of the game into this folder, then quit
+  bool quit_at_gate = false;    // quit right after the frame the home screen's start gate opens
 };
 
 struct OptionsError {

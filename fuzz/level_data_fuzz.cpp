@@ -32,8 +32,8 @@ void CheckTable(const std::vector<GameData>& table, bool daily) {
     FUZZ_CHECK(found != nullptr && found->LvID == level.LvID);
     FUZZ_CHECK(!level.Letters.empty() && !level.Answers.empty());
     FUZZ_CHECK(level.MinLength >= 0 && level.MinLength <= GameData::kNoAnswerLength);
-    for (const std::string& letter : level.Letters) FUZZ_CHECK(!HasUpperCase(letter));
-    for (const std::string& answer : level.Answers) FUZZ_CHECK(!HasUpperCase(answer));
+    for (const std::string_view letter : level.Letters) FUZZ_CHECK(!HasUpperCase(letter));
+    for (const std::string_view answer : level.Answers) FUZZ_CHECK(!HasUpperCase(answer));
     if (!daily) FUZZ_CHECK(!HasUpperCase(level.LvID));
   }
   DailyScene::Bo_DailyChallenge = false;

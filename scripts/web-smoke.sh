@@ -27,6 +27,8 @@ if [ ! -x build/tools/shotcheck/shotcheck ]; then
 fi
 # The C++ library the browser build completes (web/compat), under node.
 node build-web/cmake/checks/charconv_check.js
+# The settings store's clean-close mark on the page's file system (never trusted there).
+node build-web/cmake/checks/clean_close_mark_check.js
 # The browser's HTTP client (emscripten_fetch) against the driver's server.
 scripts/web_page_driver.py fetch-check build-web 2>&1 | grep 'fetch check'
 # The page's log, trimmed to what tells the story (the bot, the frames, the end).

@@ -181,8 +181,16 @@ FontFace* FontCache::face(std::string_view font, float wanted_px) {
     faces_.emplace(key, nullptr);
     return nullptr;
   }
+  ++faces_opened_;
   TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
   return faces_.emplace(key, std::make_unique<FontFace>(renderer_, opened, px)).first->second.get();
+}
+
+int FontCache::glyphs_rendered() const {
+  int glyphs = 0;
+  for (const auto& [key, face] : faces_)
+    if (face) glyphs += face->glyphs_rendered();
+  return glyphs;
 }
 
 engine::Vec2 FontCache::measure(std::string_view text, std::string_view font, float font_size,

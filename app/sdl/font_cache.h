@@ -53,6 +53,7 @@ class FontFace {
   const Glyph& glyph(char32_t code_point);
   // Only how far the glyph moves the pen: measuring needs no pixels.
   int advance_px(char32_t code_point);
+  int glyphs_rendered() const { return static_cast<int>(glyphs_.size()); }
 
  private:
   bool place(int w, int h, int& x, int& y);
@@ -90,6 +91,10 @@ class FontCache : public engine::TextMeasurer {
 
   static constexpr float kReferencePx = 64;
 
+  // Faces opened and glyphs rendered so far (over every face), for the frame recorder.
+  int faces_opened() const { return faces_opened_; }
+  int glyphs_rendered() const;
+
  private:
   std::string file_for(std::string_view font);
 
@@ -99,6 +104,7 @@ class FontCache : public engine::TextMeasurer {
   std::map<std::string, std::string, std::less<>> files_;  // font key -> file
   std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces_;
   std::vector<TTF_Font*> opened_;
+  int faces_opened_ = 0;
 };
 
 // UTF-8 to code points; a bad byte reads as U+FFFD.

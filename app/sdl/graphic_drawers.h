@@ -13,6 +13,8 @@ namespace app::sdl {
 // `pressed` darkens a button that has no pressed picture of its own, so a tap is seen.
 void draw_image(DrawContext& ctx, const engine::Image& image, float alpha, bool pressed);
 void draw_text(DrawContext& ctx, const engine::Text& text, float alpha);
+// Renders into the atlases the glyphs draw_text will need for `text`, ahead of the frame's drawing.
+void prepare_glyphs(DrawContext& ctx, const engine::Text& text);
 // Thick polylines as quad strips with a one-pixel transparent fringe: cheap anti-aliasing.
 void draw_line(DrawContext& ctx, const engine::LineRenderer& line, float alpha);
 void draw_mesh(DrawContext& ctx, const engine::MeshRenderer& mesh, float alpha);

@@ -97,10 +97,38 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::draw(engine::GameObject& root, const engine::Camera& camera) {
   DrawContext ctx{renderer_, batch_, textures_, fonts_, camera, dot_};
+  prepare(ctx, root);
   batch_.reset_stats();
   batch_.set_clip(nullptr);
   visit(ctx, root, 1.0f, nullptr);
   batch_.flush();
+}
+
+void SceneRenderer::prepare(DrawContext& ctx, engine::GameObject& root) {
+  missing_pictures_.clear();
+  coming_pictures_.clear();
+  gather(ctx, root, 1.0f);
+  ctx.textures.prefetch(missing_pictures_);
+  ctx.textures.decode_ahead(coming_pictures_);
+}
+
+void SceneRenderer::gather(DrawContext& ctx, engine::GameObject& object, float alpha_above) {
+  if (!object.active_in_hierarchy() || object.destroy_requested()) return;
+  const float alpha = group_alpha_at(object, alpha_above);
+  for (engine::Component* c : object.get_components<engine::Component>()) {
+    if (!c->enabled()) continue;
+    if (auto* image = dynamic_cast<engine::Image*>(c)) {
+      const engine::Sprite& sprite = image->active_sprite();
+      if (!sprite.valid || sprite.key.empty() || ctx.textures.has(sprite.key)) continue;
+      // Shown now: decoded before this frame is drawn; still invisible (fading in from nothing):
+      // decoded in the background for the frames to come.
+      const bool shown = alpha > 0 && image->color().a > 0;
+      (shown ? missing_pictures_ : coming_pictures_).push_back(sprite.key);
+    } else if (auto* text = dynamic_cast<engine::Text*>(c)) {
+      if (alpha > 0) prepare_glyphs(ctx, *text);
+    }
+  }
+  for (int i = 0; i < object.child_count(); ++i) gather(ctx, object.child(i), alpha);
 }
 
 void SceneRenderer::visit(DrawContext& ctx, engine::GameObject& object, float alpha_above, const SDL_Rect* clip) {

@@ -7,9 +7,17 @@
 // parents ends the product); the children of a scroll view's viewport are clipped to the viewport's
 // rectangle on screen. Drawing changes nothing in the world.
 //
+// Before drawing, a first pass finds what the frame shows for the first time: the pictures not yet
+// decoded (decoded together, side by side) and the glyphs not yet in an atlas (rendered then), so no
+// texture is written while the frame's drawing is under way. Pictures of objects still invisible
+// (a panel fading in from nothing) start decoding in the background, for the frames to come.
+//
 //   SceneRenderer renderer(sdl_renderer, textures, fonts);
 //   renderer.draw(world.root(), camera);   // between SDL_RenderClear and SDL_RenderPresent
 #include <SDL.h>
+
+#include <string>
+#include <vector>
 
 #include "app/sdl/font_cache.h"
 #include "app/sdl/geometry_batch.h"
@@ -34,12 +42,18 @@ class SceneRenderer {
 
  private:
   void visit(DrawContext& ctx, engine::GameObject& object, float alpha_above, const SDL_Rect* clip);
+  void prepare(DrawContext& ctx, engine::GameObject& root);
+  void gather(DrawContext& ctx, engine::GameObject& object, float alpha_above);
 
   SDL_Renderer& renderer_;
   TextureCache& textures_;
   FontCache& fonts_;
   GeometryBatch batch_;
   SDL_Texture* dot_ = nullptr;
+  // Kept between frames for their capacity: pictures this frame shows first, and those it holds
+  // invisible.
+  std::vector<std::string> missing_pictures_;
+  std::vector<std::string> coming_pictures_;
 };
 
 }  // namespace app::sdl

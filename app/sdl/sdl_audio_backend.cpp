@@ -4,9 +4,15 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <system_error>
 
 namespace app::sdl {
 namespace {
+
+// A clip this big is music (tens of seconds); decoding it takes a frame's budget and more.
+[[maybe_unused]] constexpr std::uintmax_t kBackgroundDecodeBytes = 256 * 1024;
 
 int mixer_volume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
@@ -33,6 +39,8 @@ SdlAudioBackend::SdlAudioBackend(engine::Assets& assets, engine::Log& log) : ass
 
 SdlAudioBackend::~SdlAudioBackend() {
   if (!open_) return;
+  for (auto& [key, decoding] : decoding_)
+    if (Mix_Chunk* chunk = decoding.get()) Mix_FreeChunk(chunk);
   Mix_HaltChannel(-1);
   for (auto& [key, chunk] : chunks_)
     if (chunk) Mix_FreeChunk(chunk);
@@ -40,27 +48,66 @@ SdlAudioBackend::~SdlAudioBackend() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudioBackend::chunk_for(const std::string& key) {
+Mix_Chunk* SdlAudioBackend::decode(const std::string& file) const {
+  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  // The mixer converts a clip to the device's format in a buffer sized for the worst case (four
+  // times the samples for a mono 22,050 Hz clip) and keeps all of it; the clip needs its samples.
+  if (chunk && chunk->allocated && chunk->alen > 0)
+    if (void* exact = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(exact);
+  return chunk;
+}
+
+Mix_Chunk* SdlAudioBackend::chunk_or_pending(const std::string& key, bool& pending) {
+  pending = false;
   if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
+  if (decoding_.count(key)) {
+    pending = true;
+    return nullptr;
+  }
   Mix_Chunk* chunk = nullptr;
   if (auto path = assets_.resolve(key)) {
-    chunk = Mix_LoadWAV(path->string().c_str());
-    if (!chunk) log_.warning("Audio = cannot decode " + path->string() + ": " + Mix_GetError());
+    const std::string file = path->string();
+#ifndef WW_NO_THREADS
+    std::error_code ec;
+    if (std::filesystem::file_size(*path, ec) >= kBackgroundDecodeBytes && !ec) {
+      try {
+        decoding_.emplace(key, std::async(std::launch::async, [this, file] { return decode(file); }));
+        pending = true;
+        return nullptr;
+      } catch (const std::system_error&) {
+        // No threads here: decoded below, in this frame.
+      }
+    }
+#endif
+    // A build without threads (the browser's, where making one would abort) decodes every clip
+    // here, in the frame that asks for it.
+    chunk = decode(file);
+    if (!chunk) log_.warning("Audio = cannot decode " + file + ": " + Mix_GetError());
   }
   chunks_.emplace(key, chunk);
   return chunk;
 }
 
+int SdlAudioBackend::start_on_channel(Mix_Chunk* chunk, float volume, bool loop, std::uint32_t voice) {
+  const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (channel < 0 || channel >= kChannels) return -1;  // every channel busy
+  set_channel_volume(channel, volume);
+  channel_voice_[static_cast<std::size_t>(channel)] = voice;
+  return channel;
+}
+
 engine::VoiceId SdlAudioBackend::play(const engine::AudioClip& clip, float volume, bool loop) {
   if (!open_) return silent_.play(clip, volume, loop);
   if (!clip.valid) return {};
-  Mix_Chunk* chunk = chunk_for(clip.key);
+  bool pending = false;
+  Mix_Chunk* chunk = chunk_or_pending(clip.key, pending);
+  if (pending) {
+    pending_.push_back({++last_voice_, clip.key, volume, loop});
+    return engine::VoiceId{last_voice_};
+  }
   if (!chunk) return {};
-  const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-  if (channel < 0 || channel >= kChannels) return {};  // every channel busy
-  set_channel_volume(channel, volume);
-  channel_voice_[static_cast<std::size_t>(channel)] = ++last_voice_;
-  return engine::VoiceId{last_voice_};
+  if (start_on_channel(chunk, volume, loop, last_voice_ + 1) < 0) return {};
+  return engine::VoiceId{++last_voice_};
 }
 
 int SdlAudioBackend::channel_of(engine::VoiceId voice) const {
@@ -71,6 +118,7 @@ int SdlAudioBackend::channel_of(engine::VoiceId voice) const {
 
 void SdlAudioBackend::stop(engine::VoiceId voice) {
   if (!open_) return silent_.stop(voice);
+  std::erase_if(pending_, [voice](const PendingVoice& p) { return p.voice == voice.value; });
   const int channel = channel_of(voice);
   if (channel < 0) return;
   Mix_HaltChannel(channel);
@@ -79,11 +127,15 @@ void SdlAudioBackend::stop(engine::VoiceId voice) {
 
 void SdlAudioBackend::set_volume(engine::VoiceId voice, float volume) {
   if (!open_) return silent_.set_volume(voice, volume);
+  for (PendingVoice& p : pending_)
+    if (p.voice == voice.value) p.volume = volume;
   if (const int channel = channel_of(voice); channel >= 0) set_channel_volume(channel, volume);
 }
 
 bool SdlAudioBackend::is_playing(engine::VoiceId voice) const {
   if (!open_) return silent_.is_playing(voice);
+  if (voice && std::any_of(pending_.begin(), pending_.end(), [voice](const PendingVoice& p) { return p.voice == voice.value; }))
+    return true;
   const int channel = channel_of(voice);
   return channel >= 0 && Mix_Playing(channel) != 0;
 }
@@ -101,6 +153,23 @@ void SdlAudioBackend::set_master_volume(float volume) {
 
 void SdlAudioBackend::advance(float real_delta_sec) {
   if (!open_) return silent_.advance(real_delta_sec);
+  // Voices whose clip has finished decoding start now.
+  for (auto it = decoding_.begin(); it != decoding_.end();) {
+    if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++it;
+      continue;
+    }
+    Mix_Chunk* chunk = it->second.get();
+    if (!chunk) log_.warning("Audio = cannot decode " + it->first + ": " + Mix_GetError());
+    chunks_.emplace(it->first, chunk);
+    it = decoding_.erase(it);
+  }
+  std::erase_if(pending_, [this](const PendingVoice& p) {
+    auto it = chunks_.find(p.key);
+    if (it == chunks_.end()) return false;  // still decoding
+    if (it->second) start_on_channel(it->second, p.volume, p.loop, p.voice);
+    return true;
+  });
   // A channel that finished is free for the next voice; forget whose it was.
   for (int channel = 0; channel < kChannels; ++channel)
     if (channel_voice_[static_cast<std::size_t>(channel)] != 0 && Mix_Playing(channel) == 0)

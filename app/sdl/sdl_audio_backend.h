@@ -1,10 +1,15 @@
 #pragma once
 // SdlAudioBackend: the engine's sound device on SDL_mixer. Clips are decoded once per key (found
 // through Assets::resolve) and kept for the run; every voice gets a mixer channel of its own.
+// A long clip (music: a file of 256 KiB or more) is decoded on a worker thread rather than in the
+// frame that first plays it; its voice counts as playing at once and is heard from the advance()
+// after the decoding ends, a frame or two later (where threads cannot be made, and always in a build
+// without them, WW_NO_THREADS, the browser's, it is decoded there and then, as a short clip is).
 //
 // A machine without a sound device (Mix_OpenAudio fails, as in CI without SDL_AUDIODRIVER=dummy)
 // plays silently: one log line says so, and the voices are then kept by a headless backend, so the
 // game still sees a sound "playing" for its length and reuses its players as on a real device.
+#include <future>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +31,8 @@ class SdlAudioBackend : public engine::AudioBackend {
   SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
   bool has_device() const { return open_; }
+  // Clips decoded so far, for the frame recorder.
+  int clips_decoded() const { return static_cast<int>(chunks_.size()); }
 
   engine::VoiceId play(const engine::AudioClip& clip, float volume, bool loop) override;
   void stop(engine::VoiceId voice) override;
@@ -36,8 +43,18 @@ class SdlAudioBackend : public engine::AudioBackend {
 
  private:
   static constexpr int kChannels = 32;
-  Mix_Chunk* chunk_for(const std::string& key);
+  // Null with `pending` set when the clip is a long one still decoding (started here if need be).
+  Mix_Chunk* chunk_or_pending(const std::string& key, bool& pending);
+  Mix_Chunk* decode(const std::string& file) const;
+  int start_on_channel(Mix_Chunk* chunk, float volume, bool loop, std::uint32_t voice);
   int channel_of(engine::VoiceId voice) const;
+
+  struct PendingVoice {
+    std::uint32_t voice;
+    std::string key;
+    float volume;
+    bool loop;
+  };
 
   engine::Assets& assets_;
   engine::Log& log_;
@@ -45,6 +62,8 @@ class SdlAudioBackend : public engine::AudioBackend {
   engine::HeadlessAudioBackend silent_{engine::HeadlessAudioBackend::StartedKeys::Counted};
   std::unordered_map<std::string, Mix_Chunk*> chunks_;
   std::vector<std::uint32_t> channel_voice_;  // the voice each channel plays, 0 for none
+  std::unordered_map<std::string, std::future<Mix_Chunk*>> decoding_;  // long clips on their way
+  std::vector<PendingVoice> pending_;  // voices waiting for their clip
   std::uint32_t last_voice_ = 0;
   // SDL_mixer before 2.6 (the browser build's) has no master volume: it is multiplied into every
   // channel's volume instead, so each channel's own is kept.

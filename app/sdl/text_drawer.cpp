@@ -18,7 +18,23 @@ float advance_of(FontFace& face, const std::u32string& s) {
   return w;
 }
 
+// The face `text` is drawn from where `map` puts it; null when it draws nothing.
+FontFace* face_for(DrawContext& ctx, const engine::Text& text, const ScreenMapping& map) {
+  if (text.text().empty() || text.font_size() <= 0) return nullptr;
+  const engine::TextFit& fit = text.fitted();
+  if (fit.font_size <= 0) return nullptr;
+  return ctx.fonts.face(text.font(), fit.font_size * map.y_scale());
+}
+
 }  // namespace
+
+void prepare_glyphs(DrawContext& ctx, const engine::Text& text) {
+  if (text.text().empty() || text.font_size() <= 0 || to_sdl_color(text.color(), 1).a == 0) return;
+  FontFace* face = face_for(ctx, text, ScreenMapping::of(text.game_object().transform(), ctx.camera));
+  if (!face) return;
+  for (const std::string& line : text.fitted().lines)
+    for (char32_t c : decode_utf8(line)) face->glyph(c);
+}
 
 void draw_text(DrawContext& ctx, const engine::Text& text, float alpha) {
   if (text.text().empty() || text.font_size() <= 0) return;
@@ -27,10 +43,9 @@ void draw_text(DrawContext& ctx, const engine::Text& text, float alpha) {
   const engine::Transform& transform = text.game_object().transform();
   const ScreenMapping map = ScreenMapping::of(transform, ctx.camera);
   // The engine decides the lines and the size (best fit), so what is drawn is what layout checks.
-  const engine::TextFit& fit = text.fitted();
-  if (fit.font_size <= 0) return;
-  FontFace* face = ctx.fonts.face(text.font(), fit.font_size * map.y_scale());
+  FontFace* face = face_for(ctx, text, map);
   if (!face) return;
+  const engine::TextFit& fit = text.fitted();
   // Laid out in face pixels, placed in local units: k units per face pixel.
   const float k = fit.font_size / static_cast<float>(face->pixel_size());
   const engine::Vec2 rect_min = transform.has_rect() ? transform.rect_min() : engine::Vec2{};

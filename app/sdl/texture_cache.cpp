@@ -3,32 +3,128 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <chrono>
+
+#include "app/sdl/picture_decoder.h"
+
 namespace app::sdl {
+namespace {
+
+double ms_since(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+}  // namespace
 
 TextureCache::TextureCache(SDL_Renderer& renderer, engine::Assets& assets, engine::Log& log)
-    : renderer_(renderer), assets_(assets), log_(log) {}
+    : renderer_(renderer), assets_(assets), log_(log), formats_(PictureDecoder::formats_of(renderer)) {}
 
 TextureCache::~TextureCache() {
+  ahead_.clear();
   for (auto& [key, texture] : textures_)
     if (texture) SDL_DestroyTexture(texture);
 }
 
+bool TextureCache::has(std::string_view key) const { return textures_.find(key) != textures_.end(); }
+
 SDL_Texture* TextureCache::get(std::string_view key) {
   if (key.empty()) return nullptr;
-  std::string name(key);
-  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  prefetch({std::string(key)});
+  return textures_.find(key)->second;
+}
+
+std::vector<std::pair<std::string, std::string>> TextureCache::unknown(const std::vector<std::string>& keys) const {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const std::string& key : keys) {
+    if (key.empty() || has(key)) continue;
+    if (std::any_of(out.begin(), out.end(), [&key](const auto& k) { return k.first == key; })) continue;
+    const auto path = assets_.resolve(key);
+    out.emplace_back(key, path ? path->string() : std::string());
+  }
+  return out;
+}
+
+void TextureCache::store(std::string key, const std::string& file, SDL_Surface* surface, const std::string& error) {
   SDL_Texture* texture = nullptr;
-  if (auto path = assets_.resolve(key)) {
-    texture = IMG_LoadTexture(&renderer_, path->string().c_str());
-    if (texture) {
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  std::string why = error;
+  if (surface) {
+    texture = SDL_CreateTextureFromSurface(&renderer_, surface);
+    SDL_FreeSurface(surface);  // the texture holds the pixels now
+    if (!texture) why = SDL_GetError();
+  }
+  if (texture) {
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  } else if (!file.empty()) {
+    log_.warning("Renderer = cannot decode " + file + ": " + why);
+  }
+  if (!file.empty()) ++pictures_decoded_;
+  textures_.emplace(std::move(key), texture);
+}
+
+void TextureCache::decode_ahead(const std::vector<std::string>& keys) {
+  // Most frames ask again for what is on its way: looked for before any file is.
+  std::vector<std::string> fresh;
+  for (const std::string& key : keys)
+    if (!find_ahead(key).first) fresh.push_back(key);
+  Ahead batch;
+  std::vector<std::string> files;
+  for (auto& [key, file] : unknown(fresh)) {
+    if (file.empty()) {
+      store(std::move(key), file, nullptr, {});  // no file: remembered as none, as get() would
+      continue;
+    }
+    batch.keys.push_back(std::move(key));
+    files.push_back(std::move(file));
+  }
+  if (files.empty()) return;
+  batch.taken.assign(files.size(), false);
+  batch.decoder = std::make_unique<PictureDecoder>(std::move(files), formats_);
+  ahead_.push_back(std::move(batch));
+  // A guess nobody drew is not kept for ever: the oldest is dropped (after its threads end).
+  if (ahead_.size() > kMostAheadBatches) ahead_.erase(ahead_.begin());
+}
+
+std::pair<TextureCache::Ahead*, std::size_t> TextureCache::find_ahead(const std::string& key) {
+  for (Ahead& batch : ahead_)
+    for (std::size_t i = 0; i < batch.keys.size(); ++i)
+      if (!batch.taken[i] && batch.keys[i] == key) return {&batch, i};
+  return {nullptr, 0};
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& keys) {
+  auto wanted = unknown(keys);
+  if (wanted.empty()) return;
+  const auto started = std::chrono::steady_clock::now();
+  // What was begun ahead is taken from there; the rest is decoded now, side by side.
+  std::vector<std::pair<std::string, std::string>> rest;
+  for (auto& [key, file] : wanted) {
+    if (auto [batch, i] = find_ahead(key); batch) {
+      SDL_Surface* surface = batch->decoder->take(i);
+      batch->taken[i] = true;
+      store(std::move(key), file, surface, batch->decoder->error(i));
     } else {
-      log_.warning("Renderer = cannot decode " + path->string() + ": " + IMG_GetError());
+      rest.emplace_back(std::move(key), std::move(file));
     }
   }
-  textures_.emplace(std::move(name), texture);
-  return texture;
+  std::erase_if(ahead_, [](const Ahead& b) { return std::all_of(b.taken.begin(), b.taken.end(), [](bool t) { return t; }); });
+  std::vector<std::string> files;
+  for (const auto& [key, file] : rest)
+    if (!file.empty()) files.push_back(file);
+  PictureDecoder batch(std::move(files), formats_);
+  std::size_t next = 0;
+  for (auto& [key, file] : rest) {
+    if (file.empty()) {
+      store(std::move(key), file, nullptr, {});
+      continue;
+    }
+    const std::size_t i = next++;
+    SDL_Surface* surface = batch.take(i);
+    store(std::move(key), file, surface, batch.error(i));
+  }
+  decoding_ms_ += ms_since(started);
 }
 
 }  // namespace app::sdl

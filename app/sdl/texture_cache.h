@@ -4,18 +4,32 @@
 // A key is looked up once: its file is found through Assets::resolve and decoded by SDL_image;
 // a miss (no file, a file SDL cannot read) is remembered as no texture and logged once. Textures
 // are filtered linearly (scaled and rotated pictures stay smooth) and alpha-blended.
+//
+// Decoding a PNG is the slow part of a picture's first frame, so a caller that knows the pictures
+// a frame will show hands them to prefetch() before drawing: their files are decoded side by side
+// (PictureDecoder) and each is uploaded as soon as it is decoded and then freed, so only a few
+// decoded surfaces are held at once. A caller that can guess them earlier (a panel still fading in
+// from nothing) starts them with decode_ahead(); prefetch() and get() then take them from there,
+// waiting if need be. Only the last two such batches are kept: an older guess is dropped. Only the owning thread touches the
+// renderer.
 // The cache must die before the renderer it was made with.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/resources/assets.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace app::sdl {
+
+class PictureDecoder;
 
 class TextureCache {
  public:
@@ -26,12 +40,44 @@ class TextureCache {
 
   // The texture for `key`, or null when it has none.
   SDL_Texture* get(std::string_view key);
+  // Whether `key` has been looked up (with or without a texture).
+  bool has(std::string_view key) const;
+  // Looks up every key not looked up yet, decoding their files in parallel; get() then finds them.
+  void prefetch(const std::vector<std::string>& keys);
+  // Starts decoding the files of `keys` in the background and returns at once.
+  void decode_ahead(const std::vector<std::string>& keys);
+
+  // What decoding has cost so far, for the frame recorder: pictures decoded and the time it took
+  // (the wall time of the frames' decoding, so side-by-side decodes count once).
+  int pictures_decoded() const { return pictures_decoded_; }
+  double decoding_ms() const { return decoding_ms_; }
 
  private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+
   SDL_Renderer& renderer_;
   engine::Assets& assets_;
   engine::Log& log_;
-  std::unordered_map<std::string, SDL_Texture*> textures_;
+  // The keys not looked up yet among `keys`, each once, with their files ("" for none).
+  std::vector<std::pair<std::string, std::string>> unknown(const std::vector<std::string>& keys) const;
+  void store(std::string key, const std::string& file, SDL_Surface* surface, const std::string& error);
+
+  std::unordered_map<std::string, SDL_Texture*, Hash, std::equal_to<>> textures_;
+  std::vector<std::uint32_t> formats_;  // the renderer's texture formats
+  // Pictures decoding ahead of their first draw, in batches begun by decode_ahead().
+  struct Ahead {
+    std::vector<std::string> keys;  // the decoder's file i is that of keys[i]
+    std::vector<bool> taken;
+    std::unique_ptr<PictureDecoder> decoder;
+  };
+  static constexpr std::size_t kMostAheadBatches = 2;
+  std::pair<Ahead*, std::size_t> find_ahead(const std::string& key);
+  std::vector<Ahead> ahead_;
+  int pictures_decoded_ = 0;
+  double decoding_ms_ = 0;
 };
 
 }  // namespace app::sdl

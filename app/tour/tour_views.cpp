@@ -67,7 +67,7 @@ void play_level(TourPlayer& player, const std::string& lvid) {
 // The first level whose board holds the most answers any level has.
 std::string big_board_level() {
   for (const wordwheel::GameData& level : wordwheel::DataManager::List_GameData())
-    if (level.Answers.size() >= kBigBoardAnswers) return level.LvID;
+    if (level.Answers.size() >= kBigBoardAnswers) return std::string(level.LvID);
   return kLevelInPlay;
 }
 
@@ -80,12 +80,12 @@ void stage_level(TourPlayer& player) {
 
 // The word a finger is half way through: the longest answer's first letters, one short of it, that
 // are not an answer themselves (a picture of a finished word would not show a swipe in progress).
-std::string half_spelled(const std::vector<std::string>& answers) {
+std::string half_spelled(const wordwheel::WordList& answers) {
   auto is_answer = [&](std::string_view w) { return std::find(answers.begin(), answers.end(), w) != answers.end(); };
   std::string best;
-  for (const std::string& answer : answers)
+  for (const std::string_view answer : answers)
     for (std::size_t n = answer.size() < 3 ? 0 : answer.size() - 1; n >= 2 && n > best.size(); --n)
-      if (!is_answer(std::string_view(answer).substr(0, n))) {
+      if (!is_answer(answer.substr(0, n))) {
         best = answer.substr(0, n);
         break;
       }
@@ -106,7 +106,7 @@ void stage_meaning_card(TourPlayer& player) {
   const auto& level = wordwheel::GameScene::CurrentGameData;
   if (!level || level->Answers.empty()) return;
   std::string longest;
-  for (const std::string& answer : level->Answers)
+  for (const std::string_view answer : level->Answers)
     if (answer.size() > longest.size()) longest = answer;
   player.slide_word(longest);
   player.run_seconds(kPanelSettleSec);
@@ -135,7 +135,10 @@ void stage_hint(TourPlayer& player) {
 }
 
 void stage_big_board(TourPlayer& player) {
-  player.run_seconds(0.1);  // the level data is read as the game starts
+  // The level data is read when the home screen's gate opens, about a second in; the board is
+  // picked from it, so the game runs until it is there.
+  constexpr int kMostWaitSteps = 50;
+  for (int i = 0; i < kMostWaitSteps && wordwheel::DataManager::List_GameData().empty(); ++i) player.run_seconds(0.1);
   play_level(player, big_board_level());
 }
 

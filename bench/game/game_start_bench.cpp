@@ -76,7 +76,7 @@ void BM_GetGameDataOfTheLastRecord(benchmark::State& state) {
   engine::Assets assets(ContentRoot(), log);
   DataManager::Clear();
   DataManager::Init([&](std::string_view name) { return assets.load_text(name); }, log);
-  const std::string last = DataManager::List_GameData().back().LvID;
+  const std::string last(DataManager::List_GameData().back().LvID);
   for (auto _ : state) benchmark::DoNotOptimize(DataManager::GetGameData(last));
 }
 BENCHMARK(BM_GetGameDataOfTheLastRecord);

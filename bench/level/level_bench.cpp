@@ -2,7 +2,8 @@
 // seven-letter word carries stars), in the whole game scene over an in-memory store.
 // What it measures:
 //   Build               GameScene::Build of that level (the board, its 36 rows and the wheel),
-//                       with the previous board cleared away outside the timing. Target < 200 µs.
+//                       with the previous board cleared away outside the timing. Target < 100 µs.
+//                       Its counters give the heap blocks and bytes one build asks for.
 //   Judge*              the two judgements of one released word (the mark at the release and the
 //                       action 0.12 s later) for a word that is no word, an answer found already
 //                       and a bonus word found already. Target < 5 µs.
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/support/allocation_counter.h"
 #include "bench/support/big_level.h"
 #include "bench/support/headless_game.h"
 #include "src/screens/level/empty_answer.h"
@@ -70,6 +72,13 @@ class Game {
 
 void BM_Build(benchmark::State& state) {
   Game game;
+  // One build counted outside the timing: the counts are the same for every build of the level.
+  game.ClearBoard();
+  const bench::AllocationCount before = bench::AllocationsSoFar();
+  game.level().Build(kLevel);
+  const bench::AllocationCount used = bench::AllocationsSoFar() - before;
+  state.counters["allocs"] = static_cast<double>(used.blocks);
+  state.counters["alloc_bytes"] = static_cast<double>(used.bytes);
   for (auto _ : state) {
     state.PauseTiming();
     game.ClearBoard();

@@ -13,6 +13,7 @@
 // A component is copied with its object (World::instantiate) through its copy constructor, so keep
 // members copyable and refer to other objects through Handle<T>, which the copy remaps.
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/handle.h"
 
@@ -57,7 +58,11 @@ class Component : public Object {
   friend class World;
   friend struct TreeCopier;
 
+  // Makes a copy of this part for World::instantiate; null for parts that cannot be copied.
+  using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
   GameObject* owner_ = nullptr;
+  Cloner cloner_ = nullptr;
   bool enabled_ = true;
   bool live_ = false;
   bool awoken_ = false;

@@ -121,9 +121,9 @@ void GameObject::set_active(bool active) {
 
 Component& GameObject::attach(std::unique_ptr<Component> component, Cloner cloner) {
   component->owner_ = this;
+  component->cloner_ = cloner;
   Component& ref = *component;
   components_.push_back(std::move(component));
-  cloners_.push_back(cloner);
   if (active_in_hierarchy_) {
     Handle<Component> alive(ref);
     ref.awoken_ = true;

@@ -50,6 +50,8 @@ class GameObject : public Object {
   int child_count() const { return static_cast<int>(children_.size()); }
   GameObject& child(int index) const { return *children_.at(static_cast<std::size_t>(index)); }
   GameObject& create_child(std::string name);
+  // Room for `count` children in all: a parent about to be given many grows its list once.
+  void reserve_children(int count) { children_.reserve(static_cast<std::size_t>(count < 0 ? 0 : count)); }
   // Moves this object under `new_parent` (last sibling). With keep_world_position the world
   // position, rotation and scale stay as they were; without it the local values stay. Moving an
   // object under itself or its descendants is refused (returns false).
@@ -93,7 +95,7 @@ class GameObject : public Object {
   friend class Transform;
   friend class Component;
   friend struct TreeCopier;
-  using Cloner = std::unique_ptr<Component> (*)(const Component&);
+  using Cloner = Component::Cloner;
 
   Component& attach(std::unique_ptr<Component> component, Cloner cloner);
   void refresh_activity();
@@ -109,7 +111,6 @@ class GameObject : public Object {
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  std::vector<Cloner> cloners_;  // parallel to components_
   Transform transform_;
   bool active_self_ = true;
   bool active_in_hierarchy_ = false;

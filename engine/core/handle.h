@@ -14,29 +14,38 @@
 // that pointed inside the original tree points to the copy's counterpart afterwards; one that
 // pointed outside keeps its target. Raw pointers are not remapped; keep handles in components.
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
 class Object {
  public:
-  Object() : token_(std::make_shared<char>(0)) {}
-  // A copy is a new object: it gets its own token.
-  Object(const Object&) : token_(std::make_shared<char>(0)) {}
+  Object() = default;
+  // A copy is a new object: it gets its own token (when it is first asked for).
+  Object(const Object&) {}
   Object& operator=(const Object&) { return *this; }
   virtual ~Object() = default;
 
-  const std::shared_ptr<char>& liveness_token() const { return token_; }
+  // Made on first use: most objects of a copied tree are never named by a handle, and a board
+  // copies hundreds of them, so they should not pay a heap block each for a token nobody watches.
+  // An object without a token has no handle that could outlive it.
+  const std::shared_ptr<char>& liveness_token() const {
+    if (!token_) token_ = std::make_shared<char>(0);
+    return token_;
+  }
 
  private:
-  std::shared_ptr<char> token_;
+  mutable std::shared_ptr<char> token_;
 };
 
 class HandleBase;
 
 // Collects the handles copied while a tree is being copied, so they can be remapped at the end.
 // Only World::instantiate makes one; it is active for the duration of the copy on this thread.
+//
+// A copy records a few entries per object, so both lists are flat vectors; their storage is kept
+// for the next copy on the same thread (a board makes a few hundred copies in a row).
 class HandleRemapScope {
  public:
   HandleRemapScope();
@@ -44,18 +53,30 @@ class HandleRemapScope {
   HandleRemapScope(const HandleRemapScope&) = delete;
   HandleRemapScope& operator=(const HandleRemapScope&) = delete;
 
-  void map(const Object* original, Object* copy) { copies_[original] = copy; }
-  // Points every handle copied in this scope at the copy of its target, where there is one.
+  // Each original is mapped once (a tree copy visits every object once).
+  void map(const Object* original, Object* copy) { lists_->copies.emplace_back(original, copy); }
+  // Points every handle copied in this scope, and still alive, at the copy of its target, where
+  // there is one.
   void remap_all();
+  // After remap_all: the copy of `original`, or null when it was not copied.
+  Object* copy_of(const Object* original) const;
 
   static HandleRemapScope* current();
-  void record(HandleBase* h) { handles_.insert(h); }
-  void forget(HandleBase* h) { handles_.erase(h); }
+  void record(HandleBase* h) { lists_->handles.push_back(h); }
+  // A handle copied in the scope that dies before the remap (a temporary of a copy constructor)
+  // is struck off; such temporaries are the newest entries, so the search starts at the end.
+  void forget(HandleBase* h);
+
+  struct Lists {
+    std::vector<std::pair<const Object*, Object*>> copies;
+    std::vector<HandleBase*> handles;  // null where a handle was forgotten
+    bool in_use = false;
+  };
 
  private:
   HandleRemapScope* previous_;
-  std::unordered_map<const Object*, Object*> copies_;
-  std::unordered_set<HandleBase*> handles_;
+  Lists own_;       // used when the thread's kept lists are taken (a copy inside a copy)
+  Lists* lists_;
 };
 
 class HandleBase {

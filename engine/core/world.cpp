@@ -23,16 +23,17 @@ struct TreeCopier {
     copy->transform_.has_rect_ = original.transform_.has_rect_;
     copy->transform_.rect_ = original.transform_.rect_;
     copy->active_self_ = original.active_self_;
-    for (std::size_t i = 0; i < original.components_.size(); ++i) {
-      const Component& part = *original.components_[i];
-      GameObject::Cloner cloner = original.cloners_[i];
-      if (!cloner || part.destroy_requested_) continue;  // non-copyable parts stay behind
-      std::unique_ptr<Component> c = cloner(part);
+    copy->components_.reserve(original.components_.size());
+    for (const auto& original_part : original.components_) {
+      const Component& part = *original_part;
+      if (!part.cloner_ || part.destroy_requested_) continue;  // non-copyable parts stay behind
+      std::unique_ptr<Component> c = part.cloner_(part);
       scope.map(&part, c.get());
       c->owner_ = copy.get();
+      c->cloner_ = part.cloner_;
       copy->components_.push_back(std::move(c));
-      copy->cloners_.push_back(cloner);
     }
+    copy->children_.reserve(original.children_.size());
     for (const auto& child : original.children_) {
       if (child->destroy_requested_) continue;
       auto c = TreeCopier::copy(*child, scope);
@@ -85,11 +86,23 @@ GameObject& World::adopt(std::unique_ptr<GameObject> object, GameObject* parent,
 }
 
 GameObject& World::instantiate(const GameObject& original, GameObject* parent, bool keep_world_position) {
+  return instantiate_tracking(original, parent, keep_world_position, nullptr, nullptr);
+}
+
+Component* World::instantiate_part(const Component& original_part, GameObject* parent, bool keep_world_position) {
+  Component* part_copy = nullptr;
+  instantiate_tracking(*original_part.owner_, parent, keep_world_position, &original_part, &part_copy);
+  return part_copy;
+}
+
+GameObject& World::instantiate_tracking(const GameObject& original, GameObject* parent, bool keep_world_position,
+                                        const Component* part, Component** part_copy) {
   std::unique_ptr<GameObject> copy;
   {
     HandleRemapScope scope;
     copy = clone_tree(original, scope);
     scope.remap_all();
+    if (part) *part_copy = static_cast<Component*>(scope.copy_of(part));
   }
   GameObject& p = parent ? *parent : *root_;
   GameObject& ref = *copy;
@@ -198,7 +211,6 @@ void World::destroy_component_now(Component& component) {
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (parts[i].get() == &component) {
       parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
-      owner.cloners_.erase(owner.cloners_.begin() + static_cast<std::ptrdiff_t>(i));
       break;
     }
   }

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -51,6 +52,15 @@ class World {
   GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr,
                           bool keep_world_position = false);
   GameObject& instantiate(const GameObject& original, Vec3 world_position, GameObject* parent);
+  // The same copy of the part's object, handing back the copy of the part itself, so that a
+  // caller who copies a template for one of its parts need not search the copy for it. Null when
+  // the part is on its way out (destroy asked for): a copy leaves such parts behind.
+  template <class T>
+    requires std::is_base_of_v<Component, T>
+  T* instantiate(const T& original_part, GameObject* parent = nullptr, bool keep_world_position = false) {
+    static_assert(std::is_copy_constructible_v<T>, "instantiate copies parts through their copy constructor");
+    return static_cast<T*>(instantiate_part(original_part, parent, keep_world_position));
+  }
 
   // Deferred: the object (with its children) or the component goes at the end of the frame.
   void destroy(GameObject& object);
@@ -88,6 +98,9 @@ class World {
   friend class GameObject;
   friend class Component;
 
+  Component* instantiate_part(const Component& original_part, GameObject* parent, bool keep_world_position);
+  GameObject& instantiate_tracking(const GameObject& original, GameObject* parent, bool keep_world_position,
+                                   const Component* part, Component** part_copy);
   void on_component_live(Component& c);
   void on_component_dead(Component& c);
   void run_starts();

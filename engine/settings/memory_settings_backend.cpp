@@ -2,6 +2,17 @@
 
 namespace engine {
 
+SettingsLookup MemorySettingsBackend::find(std::string_view key) {
+  ++lookup_count_;
+  const auto it = committed_.find(key);
+  return {it == committed_.end() ? std::nullopt : std::optional<SettingValue>(it->second)};
+}
+
+void MemorySettingsBackend::for_each(
+    const std::function<void(const std::string& key, const SettingValue& value)>& visit) {
+  for (const auto& [key, value] : committed_) visit(key, value);
+}
+
 SettingsStatus MemorySettingsBackend::commit(bool wipe_first, const SettingsChanges& changes) {
   ++attempt_count_;
   if (failing_) return {failure_reason_};

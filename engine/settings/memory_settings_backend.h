@@ -26,11 +26,16 @@ class MemorySettingsBackend final : public SettingsBackend {
   // Starts as if a file with these entries had been opened.
   explicit MemorySettingsBackend(SettingsMap stored) : committed_(std::move(stored)) {}
 
-  // What is committed now, so a second Settings on the same backend reads like a reopened file.
-  SettingsMap take_loaded() override { return committed_; }
+  // Reads on demand, like a settings file, so a second Settings on the same backend reads what is
+  // committed now, like a reopened file.
+  SettingsLookup find(std::string_view key) override;
+  std::size_t count() override { return committed_.size(); }
+  void for_each(const std::function<void(const std::string& key, const SettingValue& value)>& visit) override;
   SettingsStatus commit(bool wipe_first, const SettingsChanges& changes) override;
 
   const SettingsMap& committed() const { return committed_; }
+  // Keys asked of the store so far (what a Settings could not answer from memory).
+  int lookup_count() const { return lookup_count_; }
   // Commits that reached the store (failed ones are not counted).
   int commit_count() const { return commit_count_; }
   // Every commit asked for, failed ones included.
@@ -42,6 +47,7 @@ class MemorySettingsBackend final : public SettingsBackend {
 
  private:
   SettingsMap committed_;
+  int lookup_count_ = 0;
   int commit_count_ = 0;
   int attempt_count_ = 0;
   bool failing_ = false;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 namespace engine {
@@ -36,6 +37,8 @@ struct SettingKeyHash {
 
 // Every stored key with its value.
 using SettingsMap = std::unordered_map<std::string, SettingValue, SettingKeyHash, std::equal_to<>>;
+// A set of keys.
+using SettingsKeys = std::unordered_set<std::string, SettingKeyHash, std::equal_to<>>;
 // One frame's changes: a value to store, or nullopt to delete the key.
 using SettingsChanges = std::unordered_map<std::string, std::optional<SettingValue>, SettingKeyHash, std::equal_to<>>;
 

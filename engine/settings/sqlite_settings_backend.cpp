@@ -6,28 +6,46 @@
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cstdint>
-#include <cstring>
-#include <fstream>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "engine/settings/clean_close_mark.h"
 #include "engine/settings/settings_files.h"
+#include "engine/settings/sqlite_helpers.h"
+#include "engine/settings/sqlite_settings_rows.h"
 #include "engine/settings/wal_checkpointer.h"
 
 namespace engine {
+
+using namespace sqlite;
+
 namespace {
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, "
     "kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL)";
+// One key through its index, with the row it points at read from the table itself: a row whose
+// key is not the one the index holds (or no row at all) is damage that the file's structure does
+// not show, and every write of the key would land on the wrong row.
+constexpr const char* kFind =
+    "SELECT found.key IS ?1, found.kind, found.value FROM settings AS indexed "
+    "LEFT JOIN settings AS found ON found.rowid = indexed.rowid WHERE indexed.key = ?1";
+// The update reads the row the key's index points at from the table: a row that holds another key
+// (out of step with its index) is left alone, so the write changes no row, which the commit takes
+// for the damage it is instead of overwriting that other key. A write need not read its key first.
 constexpr const char* kUpsert =
     "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value "
+    "WHERE settings.key IS excluded.key";
 
-// Long enough to ride out another process's checkpoint at start-up; frames never wait.
+// Long enough to ride out another process's checkpoint at start-up.
 constexpr int kOpenBusyTimeoutMs = 250;
+// The background checkpoint holds the log's locks for moments; a frame's commit that meets one
+// waits this long instead of failing and logging an error (about one commit in a few thousand of
+// back-to-back ones did). Another program's write lock lasts longer and still fails the commit.
+constexpr int kFrameBusyTimeoutMs = 1;
 // The log size (in pages) at which a checkpoint is asked for: SQLite's own default.
 constexpr int kCheckpointFrames = 1000;
 // The background checkpoint can only start the log over in a pause between commits. Frames give
@@ -35,59 +53,18 @@ constexpr int kCheckpointFrames = 1000;
 // without end, so past this size the commit checkpoints by itself, as SQLite would.
 constexpr int kForcedCheckpointFrames = 10 * kCheckpointFrames;
 
-struct StatementFinalizer {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
-struct DatabaseCloser {
-  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
-
 // Damaged: the file's content is at fault, moving it aside helps. Failed: the place or the
 // machine is at fault (no permission, no space), a fresh file would not help.
 enum class Verdict { Ok, Damaged, Failed };
-
-// True when SQLite cannot get memory for a small database of its own either.
-bool memory_is_short() {
-  sqlite3* probe = nullptr;
-  const bool works = sqlite3_open(":memory:", &probe) == SQLITE_OK &&
-                     sqlite3_exec(probe, "CREATE TABLE t(x); INSERT INTO t VALUES(zeroblob(65536))", nullptr, nullptr,
-                                  nullptr) == SQLITE_OK;
-  sqlite3_close(probe);
-  return !works;
-}
-
-bool is_damage(sqlite3* db, int rc) {
-  const int primary = rc & 0xff;
-  // A record that claims more bytes than SQLite's limit can only come from the file.
-  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_TOOBIG) return true;
-  // Some damage (a first page whose records claim more than the file holds) comes back as "out of
-  // memory"; it is the file's fault unless memory really is short.
-  if (primary == SQLITE_NOMEM) return !memory_is_short();
-  // A header whose schema format number no SQLite knows: the file's content, not the place, is at
-  // fault. SQLite has no code of its own for it, only this message.
-  return primary == SQLITE_ERROR && db && std::strcmp(sqlite3_errmsg(db), "unsupported file format") == 0;
-}
-
-std::string sqlite_reason(sqlite3* db, int rc) {
-  std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-  if (reason.empty()) reason = sqlite3_errstr(rc);
-  return reason;
-}
-
-std::string_view column_text(sqlite3_stmt* statement, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
-              : std::string_view();
-}
 
 }  // namespace
 
 struct SqliteSettingsBackend::Connection {
   Database db;
-  Statement begin, commit, rollback, upsert, erase, erase_all;
+  Statement begin, commit, rollback, upsert, erase, erase_all, find, begin_reads;
+  // A read transaction spans the reads between two commits: each statement on its own would
+  // take and drop the log's shared lock (two system calls), most of what a read costs.
+  bool reading = false;
   bool is_wal = false;
   // Last: it stops before the statements and the database go, so the game's connection is the
   // last to close and does the final checkpoint.
@@ -96,72 +73,15 @@ struct SqliteSettingsBackend::Connection {
 
 namespace {
 
-int step_once(sqlite3_stmt* statement) {
-  const int rc = sqlite3_step(statement);
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
-  return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
-}
-
-void bind_value(sqlite3_stmt* upsert, const SettingValue& value) {
-  const std::string_view kind = to_string(kind_of(value));
-  sqlite3_bind_text(upsert, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_STATIC);
-  if (const int* i = std::get_if<int>(&value)) {
-    sqlite3_bind_int64(upsert, 3, *i);
-  } else if (const float* f = std::get_if<float>(&value)) {
-    sqlite3_bind_double(upsert, 3, float_to_decimal_double(*f));
-  } else {
-    const auto& s = std::get<std::string>(value);
-    sqlite3_bind_text64(upsert, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
-  }
-}
 
 struct Attempt {
   Verdict verdict = Verdict::Failed;
   std::string reason;
   std::unique_ptr<SqliteSettingsBackend::Connection> connection;
-  SettingsMap loaded;
+  std::optional<SettingsMap> loaded;  // set when the file is read whole at open
   std::string warning;
+  bool lookups_exact = false;  // every entry is found through the key's index as the game spells keys
 };
-
-// Runs `sql` to the end; the first column of the first row goes to `first_row` when asked.
-int run(sqlite3* db, const char* sql, std::string* first_row = nullptr, std::string* second_row = nullptr) {
-  sqlite3_stmt* raw = nullptr;
-  int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-  Statement statement(raw);
-  if (rc != SQLITE_OK) return rc;
-  int row = 0;
-  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-    std::string* target = row == 0 ? first_row : row == 1 ? second_row : nullptr;
-    if (target) *target = column_text(raw, 0);
-    ++row;
-  }
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-// integrity_check reports in many lines; the log wants one, short enough to read.
-std::string one_line(std::string_view report) {
-  constexpr std::string_view kBanner = "*** in database main ***";
-  if (report.substr(0, kBanner.size()) == kBanner) report.remove_prefix(kBanner.size());
-  std::string line;
-  for (char c : report) {
-    if (c != '\n') {
-      line += c;
-    } else if (!line.empty()) {
-      line += "; ";
-    }
-  }
-  constexpr std::size_t kMaxLength = 160;
-  if (line.size() > kMaxLength) line = line.substr(0, kMaxLength) + " ...";
-  return line;
-}
-
-int prepare(sqlite3* db, const char* sql, Statement& out) {
-  sqlite3_stmt* raw = nullptr;
-  const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
-  out.reset(raw);
-  return rc;
-}
 
 Attempt fail(Attempt attempt, int rc, std::string_view during) {
   attempt.verdict = is_damage(attempt.connection->db.get(), rc) ? Verdict::Damaged : Verdict::Failed;
@@ -170,68 +90,9 @@ Attempt fail(Attempt attempt, int rc, std::string_view during) {
   return attempt;
 }
 
-int load_all(sqlite3* db, SettingsMap& loaded, std::string& warning) {
-  // Sizing the map once is a third of the load time of a big store; counting costs little.
-  std::string count;
-  int rc = run(db, "SELECT count(*) FROM settings", &count);
-  if (rc != SQLITE_OK) return rc;
-  loaded.reserve(std::stoul(count));
-  Statement select;
-  rc = prepare(db, "SELECT key, kind, value FROM settings", select);
-  if (rc != SQLITE_OK) return rc;
-  int unknown_kinds = 0;
-  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-    sqlite3_stmt* row = select.get();
-    const auto kind = parse_setting_kind(column_text(row, 1));
-    if (!kind) {
-      ++unknown_kinds;
-      continue;
-    }
-    std::string key(column_text(row, 0));
-    switch (*kind) {
-      case SettingKind::Int: {
-        const std::int64_t wide = sqlite3_column_int64(row, 2);
-        loaded.insert_or_assign(std::move(key), static_cast<int>(std::clamp<std::int64_t>(wide, INT_MIN, INT_MAX)));
-        break;
-      }
-      case SettingKind::Float:
-        loaded.insert_or_assign(std::move(key), static_cast<float>(sqlite3_column_double(row, 2)));
-        break;
-      case SettingKind::String: loaded.insert_or_assign(std::move(key), std::string(column_text(row, 2))); break;
-    }
-  }
-  if (unknown_kinds > 0) {
-    warning = "Settings: skipped " + std::to_string(unknown_kinds) + " entries of an unknown kind";
-  }
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-// SQLite's own test for "not a database" is this header, but SQLite reaches it only after it has
-// looked for a -wal beside the file, and it deletes that log when the file is shorter than a page.
-// Checking first keeps the companions as they were for whoever looks at the moved-aside copy.
-bool has_foreign_header(const std::filesystem::path& path) {
-  static constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
-  std::ifstream in(path, std::ios::binary);
-  char header[sizeof kMagic] = {};
-  in.read(header, sizeof header);
-  const auto got = in.gcount();
-  if (got == 0) return false;  // an empty file is a new database
-  return got < static_cast<std::streamsize>(sizeof header) || std::memcmp(header, kMagic, sizeof header) != 0;
-}
-
-// The header's write and read format versions (bytes 18 and 19) are 1 or 2 in every file SQLite
-// has made; past 2, SQLite opens the file read-only or not at all, so the game could not start.
-bool has_unknown_format_version(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  char header[20] = {};
-  in.read(header, sizeof header);
-  if (in.gcount() < static_cast<std::streamsize>(sizeof header)) return false;
-  const auto write_version = static_cast<unsigned char>(header[18]);
-  const auto read_version = static_cast<unsigned char>(header[19]);
-  return write_version > 2 || read_version > 2;
-}
-
-Attempt try_open(const std::filesystem::path& path) {
+// `check_whole_file`: false only for a file known to be as a checked store left it (see
+// clean_close_mark.h); the checks that read every page are skipped then.
+Attempt try_open(const std::filesystem::path& path, bool check_whole_file) {
   Attempt attempt;
   if (has_foreign_header(path)) {
     attempt.verdict = Verdict::Damaged;
@@ -279,10 +140,15 @@ Attempt try_open(const std::filesystem::path& path) {
   // entry, and every write of that key would land on the row of another key, lost at the next
   // start. It doubles the check's share of the open: bench_settings' BM_Open100kStore went from
   // about 57 to 111 ms of CPU time for a store of 100,000 keys.
+  //
+  // A file that a clean close left as checked skips it: the check is linear in the file's size
+  // (about half a second for a million keys), and reads on demand still catch a row out of step
+  // with its index (see kFind).
   std::string check, second_check;
-  if ((rc = run(db, "PRAGMA ignore_check_constraints=ON")) != SQLITE_OK ||
+  if (!check_whole_file) check = "ok";
+  if (check_whole_file && ((rc = run(db, "PRAGMA ignore_check_constraints=ON")) != SQLITE_OK ||
       (rc = run(db, "PRAGMA integrity_check", &check, &second_check)) != SQLITE_OK ||
-      (rc = run(db, "PRAGMA ignore_check_constraints=OFF")) != SQLITE_OK) {
+      (rc = run(db, "PRAGMA ignore_check_constraints=OFF")) != SQLITE_OK)) {
     return fail(std::move(attempt), rc, "checking");
   }
   if (check != "ok") {
@@ -293,16 +159,30 @@ Attempt try_open(const std::filesystem::path& path) {
     return attempt;
   }
   if ((rc = run(db, kCreateTable)) != SQLITE_OK) return fail(std::move(attempt), rc, "creating the table");
-  if ((rc = load_all(db, attempt.loaded, attempt.warning)) != SQLITE_OK) {
+  bool on_demand = !check_whole_file;
+  if (check_whole_file && (rc = reads_on_demand(db, on_demand)) != SQLITE_OK) {
+    return fail(std::move(attempt), rc, "reading");
+  }
+  attempt.lookups_exact = on_demand;
+  // A store with nothing in it yet (a first start) is known whole at once, so the dictionary
+  // copy's tens of thousands of first writes ask the file nothing.
+  std::string has_rows = "1";
+  if (on_demand && (rc = run(db, "SELECT EXISTS (SELECT 1 FROM settings)", &has_rows)) != SQLITE_OK) {
+    return fail(std::move(attempt), rc, "reading");
+  }
+  if (!on_demand || has_rows == "0") attempt.loaded.emplace();
+  if (!on_demand && (rc = load_all(db, *attempt.loaded, attempt.warning)) != SQLITE_OK) {
     return fail(std::move(attempt), rc, "reading");
   }
   const std::pair<Statement*, const char*> statements[] = {
       {&c.begin, "BEGIN IMMEDIATE"},
+      {&c.begin_reads, "BEGIN DEFERRED"},
       {&c.commit, "COMMIT"},
       {&c.rollback, "ROLLBACK"},
       {&c.upsert, kUpsert},
       {&c.erase, "DELETE FROM settings WHERE key = ?1"},
       {&c.erase_all, "DELETE FROM settings"},
+      {&c.find, kFind},
   };
   for (const auto& [statement, sql] : statements) {
     if ((rc = prepare(db, sql, *statement)) != SQLITE_OK) {
@@ -314,7 +194,7 @@ Attempt try_open(const std::filesystem::path& path) {
       return failed;
     }
   }
-  sqlite3_busy_timeout(db, 0);
+  sqlite3_busy_timeout(db, kFrameBusyTimeoutMs);
   attempt.verdict = Verdict::Ok;
   return attempt;
 }
@@ -355,9 +235,23 @@ std::string refusal_of_the_games_writes(SqliteSettingsBackend::Connection& c) {
 }
 
 // Creates the file (mode 0600) and opens it.
-Attempt create_and_open(const std::filesystem::path& path) {
+Attempt create_and_open(const std::filesystem::path& path, bool check_whole_file = true) {
   if (std::string error = create_private_file(path); !error.empty()) return {Verdict::Failed, error, nullptr, {}, {}};
-  return try_open(path);
+  return try_open(path, check_whole_file);
+}
+
+// Every path that opens the store for the game starts it here (open, and the fresh store after
+// damage). Without threads (WW_NO_THREADS, the browser build) none starts: SQLite's own automatic
+// checkpoint stays, running inside the commit that fills the log, on the main loop, where the file
+// lives in memory and the copy waits for no disk.
+void start_checkpointer([[maybe_unused]] SqliteSettingsBackend::Connection& connection,
+                        [[maybe_unused]] const std::filesystem::path& path) {
+#ifndef WW_NO_THREADS
+  if (!connection.is_wal) return;
+  // Replaces SQLite's automatic checkpoint, which would run inside the game's commit.
+  connection.checkpointer = std::make_unique<WalCheckpointer>(path);
+  sqlite3_wal_hook(connection.db.get(), on_wal_commit, connection.checkpointer.get());
+#endif
 }
 
 }  // namespace
@@ -383,7 +277,9 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, 
     }
     lock = std::move(taken.lock);
   }
-  Attempt attempt = create_and_open(path);
+  // Only the owner trusts (and so uses up) the mark: a reader beside a running game finds none.
+  const bool left_as_checked = access == SettingsAccess::Owner && take_clean_close_mark(path);
+  Attempt attempt = create_and_open(path, !left_as_checked);
   // A reader beside a running game writes nothing, not even a trial row.
   if (attempt.verdict == Verdict::Ok && access == SettingsAccess::Owner) {
     if (std::string refusal = refusal_of_the_games_writes(*attempt.connection); !refusal.empty()) {
@@ -407,19 +303,9 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, 
     return result;
   }
   if (!attempt.warning.empty()) log.warning(attempt.warning);
-#ifndef WW_NO_THREADS
-  Connection& connection = *attempt.connection;
-  if (connection.is_wal) {
-    // Replaces SQLite's automatic checkpoint, which would run inside the game's commit.
-    connection.checkpointer = std::make_unique<WalCheckpointer>(path);
-    sqlite3_wal_hook(connection.db.get(), on_wal_commit, connection.checkpointer.get());
-  }
-#endif
-  // Without threads (the browser build) SQLite's own automatic checkpoint stays: it runs inside
-  // the commit that fills the log, on the main loop, where the file lives in memory and the copy
-  // waits for no disk.
+  start_checkpointer(*attempt.connection, path);
   result.backend.reset(new SqliteSettingsBackend(path, std::move(lock), std::move(attempt.connection),
-                                                 std::move(attempt.loaded), log));
+                                                 std::move(attempt.loaded), attempt.lookups_exact, clock, log));
   return result;
 }
 
@@ -481,27 +367,142 @@ std::string SqliteSettingsBackend::read(const std::filesystem::path& path, Setti
 }
 
 SqliteSettingsBackend::SqliteSettingsBackend(std::filesystem::path path, std::unique_ptr<StoreLock> lock,
-                                             std::unique_ptr<Connection> connection, SettingsMap loaded, Log& log)
+                                             std::unique_ptr<Connection> connection,
+                                             std::optional<SettingsMap> loaded, bool lookups_exact,
+                                             const LocalClock& clock, Log& log)
     : path_(std::move(path)),
       lock_(std::move(lock)),
       connection_(std::move(connection)),
+      lookups_exact_(lookups_exact),
       loaded_(std::move(loaded)),
+      clock_(clock),
       log_(log) {}
 
 int SqliteSettingsBackend::checkpoints_completed() const {
-  return connection_->checkpointer ? connection_->checkpointer->completed_count() : 0;
+  return connection_ && connection_->checkpointer ? connection_->checkpointer->completed_count() : 0;
 }
 
 void SqliteSettingsBackend::limit_size_pages(int pages) {
   // SQLite's own ceiling when the limit is lifted.
   const std::string sql =
       "PRAGMA max_page_count=" + (pages > 0 ? std::to_string(pages) : std::string("4294967294"));
-  run(connection_->db.get(), sql.c_str());
+  if (connection_) run(connection_->db.get(), sql.c_str());
 }
 
-SqliteSettingsBackend::~SqliteSettingsBackend() = default;
+SqliteSettingsBackend::~SqliteSettingsBackend() {
+  // Closing copies the log back and removes it; only then is the file what the mark vouches for.
+  // The lock is still held, so no other game has touched it in between.
+  end_reads();
+  connection_.reset();
+  if (lock_ && lookups_exact_ && !damage_seen_) write_clean_close_mark(path_);
+}
 
-SettingsMap SqliteSettingsBackend::take_loaded() { return std::exchange(loaded_, {}); }
+std::optional<SettingsMap> SqliteSettingsBackend::take_everything() { return std::exchange(loaded_, std::nullopt); }
+
+SettingsLookup SqliteSettingsBackend::find(std::string_view key) {
+  SettingsLookup found = find_once(key);
+  // Once at most: the fresh store in place of a damaged one answers for itself.
+  if (found.failed && !damage_.empty()) {
+    replace_damaged_store(std::exchange(damage_, {}));
+    found = find_once(key);
+    damage_.clear();
+  }
+  return found;
+}
+
+void SqliteSettingsBackend::end_reads() {
+  if (!connection_ || !connection_->reading) return;
+  connection_->reading = false;
+  if (!sqlite3_get_autocommit(connection_->db.get())) step_once(connection_->rollback.get());
+}
+
+SettingsLookup SqliteSettingsBackend::find_once(std::string_view key) {
+  if (!connection_) return {std::nullopt, true};
+  if (!connection_->reading && step_once(connection_->begin_reads.get()) == SQLITE_OK) connection_->reading = true;
+  sqlite3_stmt* find = connection_->find.get();
+  sqlite3_bind_text64(find, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+  SettingsLookup found;
+  int rc = sqlite3_step(find);
+  if (rc == SQLITE_ROW) {
+    if (sqlite3_column_int(find, 0) != 1) {
+      found.failed = true;
+      damage_ = "the row of \"" + std::string(key) + "\" is out of step with its index";
+    } else {
+      found.value = value_of_row(find, 1);
+    }
+    rc = sqlite3_step(find);  // a key is stored once; a second row would be damage the check finds
+  }
+  if (rc != SQLITE_DONE && rc != SQLITE_ROW && !found.failed) {
+    found.failed = true;
+    if (is_damage(connection_->db.get(), rc)) {
+      damage_ = "reading \"" + std::string(key) + "\": " + sqlite_reason(connection_->db.get(), rc);
+    } else if (!read_failed_) {
+      read_failed_ = true;
+      log_.warning("Settings: could not read \"" + std::string(key) + "\" (" + sqlite_reason(connection_->db.get(), rc) +
+                   "); it reads as absent until the store answers again");
+    }
+  }
+  sqlite3_reset(find);
+  sqlite3_clear_bindings(find);
+  if (!found.failed) read_failed_ = false;
+  // A failed read starts over with a fresh transaction.
+  if (found.failed) end_reads();
+  return found;
+}
+
+std::size_t SqliteSettingsBackend::count() {
+  if (!connection_) return 0;
+  std::string count;
+  if (run(connection_->db.get(), "SELECT count(*) FROM settings", &count) != SQLITE_OK) return 0;
+  return static_cast<std::size_t>(std::stoull(count));
+}
+
+void SqliteSettingsBackend::for_each(
+    const std::function<void(const std::string& key, const SettingValue& value)>& visit) {
+  if (!connection_) return;
+  int unknown_kinds = 0;
+  std::string key;
+  read_rows(connection_->db.get(), unknown_kinds, [&](std::string_view row_key, const SettingValue& value) {
+    key.assign(row_key);
+    visit(key, value);
+  });
+}
+
+bool SqliteSettingsBackend::take_replaced() { return std::exchange(replaced_, false); }
+
+void SqliteSettingsBackend::replace_damaged_store(const std::string& reason) {
+  damage_seen_ = true;
+  end_reads();
+  // Everything that can still be read goes over to the fresh store; the damaged file keeps the rest.
+  SettingsChanges saved;
+  int unknown_kinds = 0;
+  read_rows(connection_->db.get(), unknown_kinds,
+            [&](std::string_view key, SettingValue value) { saved.insert_or_assign(std::string(key), std::move(value)); });
+  connection_.reset();
+  const std::string damaged = "Settings: " + path_.string() + " is damaged (" + reason + ")";
+  std::string move_error;
+  const std::filesystem::path aside = move_aside(path_, file_stamp(clock_.now()), move_error);
+  if (aside.empty()) {
+    // Left in place, it still takes writes; the next start checks it in full.
+    Attempt again = try_open(path_, false);
+    if (again.verdict == Verdict::Ok) connection_ = std::move(again.connection);
+    log_.error(damaged + " and could not be moved aside (" + move_error + "); still using it");
+    return;
+  }
+  Attempt fresh = create_and_open(path_);
+  if (fresh.verdict != Verdict::Ok) {
+    log_.error(damaged + "; moved it aside to " + aside.string() + " but cannot make a fresh store (" +
+               fresh.reason + "): changes are kept in memory only");
+    return;
+  }
+  connection_ = std::move(fresh.connection);
+  start_checkpointer(*connection_, path_);
+  const SettingsStatus copied = write_batch(false, saved);
+  log_.error(damaged + "; moved it aside to " + aside.string() + " and carried on with a fresh store holding " +
+             (copied.ok() ? std::to_string(saved.size()) + " entries it could still read"
+                          : "only the game's own changes (" + copied.error + ")"));
+  replaced_ = true;
+}
 
 
 SettingsStatus SqliteSettingsBackend::commit(bool wipe_first, const SettingsChanges& changes) {
@@ -509,7 +510,17 @@ SettingsStatus SqliteSettingsBackend::commit(bool wipe_first, const SettingsChan
   if (out_of_room_ && !batch_may_fit(changes)) {
     return {"no room on the disk for " + std::to_string(changes.size()) + " changes"};
   }
-  return write_batch(wipe_first, changes);
+  return write_batch_or_replace_damage(wipe_first, changes);
+}
+
+SettingsStatus SqliteSettingsBackend::write_batch_or_replace_damage(bool wipe_first, const SettingsChanges& changes) {
+  SettingsStatus status = write_batch(wipe_first, changes);
+  if (!status.ok() && !damage_.empty()) {
+    replace_damaged_store(std::exchange(damage_, {}));
+    status = write_batch(wipe_first, changes);
+    damage_.clear();
+  }
+  return status;
 }
 
 bool SqliteSettingsBackend::batch_may_fit(const SettingsChanges& changes) const {
@@ -537,13 +548,16 @@ bool SqliteSettingsBackend::batch_may_fit(const SettingsChanges& changes) const 
 }
 
 SettingsStatus SqliteSettingsBackend::write_batch(bool wipe_first, const SettingsChanges& changes) {
+  if (!connection_) return {"the settings file could not be opened again after damage"};
   Connection& c = *connection_;
   sqlite3* db = c.db.get();
+  end_reads();
   int rc = step_once(c.begin.get());
   if (rc != SQLITE_OK) return {"starting a transaction: " + sqlite_reason(db, rc)};
   auto abandon = [&](std::string_view during) {
     std::string error = std::string(during) + ": " + sqlite_reason(db, rc);
     out_of_room_ = (rc & 0xff) == SQLITE_FULL;
+    if (is_damage(db, rc)) damage_ = error;
     if (!sqlite3_get_autocommit(db)) step_once(c.rollback.get());
     return SettingsStatus{std::move(error)};
   };
@@ -553,6 +567,11 @@ SettingsStatus SqliteSettingsBackend::write_batch(bool wipe_first, const Setting
     sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     if (value) bind_value(statement, *value);
     if ((rc = step_once(statement)) != SQLITE_OK) return abandon("writing \"" + key + "\"");
+    if (value && sqlite3_changes(db) == 0) {
+      damage_ = "the row of \"" + key + "\" is out of step with its index";
+      step_once(c.rollback.get());
+      return {"writing \"" + key + "\": " + damage_};
+    }
   }
   if ((rc = step_once(c.commit.get())) != SQLITE_OK) return abandon("committing");
   out_of_room_ = false;
@@ -567,12 +586,12 @@ SettingsStatus SqliteSettingsBackend::write_batch(bool wipe_first, const Setting
 }
 
 SettingsStatus SqliteSettingsBackend::commit_at_close(bool wipe_first, const SettingsChanges& changes) {
-  sqlite3* db = connection_->db.get();
-  sqlite3_busy_timeout(db, kCloseBusyTimeoutMs);
+  if (!connection_) return write_batch(wipe_first, changes);
+  sqlite3_busy_timeout(connection_->db.get(), kCloseBusyTimeoutMs);
   // The last chance: tried for real, whatever the file system said before.
   SettingsStatus status;
-  if (wipe_first || !changes.empty()) status = write_batch(wipe_first, changes);
-  sqlite3_busy_timeout(db, 0);
+  if (wipe_first || !changes.empty()) status = write_batch_or_replace_damage(wipe_first, changes);
+  if (connection_) sqlite3_busy_timeout(connection_->db.get(), kFrameBusyTimeoutMs);
   return status;
 }
 

@@ -8,7 +8,11 @@
 //   - missing folders are made (0700) and the file is made with mode 0600 before SQLite opens it,
 //     so the -wal and -shm files SQLite makes beside it get the same mode;
 //   - every open sets journal_mode=WAL and synchronous=NORMAL (a commit survives a crash of the
-//     game, not necessarily a power cut) and runs `PRAGMA integrity_check`;
+//     game, not necessarily a power cut) and runs `PRAGMA integrity_check`, unless the owner's
+//     last clean close left the file as checked (clean_close_mark.h): the check reads every page;
+//   - keys are read on demand through the key's index, each checked against the row it points
+//     at; a file whose table is not the game's own, or holds keys an outside tool stored as
+//     something other than text, is read whole at open instead, as it always was;
 //   - a file that is not a database or fails the check is closed, moved aside with its -wal/-shm
 //     to `<name>.damaged-YYYYMMDD-HHMMSS` (local time from `clock`), an error line goes to `log`
 //     and a fresh file takes its place;
@@ -16,12 +20,18 @@
 //   - an Owner first takes the store's lock (store_lock.h), before anything touches the file: a
 //     file another live process owns gives a null backend with `in_use` set and is left alone.
 //
+// Damage found while the game runs (a read or a commit meets a malformed page, or a row out of
+// step with its index) is handled as at open: the file is moved aside, a fresh one takes its
+// place with every entry that could still be read, an error line goes to `log`, and
+// take_replaced() tells the Settings, which stores again what it has shown the game.
+//
 //   SqliteOpenResult opened = SqliteSettingsBackend::open(path, clock, log);
 //   if (!opened.backend) { log.error(opened.error); return 1; }
 //
-// commit() runs one `BEGIN IMMEDIATE ... COMMIT`; it never waits for a lock another connection
-// holds (a busy file fails the commit, and the caller retries next frame). commit_at_close() waits
-// for such a lock up to kCloseBusyTimeoutMs first, since nothing comes after it.
+// commit() runs one `BEGIN IMMEDIATE ... COMMIT`; it waits at most a millisecond for a lock
+// another connection holds (a busy file fails the commit, and the caller retries next frame).
+// commit_at_close() waits for such a lock up to kCloseBusyTimeoutMs first, since nothing comes
+// after it.
 //
 // A full disk: SQLite builds the whole batch before it finds no room for the log, which costs tens
 // of milliseconds once thousands of changes wait. So after a commit failed for want of room, the
@@ -29,12 +39,14 @@
 // fail at once while it could not; commit_at_close() always tries. The log is copied back into
 // the file on a thread of its own (wal_checkpointer.h), so no commit pays for that copy; a build
 // without threads (WW_NO_THREADS, the browser's) leaves that to SQLite's own automatic checkpoint.
-// `log` must outlive the backend.
+// `clock` and `log` must outlive the backend.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
@@ -71,7 +83,12 @@ class SqliteSettingsBackend final : public SettingsBackend {
   SqliteSettingsBackend(const SqliteSettingsBackend&) = delete;
   SqliteSettingsBackend& operator=(const SqliteSettingsBackend&) = delete;
 
-  SettingsMap take_loaded() override;
+  std::optional<SettingsMap> take_everything() override;
+  SettingsLookup find(std::string_view key) override;
+  std::size_t count() override;
+  void for_each(const std::function<void(const std::string& key, const SettingValue& value)>& visit) override;
+  bool take_replaced() override;
+  void end_reads() override;
   SettingsStatus commit(bool wipe_first, const SettingsChanges& changes) override;
   SettingsStatus commit_at_close(bool wipe_first, const SettingsChanges& changes) override;
 
@@ -89,16 +106,28 @@ class SqliteSettingsBackend final : public SettingsBackend {
 
  private:
   SettingsStatus write_batch(bool wipe_first, const SettingsChanges& changes);
+  // write_batch; when the batch met damage, the store is replaced and the batch written to the new one.
+  SettingsStatus write_batch_or_replace_damage(bool wipe_first, const SettingsChanges& changes);
   bool batch_may_fit(const SettingsChanges& changes) const;
+  SettingsLookup find_once(std::string_view key);
+  void replace_damaged_store(const std::string& reason);
 
   SqliteSettingsBackend(std::filesystem::path path, std::unique_ptr<StoreLock> lock,
-                        std::unique_ptr<Connection> connection, SettingsMap loaded, Log& log);
+                        std::unique_ptr<Connection> connection, std::optional<SettingsMap> loaded,
+                        bool lookups_exact, const LocalClock& clock, Log& log);
 
   std::filesystem::path path_;
   std::unique_ptr<StoreLock> lock_;  // before the connection: released only after it has closed
-  std::unique_ptr<Connection> connection_;
-  SettingsMap loaded_;
+  std::unique_ptr<Connection> connection_;  // null only when damage left no usable file
+  // The file is the game's own table with text keys: a later start may read it on demand.
+  bool lookups_exact_;
+  std::optional<SettingsMap> loaded_;
+  const LocalClock& clock_;
   Log& log_;
+  std::string damage_;         // what the last read or write found damaged; empty if nothing
+  bool damage_seen_ = false;   // this run found damage: the next start checks the file in full
+  bool replaced_ = false;      // a fresh store took the damaged one's place; not told yet
+  bool read_failed_ = false;   // a read failure is logged once while it lasts
   bool checkpoint_failed_ = false;
   bool out_of_room_ = false;  // the last commit failed for want of room
   std::function<std::uint64_t()> free_bytes_;

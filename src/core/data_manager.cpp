@@ -1,55 +1,22 @@
 #include "src/core/data_manager.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
-#include <unordered_map>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "src/core/daily_state.h"
+#include "src/core/level/level_table.h"
+#include "src/core/level/record_playability.h"
 
 namespace wordwheel {
 namespace {
 
-// A level table with an index of the first record of each id: a start-of-level lookup would
-// otherwise scan up to ten thousand records.
-class LevelTable {
- public:
-  void append(GameData record) {
-    first_index_.try_emplace(record.LvID, static_cast<std::uint32_t>(records_.size()));
-    records_.push_back(std::move(record));
-  }
-  const GameData* find(std::string_view id) const {
-    auto it = first_index_.find(id);
-    return it == first_index_.end() ? nullptr : &records_[it->second];
-  }
-  const std::vector<GameData>& records() const { return records_; }
-  void reserve(std::size_t more) {
-    records_.reserve(records_.size() + more);
-    first_index_.reserve(first_index_.size() + more);
-  }
-  void clear() {
-    records_.clear();
-    first_index_.clear();
-  }
-
- private:
-  struct IdHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  std::vector<GameData> records_;
-  std::unordered_map<std::string, std::uint32_t, IdHash, std::equal_to<>> first_index_;
-};
-
 struct Tables {
   LevelTable levels;
   LevelTable daily_levels;
-  std::vector<std::string> extra_words;
-  // An index of the dictionary's words as judging compares them (DictionaryWord of an entry):
-  // (hash of the word, entry index), sorted. The words themselves stay in extra_words, so a
-  // dictionary of sixty thousand words costs one allocation and one sort of plain numbers.
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> word_index;
+  ExtraWordList extra_words;
   std::vector<std::int32_t> lv_count;
   bool extra_words_read = false;
 };
@@ -63,10 +30,20 @@ enum class Casing { WholeRecord, AllButId };
 
 char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-std::string lowered(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = ascii_lower(c);
-  return out;
+// Eight bytes at a time, as a level table is megabytes: a byte gets 0x20 when it is 'A' to 'Z'.
+void lower_in_place(char* begin, char* end) {
+  constexpr std::uint64_t kOnes = 0x0101'0101'0101'0101ull;
+  for (; end - begin >= 8; begin += 8) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, begin, sizeof bytes);
+    const std::uint64_t low7 = bytes & (0x7F * kOnes);
+    const std::uint64_t from_a = low7 + (0x80 - 'A') * kOnes;     // top bit: at least 'A'
+    const std::uint64_t past_z = low7 + (0x80 - 'Z' - 1) * kOnes;  // top bit: past 'Z'
+    const std::uint64_t upper = from_a & ~past_z & ~bytes & (0x80 * kOnes);
+    bytes |= upper >> 2;
+    std::memcpy(begin, &bytes, sizeof bytes);
+  }
+  for (; begin != end; ++begin) *begin = ascii_lower(*begin);
 }
 
 std::string_view without_trailing_cr(std::string_view s) {
@@ -74,38 +51,23 @@ std::string_view without_trailing_cr(std::string_view s) {
   return s;
 }
 
-// FNV-1a over the ASCII-lowered bytes: the hash of lowered(s) without making it.
-std::uint64_t lowered_hash(std::string_view s) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (char c : s) {
-    h ^= static_cast<unsigned char>(ascii_lower(c));
-    h *= 1099511628211ull;
+// The answers of a record in one pass over their field: the words and the letters (code points)
+// of the shortest, which stays GameData::kNoAnswerLength when every word is longer.
+void read_answers(std::string_view field, GameData& level) {
+  std::uint32_t words = 1;
+  std::int32_t shortest = GameData::kNoAnswerLength;
+  std::int32_t length = 0;
+  for (char c : field) {
+    if (c == WordList::kSeparator) {
+      ++words;
+      shortest = std::min(shortest, length);
+      length = 0;
+    } else {
+      length += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }
   }
-  return h;
-}
-
-// Whether the ASCII-lowered `entry` equals `word`.
-bool lowered_equals(std::string_view entry, std::string_view word) {
-  if (entry.size() != word.size()) return false;
-  for (std::size_t i = 0; i < entry.size(); ++i)
-    if (ascii_lower(entry[i]) != word[i]) return false;
-  return true;
-}
-
-std::int32_t code_points(std::string_view s) {
-  std::int32_t n = 0;
-  for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
-
-std::vector<std::string> split_lowered(std::string_view field) {
-  std::vector<std::string> parts;
-  while (true) {
-    const std::size_t semi = field.find(';');
-    parts.push_back(lowered(field.substr(0, semi)));
-    if (semi == std::string_view::npos) return parts;
-    field.remove_prefix(semi + 1);
-  }
+  level.Answers = WordList(field, words);
+  level.MinLength = std::min(shortest, length);
 }
 
 // Calls on_line(line_number, line) for every piece of `text` between line feeds, numbered from
@@ -123,88 +85,16 @@ bool for_each_line(std::string_view text, OnLine&& on_line) {
 }
 
 std::size_t count_lines(std::string_view text) {
-  std::size_t n = 1;
-  for (char c : text) n += c == '\n';
-  return n;
+  std::size_t lines = 1;
+  const char* const end = text.data() + text.size();
+  for (const char* at = text.data(); (at = static_cast<const char*>(std::memchr(at, '\n', end - at))); ++at) ++lines;
+  return lines;
 }
 
 // How many refused records of one file get a line of their own; the rest are counted in one line.
 constexpr int kRefusalLinesPerFile = 10;
-// Entries tried while spelling the answers of one record with entries of several letters.
-constexpr int kSpellingBudget = 200000;
-// The most wheel entries one answer may take when entries have several letters.
-constexpr int kMaxSpellingDepth = 64;
-
-// Whether `answer` can be spelled by sliding over the wheel's entries, each used at most once.
-// Entries are single letters in every shipped record; a longer entry ("word" from a letters field
-// without semicolons) is taken whole, as the wheel offers it.
-// `budget` is shared by the answers of one record; running out counts as not spellable.
-bool spellable_from(std::string_view answer, const std::vector<std::string>& letters, int& budget) {
-  const bool single_bytes =
-      std::all_of(letters.begin(), letters.end(), [](const std::string& l) { return l.size() == 1; });
-  if (single_bytes && letters.size() > 64) {  // not a wheel a player could use, but cheap to judge
-    std::array<int, 256> left{};
-    for (const std::string& letter : letters) ++left[static_cast<unsigned char>(letter[0])];
-    for (char c : answer)
-      if (--left[static_cast<unsigned char>(c)] < 0) return false;
-    return true;
-  }
-  // Every shipped wheel is a handful of single bytes: take the first unused equal one per letter.
-  if (single_bytes) {
-    std::uint64_t used_mask = 0;
-    for (char c : answer) {
-      std::size_t i = 0;
-      while (i < letters.size() && ((used_mask >> i) & 1u || letters[i][0] != c)) ++i;
-      if (i == letters.size()) return false;
-      used_mask |= std::uint64_t{1} << i;
-    }
-    return true;
-  }
-  // Equal entries are interchangeable: the search goes over each kind of entry with its count.
-  std::vector<std::pair<std::string_view, int>> kinds;
-  for (const std::string& entry : letters) {
-    if (entry.empty()) continue;
-    budget -= static_cast<int>(kinds.size());
-    auto it = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return k.first == entry; });
-    if (it == kinds.end())
-      kinds.emplace_back(entry, 1);
-    else
-      ++it->second;
-    if (--budget < 0) return false;
-  }
-  // Depth-first over the answer's position; the budget (one unit per kind tried) keeps a hostile
-  // record of many long, overlapping entries from taking exponential time, and the depth is kept
-  // to what a wheel could offer, so the search never runs deep into the stack.
-  auto spell = [&](auto&& self, std::size_t at, int depth) -> bool {
-    if (at == answer.size()) return true;
-    if (depth == kMaxSpellingDepth) return false;
-    for (auto& [entry, left] : kinds) {
-      if (--budget < 0) return false;
-      if (left == 0 || answer.compare(at, entry.size(), entry) != 0) continue;
-      --left;
-      const bool spelled = self(self, at + entry.size(), depth + 1);
-      ++left;
-      if (spelled) return true;
-    }
-    return false;
-  };
-  return spell(spell, 0, 0);
-}
-
-// Why a record cannot be played, or empty when it can.
-std::string unplayable_reason(const GameData& level) {
-  bool any_letter = false;
-  for (const std::string& letter : level.Letters) any_letter = any_letter || !letter.empty();
-  if (!any_letter) return "the record has no letters";
-  if (level.Answers.size() > static_cast<std::size_t>(GameData::kMaxAnswers))
-    return "the record has " + std::to_string(level.Answers.size()) + " answers, more than the " +
-           std::to_string(GameData::kMaxAnswers) + " a board holds";
-  int budget = kSpellingBudget;
-  for (const std::string& answer : level.Answers)
-    if (!spellable_from(answer, level.Letters, budget))
-      return "the answer \"" + answer.substr(0, 40) + "\" cannot be spelled from the letters";
-  return {};
-}
+// A field is kept as a 32-bit length (WordList): a longer one is refused, not cut short.
+constexpr std::size_t kMaxFieldBytes = UINT32_MAX;
 
 void report_stop(engine::Log& log, std::string_view file, int line, std::string_view what) {
   log.error("DataManager = " + std::string(file) + " line " + std::to_string(line) + ": " +
@@ -221,14 +111,22 @@ std::optional<std::string> load_or_report(const DataManager::TextLoader& load_te
   return text;
 }
 
-// False when loading has to stop (the error is already logged).
+// False when loading has to stop (the error is already logged). The records point into the
+// file's text, which the table keeps, lower-cased in place.
 bool load_levels(const DataManager::TextLoader& load_text, std::string_view file, Casing casing,
                  LevelTable& table, engine::Log& log) {
-  const std::optional<std::string> text = load_or_report(load_text, file, log);
-  if (!text) return false;
-  table.reserve(count_lines(*text));
+  std::optional<std::string> loaded = load_or_report(load_text, file, log);
+  if (!loaded) return false;
+  std::string& text = table.keep(std::move(*loaded));
+  if (casing == Casing::WholeRecord) lower_in_place(text.data(), text.data() + text.size());
+  table.reserve(count_lines(text));
   int refused = 0;
-  const bool read_through = for_each_line(*text, [&](int line_number, std::string_view record) {
+  const auto refuse = [&](int line_number, const std::string& reason) {
+    if (++refused <= kRefusalLinesPerFile)
+      log.error("DataManager = " + std::string(file) + " line " + std::to_string(line_number) + ": " + reason +
+                "; the level is left out");
+  };
+  const bool read_through = for_each_line(text, [&](int line_number, std::string_view record) {
     if (without_trailing_cr(record).empty()) return true;
     std::string_view fields[3];
     std::string_view rest = record;
@@ -245,25 +143,28 @@ bool load_levels(const DataManager::TextLoader& load_text, std::string_view file
                       std::to_string(found));
       return false;
     }
-    GameData level;
-    level.LvID = casing == Casing::WholeRecord ? lowered(fields[0]) : std::string(fields[0]);
-    level.Letters = split_lowered(fields[1]);
-    level.Answers = split_lowered(without_trailing_cr(fields[2]));
-    for (const std::string& answer : level.Answers) {
-      const std::int32_t length = code_points(answer);
-      if (length < level.MinLength) level.MinLength = length;
-    }
-    // A record that can never be won is left out (the rest of the file still loads): a player
-    // sent to it would face a board that no swipe can finish.
-    if (const std::string reason = unplayable_reason(level); !reason.empty()) {
-      if (++refused <= kRefusalLinesPerFile)
-        log.error("DataManager = " + std::string(file) + " line " + std::to_string(line_number) + ": " + reason +
-                  "; the level is left out");
+    if (fields[1].size() >= kMaxFieldBytes || fields[2].size() >= kMaxFieldBytes) {
+      refuse(line_number, "the record is longer than a level field can be (4 GiB)");
       return true;
     }
-    table.append(std::move(level));
+    if (casing == Casing::AllButId) {
+      char* const letters = text.data() + (fields[1].data() - text.data());
+      lower_in_place(letters, letters + (fields[2].data() + fields[2].size() - fields[1].data()));
+    }
+    GameData level;
+    level.LvID = fields[0];
+    level.Letters = WordList(fields[1]);
+    read_answers(without_trailing_cr(fields[2]), level);
+    // A record that can never be won is left out (the rest of the file still loads): a player
+    // sent to it would face a board that no swipe can finish.
+    if (const std::string reason = UnplayableReason(level); !reason.empty()) {
+      refuse(line_number, reason);
+      return true;
+    }
+    table.append(level);
     return true;
   });
+  table.index_appended();  // the records before a stop stay findable
   if (refused > kRefusalLinesPerFile)
     log.error("DataManager = " + std::string(file) + ": " + std::to_string(refused) +
               " unplayable levels left out in all (the first " + std::to_string(kRefusalLinesPerFile) +
@@ -272,20 +173,15 @@ bool load_levels(const DataManager::TextLoader& load_text, std::string_view file
 }
 
 bool load_extra_words(const DataManager::TextLoader& load_text, Tables& t, engine::Log& log) {
-  const std::optional<std::string> text = load_or_report(load_text, DataManager::kExtraWordsFile, log);
+  std::optional<std::string> text = load_or_report(load_text, DataManager::kExtraWordsFile, log);
   if (!text) return false;
-  const std::size_t lines = count_lines(*text);
-  t.extra_words.reserve(t.extra_words.size() + lines);
-  t.word_index.reserve(t.word_index.size() + lines);
-  for_each_line(*text, [&](int, std::string_view line) {
-    const std::string_view word = without_trailing_cr(line);
-    if (!word.empty()) t.word_index.emplace_back(lowered_hash(word), static_cast<std::uint32_t>(t.extra_words.size()));
-    t.extra_words.emplace_back(line);
-    return true;
-  });
-  std::sort(t.word_index.begin(), t.word_index.end());
+  if (!t.extra_words.append(std::move(*text))) {
+    log.error("DataManager = data file \"" + std::string(DataManager::kExtraWordsFile) +
+              "\" is larger than the dictionary can hold (4 GiB); level data loading stops here");
+    return false;
+  }
   t.extra_words_read = true;
-  if (t.word_index.empty())
+  if (!t.extra_words.has_words())
     log.warning("DataManager = data file \"" + std::string(DataManager::kExtraWordsFile) +
                 "\" holds no word; no extra word is accepted but those found before");
   return true;
@@ -325,21 +221,16 @@ bool DataManager::Init(const TextLoader& load_text, engine::Log& log) {
 }
 
 std::string DataManager::DictionaryWord(std::string_view entry) {
-  return lowered(without_trailing_cr(entry));
+  std::string word(without_trailing_cr(entry));
+  lower_in_place(word.data(), word.data() + word.size());
+  return word;
 }
 
-bool DataManager::HasDictionaryWords() { return !tables().word_index.empty(); }
+bool DataManager::HasDictionaryWords() { return tables().extra_words.has_words(); }
 
 bool DataManager::ExtraWordsRead() { return tables().extra_words_read; }
 
-bool DataManager::IsDictionaryWord(std::string_view word) {
-  const Tables& t = tables();
-  const std::uint64_t hash = lowered_hash(word);
-  auto it = std::lower_bound(t.word_index.begin(), t.word_index.end(), std::pair<std::uint64_t, std::uint32_t>{hash, 0});
-  for (; it != t.word_index.end() && it->first == hash; ++it)
-    if (lowered_equals(without_trailing_cr(t.extra_words[it->second]), word)) return true;
-  return false;
-}
+bool DataManager::IsDictionaryWord(std::string_view word) { return tables().extra_words.contains(word); }
 
 const GameData* DataManager::GetGameData(std::string_view id) {
   const Tables& t = tables();
@@ -350,7 +241,7 @@ const GameData* DataManager::GetRegularGameData(std::string_view id) { return ta
 
 const std::vector<GameData>& DataManager::List_GameData() { return tables().levels.records(); }
 const std::vector<GameData>& DataManager::List_DailyGameData() { return tables().daily_levels.records(); }
-const std::vector<std::string>& DataManager::Arry_ExtraWords() { return tables().extra_words; }
+const ExtraWordList& DataManager::Arry_ExtraWords() { return tables().extra_words; }
 const std::vector<std::int32_t>& DataManager::LvCount() { return tables().lv_count; }
 
 void DataManager::Clear() {
@@ -358,7 +249,6 @@ void DataManager::Clear() {
   t.levels.clear();
   t.daily_levels.clear();
   t.extra_words.clear();
-  t.word_index.clear();
   t.lv_count.clear();
   t.extra_words_read = false;
 }

@@ -16,6 +16,8 @@
 //                         answers are lower-cased.
 //   "ExtraWords"          the extra-word dictionary, kept as raw lines (empty ones and '\r' kept).
 //   "chapters"            one line per chapter with its number of levels, chapter 1 first.
+// Each file's text is kept whole for the run, lower-cased in place as above: records and dictionary
+// entries are views into it, so the tables cost little more than the text itself.
 // Records are split at line feeds; empty lines (or lines of only '\r') are skipped; the answers
 // field loses its trailing '\r'. Fields after the third are ignored. Lower-casing is ASCII only.
 //
@@ -37,6 +39,7 @@
 
 #include "engine/core/log.h"
 #include "src/core/game_data.h"
+#include "src/core/level/extra_word_list.h"
 
 namespace wordwheel {
 
@@ -57,14 +60,15 @@ class DataManager {
 
   // The first record, in file order, whose LvID equals `id` exactly: in the daily table while
   // DailyState::Bo_DailyChallenge is set, in the regular table otherwise. Null when none matches.
-  // The pointer stays valid until the next Init or Clear.
+  // The pointer stays valid until the next Init or Clear; the record it points to (and any copy
+  // of it) until the next Clear.
   static const GameData* GetGameData(std::string_view id);
   // The same lookup in the regular table, whatever the daily flag says.
   static const GameData* GetRegularGameData(std::string_view id);
 
   static const std::vector<GameData>& List_GameData();
   static const std::vector<GameData>& List_DailyGameData();
-  static const std::vector<std::string>& Arry_ExtraWords();
+  static const ExtraWordList& Arry_ExtraWords();
   // Levels of each chapter, chapter 1 first; its size is the number of chapters.
   static const std::vector<std::int32_t>& LvCount();
 

@@ -113,7 +113,7 @@ engine::Routine GameManager::CheckExtraWords() {
   // without a word) must leave the stored progress of the copy alone: storing its count would
   // make the next good start walk everything again.
   if (!DataManager::HasDictionaryWords()) co_return;
-  const std::vector<std::string>& entries = DataManager::Arry_ExtraWords();
+  const ExtraWordList& entries = DataManager::Arry_ExtraWords();
   const int n = static_cast<int>(std::min<std::size_t>(entries.size(), INT_MAX));
   const int copied = PlayerPrefs::GetInt("ExtraWordsCount", 0);
   if (n == copied) co_return;

@@ -26,7 +26,7 @@ std::optional<std::string> FurthestPlayableLevel() {
       furthest_id = *id;
     }
   }
-  return (furthest ? furthest : &levels.front())->LvID;
+  return std::string((furthest ? furthest : &levels.front())->LvID);
 }
 
 }  // namespace wordwheel

@@ -1,6 +1,7 @@
 #include "src/daily/daily_scene.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <vector>
 
@@ -143,7 +144,8 @@ void DailyScene::BuildDailyGame() {
     std::vector<int> held;
     for (const GameData& record : DataManager::List_DailyGameData()) {
       if (record.LvID.rfind(prefix, 0) != 0) continue;
-      const int number = std::atoi(record.LvID.c_str() + prefix.size());
+      int number = 0;
+      std::from_chars(record.LvID.data() + prefix.size(), record.LvID.data() + record.LvID.size(), number);
       if (number >= 1 && number < GroupSize(index)) held.push_back(number);
     }
     std::string instead = held.empty() ? id : std::string(prefix) + std::to_string(held[static_cast<std::size_t>(

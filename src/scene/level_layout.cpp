@@ -182,10 +182,11 @@ engine::GameObject& CellTemplate(engine::GameObject& templates) {
   cell.set_active(false);
   // The cell takes the tap that opens the meaning card of a found row (EmptyAnswer).
   cell.add_component<engine::Image>();
-  engine::Image& word = PictureImage(cell, "Word", {0, 0}, {kCellLetterSize, kCellLetterSize}, {});
+  cell.add_component<Empty>();
+  // The letter a cell shows once hinted or found, and a reward cell's star.
+  engine::Image& word = PictureImage(templates, "Word", {0, 0}, {kCellLetterSize, kCellLetterSize}, {});
   word.set_enabled(false);
-  auto& empty = cell.add_component<Empty>();
-  empty.Img_Word = word;
+  Empty::Pref_Word = word.game_object();
   Empty::Pref_Anim = anim;
   Empty::Pref_EfStar = burst.game_object();
   return cell;

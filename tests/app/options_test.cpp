@@ -122,6 +122,23 @@ TEST(Options, TheTourTakesAFolderAndRefusesToRunHeadless) {
   EXPECT_NE(usage_text().find("--tour DIR"), std::string::npos);
 }
 
+TEST(Options, QuitAtGateIsAFlagThatTheBotAndTheTourRefuse) {
+  EXPECT_FALSE(parse_ok({}).quit_at_gate);
+  EXPECT_TRUE(parse_ok({"--headless", "--quit-at-gate"}).quit_at_gate);
+  EXPECT_TRUE(parse_ok({"--quit-at-gate", "--seconds", "5"}).quit_at_gate);
+  const std::vector<std::string> refused[] = {
+      {"--quit-at-gate=yes"},
+      {"--quit-at-gate", "--autoplay", "2"},
+      {"--tour", "/tmp/tour", "--quit-at-gate"},
+  };
+  for (const auto& args : refused) {
+    auto result = parse_options(args);
+    ASSERT_TRUE(std::holds_alternative<OptionsError>(result)) << args.back();
+    EXPECT_NE(std::get<OptionsError>(result).message.find("--quit-at-gate"), std::string::npos)
+        << std::get<OptionsError>(result).message;
+  }
+}
+
 TEST(Options, TheAnalyticsLogTakesAPath) {
   EXPECT_EQ(parse_ok({"--analytics-log", "/tmp/a.jsonl"}).analytics_log_file, "/tmp/a.jsonl");
   EXPECT_EQ(parse_ok({}).analytics_log_file, "");

@@ -159,7 +159,8 @@ TEST_F(RunnerTest, SettingsDumpOnlyReadsTheStoreAndLeavesADamagedOneWhereItIs) {
   EXPECT_EQ(read_file(damaged), before);
   int files = 0;
   for (const auto& entry : fs::directory_iterator(dir)) {
-    if (entry.path().extension() != ".lock") ++files;  // the game's own lock file stays beside its store
+    // The game's own lock file and its mark of a clean close stay beside its store.
+    if (entry.path().extension() != ".lock" && entry.path().extension() != ".clean-close") ++files;
   }
   EXPECT_EQ(files, 2) << "nothing moved aside or made beside the stores";
 }
@@ -191,6 +192,22 @@ TEST_F(RunnerTest, TheAnalyticsLogHoldsEveryRecordOfTheRunAsJsonLines) {
   std::fclose(file);
   EXPECT_NE(text.find("{\"kind\":\"log\",\"key\":\"T01\",\"value\":null}\n"), std::string::npos) << text;
   EXPECT_NE(text.find("{\"kind\":\"log\",\"key\":\"T0F\",\"value\":\"U:"), std::string::npos) << text;
+}
+
+TEST_F(RunnerTest, QuitAtGateEndsTheRunRightAfterTheFrameTheHomeGateOpened) {
+  // The gate opens on its first one-second check (the A/B answer is local): the data loads in that
+  // frame, the day is rolled over and the stored copy of the dictionary takes its first ten words.
+  const fs::path db = dir / "s.db";
+  AppRun r = run_app({"--headless", "--quit-at-gate", "--seconds", "30", "--settings", db.string()});
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+  EXPECT_NE(r.output.find("wordwheel = quit after 61 frames"), std::string::npos) << r.output;
+  AppRun dump = run_app({"settings", "dump", "--settings", db.string()});
+  ASSERT_EQ(dump.exit_code, 0) << dump.output;
+  EXPECT_NE(dump.output.find("\"CheckDay\""), std::string::npos) << dump.output;
+  int dictionary_marks = 0;
+  for (auto at = dump.output.find("\"Extra"); at != std::string::npos; at = dump.output.find("\"Extra", at + 1))
+    ++dictionary_marks;
+  EXPECT_EQ(dictionary_marks, 10) << dump.output;
 }
 
 }  // namespace

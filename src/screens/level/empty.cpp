@@ -18,7 +18,7 @@ constexpr const char* kStarKey = "Empty_Star.png";
 constexpr const char* kHaloKey = "Hint.png";
 
 // The two cell backgrounds of the current theme; a board asks for them a hundred times in a row.
-const engine::Sprite& Background(bool reward) {
+const engine::Sprite& Background(int theme, bool reward) {
   struct Cache {
     int theme = -1;
     engine::Sprite normal, reward;
@@ -26,7 +26,6 @@ const engine::Sprite& Background(bool reward) {
     std::size_t table_size = 0;
   };
   static Cache cache;
-  const int theme = GameManager::ThemeID();
   // A new picture table (a new scene) or a new theme looks the pictures up again.
   if (cache.theme != theme || cache.table != &SpriteManager::Sprites ||
       cache.table_size != SpriteManager::Sprites.size()) {
@@ -47,14 +46,16 @@ std::string LetterKey(std::string_view letter) {
 
 }  // namespace
 
-void Empty::Set(std::string_view letter, bool reward) {
+void Empty::Set(std::string_view letter, bool reward) { Set(letter, reward, GameManager::ThemeID()); }
+
+void Empty::Set(std::string_view letter, bool reward, int theme) {
   Bo_Reward = reward;
   Answer = std::string(letter);
   engine::Image* background = game_object().get_component<engine::Image>();
-  if (background) background->set_sprite(Background(reward));
+  if (background) background->set_sprite(Background(theme, reward));
   if (reward) {
-    if (engine::Image* word = Img_Word.get()) {
-      engine::GameObject& star = world().instantiate(word->game_object(), &game_object(), false);
+    if (engine::GameObject* word = Pref_Word.get()) {
+      engine::GameObject& star = world().instantiate(*word, &game_object(), false);
       star.set_name("Star");
       star.transform().set_local_position({0, 0, 0});
       star.set_as_first_sibling();
@@ -71,7 +72,7 @@ void Empty::Set(std::string_view letter, bool reward) {
 void Empty::CheckTheme() {
   if (engine::Image* word = Img_Word.get()) word->set_sprite(SpriteManager::Load(LetterKey(Answer)));
   if (engine::Image* background = game_object().get_component<engine::Image>())
-    background->set_sprite(Background(Bo_Reward));
+    background->set_sprite(Background(GameManager::ThemeID(), Bo_Reward));
 }
 
 bool Empty::IsShown() const {
@@ -88,9 +89,18 @@ bool Empty::HasStar() const {
   return star && star->game_object().active_self();
 }
 
+engine::Image* Empty::WordImage() {
+  if (engine::Image* word = Img_Word.get()) return word;
+  engine::GameObject* source = Pref_Word.get();
+  if (!source) return nullptr;
+  engine::Image* word = world().instantiate(*source, &game_object(), false).get_component<engine::Image>();
+  Img_Word = word;
+  return word;
+}
+
 void Empty::ShowTip() {
   if (engine::Image* star = StarImage()) star->game_object().set_active(false);
-  engine::Image* word = Img_Word.get();
+  engine::Image* word = WordImage();
   if (!word) return;
   engine::GameObject& letter = word->game_object();
   word->set_color({1, 1, 1, kTipAlpha});
@@ -122,7 +132,7 @@ void Empty::ShowAnswer() {
     if (scene) scene->GetGoldEffect(here);
   }
   if (DailyScene::Bo_DailyChallenge && scene) scene->AddScoreEffect(here);
-  engine::Image* word = Img_Word.get();
+  engine::Image* word = WordImage();
   if (!word) return;
   engine::GameObject& letter = word->game_object();
   word->set_color(engine::Color::white());

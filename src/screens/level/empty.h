@@ -1,8 +1,8 @@
 #pragma once
 // Empty: one cell of an answer row. Its own image is the cell's background; the letter image
-// Img_Word stays off until the letter is shown by a hint (half transparent, 0.9) or by the found
-// word (in full, with a pop). A reward cell carries a star, drawn behind the letter, that pays
-// 5 coins when the word is found, even when a hint hid it earlier.
+// Img_Word is made when the letter is first shown, by a hint (half transparent, 0.9) or by the
+// found word (in full, with a pop). A reward cell carries a star, drawn behind the letter, that
+// pays 5 coins when the word is found, even when a hint hid it earlier.
 //
 //   cell.Set("a", /*reward=*/true);   // background and star; the letter stays hidden
 //   cell.ShowTip();                     // hint
@@ -30,16 +30,18 @@ class Empty : public engine::Component {
  public:
   static constexpr float kTipAlpha = 0.5f;
 
-  // --- set by the layout (on the cell template) -------------------------------------------------
-  engine::Handle<engine::Image> Img_Word;
-  // Templates of the star burst and of the hint animation, shared by every cell (set by the
-  // layout). A board holds a hundred cells or more and few are ever hinted, so a cell makes its
-  // own copies only when it first needs them, and a new cell carries no handle but Img_Word:
-  // copying a board stays cheap.
+  // --- set by the layout ----------------------------------------------------------------------
+  // Templates of the letter (an image, off), of the star burst and of the hint animation, shared
+  // by every cell. A board holds a hundred cells or more, none shows its letter when it is laid
+  // out and few are ever hinted, so a cell makes its own copies only when it first needs them and
+  // a new cell is a bare background: copying a board stays cheap.
+  static inline engine::Handle<engine::GameObject> Pref_Word;
   static inline engine::Handle<engine::GameObject> Pref_EfStar;
   static inline engine::Handle<engine::GameObject> Pref_Anim;
 
   // --- made on first use (empty until then) ---------------------------------------------------
+  // The letter: the last child of the cell when it is made, over the star and the hint halo.
+  engine::Handle<engine::Image> Img_Word;
   std::optional<engine::Handle<engine::ParticleSystem>> Ef_Star;
   std::optional<engine::Handle<engine::GameObject>> Anim;  // the hint animation; plays while shown
 
@@ -49,6 +51,8 @@ class Empty : public engine::Component {
   std::optional<engine::Handle<engine::Image>> Img_star;  // made by Set on a reward cell
 
   void Set(std::string_view letter, bool reward);
+  // The same in theme `theme` (GameManager::ThemeID), for a caller setting many cells at once.
+  void Set(std::string_view letter, bool reward, int theme);
   void CheckTheme();
   void ShowTip();
   void ShowAnswer();
@@ -62,6 +66,8 @@ class Empty : public engine::Component {
   void on_disable() override;
 
  private:
+  // The letter image, made from Pref_Word on first use; null without a template.
+  engine::Image* WordImage();
   engine::GameObject& AnimObject();
   engine::ParticleSystem* StarEffect();
   engine::Image* StarImage() const;

@@ -7,6 +7,7 @@
 #include "engine/tween/tweener.h"
 #include "engine/ui/linear_layout_group.h"
 #include "src/core/daily_points.h"
+#include "src/core/game_manager.h"
 #include "src/core/level/board_rules.h"
 #include "src/screens/level/empty.h"
 #include "src/screens/level/game_scene.h"
@@ -24,28 +25,34 @@ void EmptyAnswer::Set(std::string_view answer, int letters, bool reward) {
   Answer = std::string(answer);
   Bo_Reward = reward;
   List_Empty.clear();
-  if (engine::GameObject* cell_template = Pref_Empty.get()) {
+  engine::GameObject* cell_template = Pref_Empty.get();
+  if (cell_template) {
+    List_Empty.reserve(Answer.size());
+    game_object().reserve_children(game_object().child_count() + static_cast<int>(Answer.size()));
+    // The template's cell part, so that each copy hands its own back without a search.
+    const Empty* cell_part = cell_template->get_component<Empty>();
+    const int theme = GameManager::ThemeID();
     for (char c : Answer) {
-      engine::GameObject& cell = world().instantiate(*cell_template, &game_object(), false);
-      cell.set_active(true);
-      Empty* empty = cell.get_component<Empty>();
+      Empty* empty = nullptr;
+      if (cell_part && (empty = world().instantiate(*cell_part, &game_object(), false)))
+        empty->game_object().set_active(true);
+      else
+        world().instantiate(*cell_template, &game_object(), false).set_active(true);
       if (!empty) continue;
-      empty->Set(std::string_view(&c, 1), reward);
+      empty->Set(std::string_view(&c, 1), reward, theme);
       List_Empty.emplace_back(empty);
     }
   }
   GameScene::List_EmptyAnswer.emplace_back(this);
+  auto* cells = game_object().get_component<engine::HorizontalLayoutGroup>();
   if (DailyScene::Bo_DailyChallenge) {
     const float t = BoardRules::DailyLerpT(letters);
     const float s = engine::lerp(1.0f, 0.75f, t);
     transform().set_local_scale({s, s, s});
-    if (auto* row = game_object().get_component<engine::HorizontalLayoutGroup>())
-      row->set_spacing(engine::lerp(0.2f, 0.1f, t));
+    if (cells) cells->set_spacing(engine::lerp(0.2f, 0.1f, t));
   }
   // The row is as big as its cells: the columns stack rows at the size they have, so nothing
   // measures a row again while the board stands.
-  engine::GameObject* cell_template = Pref_Empty.get();
-  auto* cells = game_object().get_component<engine::HorizontalLayoutGroup>();
   if (cell_template && cells) {
     const engine::Vec2 cell = cell_template->transform().size();
     const float n = static_cast<float>(Answer.size());

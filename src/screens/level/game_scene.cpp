@@ -187,6 +187,13 @@ void GameScene::ApplyBoardScale(float first_scale) {
   t.set_local_scale({s * k, s * k, s * k});
 }
 
+GameScene::RowMade GameScene::MakeRow(const engine::GameObject& row_template, engine::GameObject& parent) {
+  // The template's row part, so that each copy hands its own back without a search.
+  if (const EmptyAnswer* part = row_template.get_component<EmptyAnswer>())
+    if (EmptyAnswer* copy = world().instantiate(*part, &parent, false)) return {copy->game_object(), copy};
+  return {world().instantiate(row_template, &parent, false), nullptr};
+}
+
 void GameScene::SetAnswerGroup(int id, int count) {
   if (id < 0 || id > 2 || !CurrentGameData) return;
   engine::GameObject* column = Array_AnswerGroup[static_cast<std::size_t>(id)].get();
@@ -197,15 +204,18 @@ void GameScene::SetAnswerGroup(int id, int count) {
   if (!row_template || !column) return;
   const GameData& data = *CurrentGameData;
   const int letters = static_cast<int>(data.Letters.size());
+  const int end = std::min(first + count, static_cast<int>(data.Answers.size()));
   std::vector<engine::Handle<engine::GameObject>> rows;
-  for (int i = first; i < first + count && i < static_cast<int>(data.Answers.size()); ++i) {
-    const std::string& answer = data.Answers[static_cast<std::size_t>(i)];
+  rows.reserve(static_cast<std::size_t>(std::max(end - first, 0)));
+  column->reserve_children(column->child_count() + std::max(end - first, 0));
+  for (int i = first; i < end; ++i) {
+    const std::string_view answer = data.Answers[static_cast<std::size_t>(i)];
     const bool reward = Bo_LevelReward && static_cast<int>(answer.size()) == letters;
-    engine::GameObject& row = world().instantiate(*row_template, column, false);
-    row.set_active(false);
-    if (EmptyAnswer* ea = row.get_component<EmptyAnswer>()) ea->Set(answer, letters, reward);
+    RowMade made = MakeRow(*row_template, *column);
+    made.row.set_active(false);
+    if (made.part) made.part->Set(answer, letters, reward);
     if (reward) Bo_LevelReward = false;
-    rows.emplace_back(row);
+    rows.emplace_back(made.row);
   }
   engine::start_routine(*this, ShowRowsLater(std::move(rows)));
 }
@@ -223,11 +233,11 @@ void GameScene::LayOutDailyList(const GameData& data) {
   List_EmptyAnswer.clear();
   engine::GameObject* row_template = Pref_EA.get();
   if (!row_template || !list) return;
-  for (const std::string& answer : data.Answers) {
+  for (const std::string_view answer : data.Answers) {
     const bool reward = Bo_LevelReward && static_cast<int>(answer.size()) == letters;
-    engine::GameObject& row = world().instantiate(*row_template, &list->game_object(), false);
-    row.set_active(false);
-    if (EmptyAnswer* ea = row.get_component<EmptyAnswer>()) ea->Set(answer, letters, reward);
+    RowMade made = MakeRow(*row_template, list->game_object());
+    made.row.set_active(false);
+    if (made.part) made.part->Set(answer, letters, reward);
     if (reward) Bo_LevelReward = false;
   }
 }
@@ -244,13 +254,24 @@ void GameScene::LayOutWheel(const GameData& data) {
   // The radius is in the wheel's own units: where the panel draws the wheel smaller (a narrow
   // screen), the letters keep to it.
   const float wheel_scale = centre->transform().lossy_scale().x;
+  // The template's letter part, so that each copy hands its own back without a search.
+  const Letter* letter_part = letter_template->get_component<Letter>();
+  centre->reserve_children(centre->child_count() + count);
   for (int i = 0; i < count; ++i) {
-    const std::string& content = data.Letters[static_cast<std::size_t>(i)];
-    engine::GameObject& object = world().instantiate(
-        *letter_template, origin + BoardRules::WheelOffset(i, count) * wheel_scale, centre);
-    object.transform().set_local_euler_angles({0, 0, Chance().range(-kLetterTiltDeg, kLetterTiltDeg)});
-    object.set_active(true);
-    Letter* letter = object.get_component<Letter>();
+    const std::string content(data.Letters[static_cast<std::size_t>(i)]);
+    const engine::Vec3 place = origin + BoardRules::WheelOffset(i, count) * wheel_scale;
+    Letter* letter = nullptr;
+    engine::GameObject* object = nullptr;
+    if (letter_part) {
+      letter = world().instantiate(*letter_part, centre, false);
+      if (!letter) continue;
+      object = &letter->game_object();
+      object->transform().set_position(place);
+    } else {
+      object = &world().instantiate(*letter_template, place, centre);
+    }
+    object->transform().set_local_euler_angles({0, 0, Chance().range(-kLetterTiltDeg, kLetterTiltDeg)});
+    object->set_active(true);
     if (!letter) continue;
     letter->SetTouchRadius(touch_radius);
     letter->Set(content);

@@ -251,6 +251,12 @@ class GameScene : public SceneCtrl, public LevelInPlay {
  private:
   // Whether this run has logged that the level table is empty (PlayableCurrentLevel).
   static inline bool told_no_level_ = false;
+  struct RowMade {
+    engine::GameObject& row;
+    EmptyAnswer* part;  // null when the template has no row part
+  };
+  // A copy of the row template under `parent`, still to be set.
+  RowMade MakeRow(const engine::GameObject& row_template, engine::GameObject& parent);
   void LayOutBoard(const GameData& data);
   void LayOutDailyList(const GameData& data);
   void LayOutWheel(const GameData& data);

@@ -60,9 +60,7 @@ bool IsFoundExtraWord(std::string_view word) { return PlayerPrefs::GetInt(ExtraK
 }  // namespace
 
 bool GameScene::IsAnswer(std::string_view word) const {
-  if (!CurrentGameData) return false;
-  const auto& answers = CurrentGameData->Answers;
-  return std::find(answers.begin(), answers.end(), word) != answers.end();
+  return CurrentGameData && CurrentGameData->Answers.contains(word);
 }
 
 EmptyAnswer* GameScene::FirstUnfoundRow(std::string_view word) const {

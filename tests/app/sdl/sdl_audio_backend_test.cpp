@@ -4,11 +4,14 @@
 #include <unistd.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
+#include <malloc.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace app::sdl {
 namespace {
@@ -79,6 +82,62 @@ TEST_F(SdlAudioBackendTest, OnADeviceVoicesPlayStopAndAStoppedVoiceStaysStopped)
   EXPECT_FALSE(device.is_playing(engine::VoiceId{9999}));
   device.stop(engine::VoiceId{9999});  // harmless
   device.set_volume(engine::VoiceId{9999}, 0.3f);
+}
+
+// Bytes the heap hands out now, big blocks included.
+std::size_t heap_in_use() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+TEST_F(SdlAudioBackendTest, ADecodedClipHoldsItsSamplesInTheDeviceFormatAndNoMore) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::Assets assets(root, log);
+  SdlAudioBackend device(assets, log);
+  ASSERT_TRUE(device.has_device());
+  {
+    const std::size_t before = heap_in_use();
+    std::vector<char> probe(1 << 20, 1);
+    if (heap_in_use() < before + probe.size()) GTEST_SKIP() << "the heap's figures are not kept here";
+  }
+  const std::size_t before = heap_in_use();
+  const engine::VoiceId voice = device.play(assets.audio_clip("Sounds/long.wav"), 1.0f, false);
+  ASSERT_TRUE(voice);
+  EXPECT_TRUE(device.is_playing(voice));
+  // Five seconds of 22,050 Hz mono become 44,100 Hz 16-bit stereo: 882,000 bytes. The converter
+  // works in a buffer several times that size, which must not stay with the clip.
+  const double device_bytes = 5.0 * 44100 * 2 * 2;
+  EXPECT_LT(static_cast<double>(heap_in_use() - before), device_bytes * 1.5);
+}
+
+TEST_F(SdlAudioBackendTest, MusicDecodesAwayFromTheFrameThatStartsItAndPlaysAsSoonAsItIsReady) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  write_wav(root / "Sounds/music.wav", 12.0);  // 529 KB: a long clip
+  engine::Assets assets(root, log);
+  SdlAudioBackend device(assets, log);
+  ASSERT_TRUE(device.has_device());
+  const engine::VoiceId music = device.play(assets.audio_clip("Sounds/music.wav"), 0.5f, true);
+  const engine::VoiceId again = device.play(assets.audio_clip("Sounds/music.wav"), 1.0f, false);
+  const engine::VoiceId stopped = device.play(assets.audio_clip("Sounds/music.wav"), 1.0f, false);
+  ASSERT_TRUE(music);
+  ASSERT_TRUE(again);
+  EXPECT_NE(music, again);
+  // The game sees them playing from the start, decoded or not; one it stops never starts.
+  EXPECT_TRUE(device.is_playing(music));
+  device.stop(stopped);
+  EXPECT_FALSE(device.is_playing(stopped));
+  // The frames go on; within a couple of seconds the clip is decoded and heard.
+  for (int frame = 0; frame < 240 && Mix_Playing(-1) < 2; ++frame) {
+    device.advance(1.0f / 60);
+    SDL_Delay(8);
+  }
+  EXPECT_EQ(Mix_Playing(-1), 2) << "the two voices not stopped play on channels of their own";
+  EXPECT_TRUE(device.is_playing(music));
+  EXPECT_TRUE(device.is_playing(again));
+  EXPECT_FALSE(device.is_playing(stopped));
+  device.stop(music);
+  EXPECT_FALSE(device.is_playing(music));
+  EXPECT_EQ(lines.count(engine::LogLevel::Warning), 0);
 }
 
 TEST_F(SdlAudioBackendTest, AMissingClipPlaysNothingAndIsNotAnError) {

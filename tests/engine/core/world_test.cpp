@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,105 @@ TEST_F(WorldTest, InstantiateCopiesTheTreeAndRemapsInnerHandles) {
   GameObject& kept = world.instantiate(copy, nullptr, true);  // a live object, world pose kept
   EXPECT_FLOAT_EQ(kept.transform().position().x, 11);
   EXPECT_EQ(kept.get_component<Probe>()->buddy.get(), kept.find("Star"));
+}
+
+// Keeps handles the way the game's parts do (a list, an optional one) and, like a copy that
+// filters, goes through a temporary list while it is copied.
+class Keeper : public Component {
+ public:
+  Keeper() = default;
+  Keeper(const Keeper& other) : Component(other), list(other.list), maybe(other.maybe) {
+    std::vector<Handle<GameObject>> scratch = other.list;  // dies before the copy is finished
+    scratch.clear();
+  }
+  std::vector<Handle<GameObject>> list;
+  std::optional<Handle<Component>> maybe;
+};
+
+// A part that cannot be copied: it stays behind when its object is.
+class Unique : public Component {
+ public:
+  Unique() = default;
+  Unique(const Unique&) = delete;
+};
+
+TEST_F(WorldTest, InstantiateRemapsHandlesInListsAndOptionalsAndCopiesHaveLivesOfTheirOwn) {
+  auto templ = GameObject::make_template("Row");
+  GameObject& first = templ->create_child("First");
+  GameObject& second = templ->create_child("Second");
+  Probe& inner = second.add_component<Probe>("inner");
+  GameObject outside("Outside");
+  Keeper& keeper = templ->add_component<Keeper>();
+  keeper.list = {Handle<GameObject>(first), Handle<GameObject>(outside), Handle<GameObject>(second)};
+  keeper.maybe.emplace(inner);
+
+  GameObject& row = world.instantiate(*templ, nullptr, false);
+  take();
+  const Keeper* copy = row.get_component<Keeper>();
+  ASSERT_NE(copy, nullptr);
+  ASSERT_EQ(copy->list.size(), 3u);
+  EXPECT_EQ(copy->list[0].get(), row.find("First"));
+  EXPECT_EQ(copy->list[1].get(), &outside);
+  EXPECT_EQ(copy->list[2].get(), row.find("Second"));
+  ASSERT_TRUE(copy->maybe.has_value());
+  EXPECT_EQ(copy->maybe->get(), row.find("Second")->get_component<Probe>());
+
+  // A second copy, of the first: each lives and dies on its own, whoever was named first.
+  Handle<GameObject> first_row(row);
+  GameObject& again = world.instantiate(row, nullptr, false);
+  Handle<GameObject> second_row(again);
+  Handle<GameObject> second_inner(*again.find("Second"));
+  world.destroy(row);
+  world.step(0.1f);
+  EXPECT_FALSE(first_row);
+  EXPECT_EQ(second_row.get(), &again);
+  EXPECT_EQ(second_inner.get(), again.find("Second"));
+  EXPECT_EQ(again.get_component<Keeper>()->list[0].get(), again.find("First"));
+}
+
+TEST_F(WorldTest, InstantiateLeavesBehindPartsThatCannotBeCopiedOrAreOnTheirWayOut) {
+  GameObject& cell = world.create("Cell");
+  Probe& gone = cell.add_component<Probe>("gone");
+  cell.add_component<Unique>();
+  cell.add_component<Probe>("kept");
+  Probe& going = cell.add_component<Probe>("going");
+  world.destroy(gone);
+  world.flush_destroys();
+  world.destroy(going);  // asked for, not yet done: the copy does not take it
+  take();
+
+  GameObject& copy = world.instantiate(cell, nullptr, false);
+  EXPECT_EQ(take(), (Lines{"kept.awake", "kept.enable"}));
+  ASSERT_EQ(copy.component_count(), 1);
+  EXPECT_EQ(copy.get_component<Unique>(), nullptr);
+  // And the copy copies on: the kept part came with what it takes to copy it.
+  GameObject& copy_of_copy = world.instantiate(copy, nullptr, false);
+  EXPECT_EQ(take(), (Lines{"kept.awake", "kept.enable"}));
+  EXPECT_EQ(copy_of_copy.component_count(), 1);
+}
+
+TEST_F(WorldTest, InstantiatingAPartCopiesItsObjectAndHandsBackTheCopyOfThatPart) {
+  auto templ = GameObject::make_template("Letter");
+  templ->add_component<Unique>();
+  Probe& first = templ->add_component<Probe>("first");
+  Probe& second = templ->add_component<Probe>("second");
+  templ->create_child("Disc");
+  first.buddy = Handle<GameObject>(*templ->find("Disc"));
+  GameObject& wheel = world.create("Wheel");
+
+  Probe* copy = world.instantiate(second, &wheel, false);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, &second);
+  EXPECT_EQ(copy->tag_, "second");
+  EXPECT_EQ(copy->game_object().parent(), &wheel);
+  EXPECT_EQ(copy->game_object().get_components<Probe>().back(), copy);
+  EXPECT_EQ(copy->game_object().get_component<Probe>()->buddy.get(), copy->game_object().find("Disc"));
+
+  GameObject& live = world.create("Live");
+  Probe& going = live.add_component<Probe>("going");
+  world.destroy(going);
+  EXPECT_EQ(world.instantiate(going, &wheel, false), nullptr);  // the part is not copied
+  EXPECT_EQ(wheel.child_count(), 2);                             // its object is
 }
 
 TEST_F(WorldTest, ReparentingKeepsWorldOrLocalPoseAndRefusesCycles) {

@@ -28,6 +28,16 @@ TEST_F(AssetsTest, TextComesFromTheDataFolderWithoutAByteOrderMark) {
   EXPECT_TRUE(lines.lines().empty());
 }
 
+TEST_F(AssetsTest, ALargeTextAndAnEmptyOneComeBackByteForByte) {
+  // Every byte value, over several megabytes: a text is read whole whatever its size.
+  std::string large;
+  for (int i = 0; i < 3 * 1024 * 1024; ++i) large += static_cast<char>((i * 7 + i / 256) % 256);
+  shipped.write("data/large.txt", large);
+  shipped.write("data/empty.txt", "");
+  EXPECT_EQ(assets.load_text("large"), large);
+  EXPECT_EQ(assets.load_text("empty"), "");
+}
+
 TEST_F(AssetsTest, MissingTextIsEmptyAndTheLogSaysWhereItLooked) {
   shipped.write("levels.txt", "beside data/, not in it");
   EXPECT_EQ(assets.load_text("levels"), std::nullopt);

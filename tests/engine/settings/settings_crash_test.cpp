@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <string>
 
+#include "engine/settings/clean_close_mark.h"
 #include "engine/settings/settings.h"
 #include "tests/engine/settings/settings_test_support.h"
 
@@ -72,6 +73,9 @@ TEST(SettingsCrashTest, AKilledWriterLeavesAnIntactFileWithEveryCommittedFrame) 
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own with " << WEXITSTATUS(status);
     ASSERT_GT(last_committed, 0);
+    // The last start's mark of a clean close was used up by the writer: the next start checks the
+    // whole file.
+    EXPECT_FALSE(std::filesystem::exists(clean_close_mark_path(file)));
 
     {
       test::OutsideReader outside(file);

@@ -20,7 +20,14 @@ namespace {
 class BorrowedBackend final : public SettingsBackend {
  public:
   explicit BorrowedBackend(SettingsBackend& owner) : owner_(owner) {}
-  SettingsMap take_loaded() override { return owner_.take_loaded(); }
+  std::optional<SettingsMap> take_everything() override { return owner_.take_everything(); }
+  SettingsLookup find(std::string_view key) override { return owner_.find(key); }
+  std::size_t count() override { return owner_.count(); }
+  void for_each(const std::function<void(const std::string&, const SettingValue&)>& visit) override {
+    owner_.for_each(visit);
+  }
+  bool take_replaced() override { return owner_.take_replaced(); }
+  void end_reads() override { owner_.end_reads(); }
   SettingsStatus commit(bool wipe_first, const SettingsChanges& changes) override {
     return owner_.commit(wipe_first, changes);
   }
@@ -124,6 +131,66 @@ TEST_F(SettingsTest, DeletingAnAbsentKeyOrWritingTheSameValueCommitsNothing) {
   EXPECT_FALSE(settings->has_pending_writes());
   settings->commit();
   EXPECT_EQ(stored.commit_count(), 0);
+}
+
+TEST_F(SettingsTest, EachKeyIsAskedOfTheStoreOnceWhetherItIsStoredOrNot) {
+  reopen_with({{"Gold", 100}, {"ThemeID", 2}});
+  EXPECT_EQ(stored.lookup_count(), 0) << "opening reads nothing";
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(settings->get_int("Gold"), 100);
+    EXPECT_FALSE(settings->has_key("NeverWritten"));
+  }
+  EXPECT_EQ(stored.lookup_count(), 2);
+  settings->set_int("NeverWritten", 1);
+  settings->commit();
+  EXPECT_EQ(settings->get_int("NeverWritten"), 1);
+  EXPECT_EQ(stored.lookup_count(), 2) << "a committed write is remembered as stored";
+}
+
+TEST_F(SettingsTest, AWriteOfAKeyNotReadYetAsksTheStoreNothingAndIsKnownOnceCommitted) {
+  reopen_with({{"Gold", 100}});
+  settings->set_int("Gold", 120);
+  settings->set_int("New", 1);
+  EXPECT_EQ(settings->get_int("Gold"), 120);
+  EXPECT_TRUE(settings->commit());
+  EXPECT_EQ(stored.lookup_count(), 0);
+  EXPECT_EQ(stored.committed(), (SettingsMap{{"Gold", 120}, {"New", 1}}));
+  settings->set_int("Gold", 120);
+  EXPECT_FALSE(settings->has_pending_writes());
+  EXPECT_EQ(stored.lookup_count(), 0);
+}
+
+TEST_F(SettingsTest, SizeAndDumpSeeEveryStoredKeyEvenOnesNeverRead) {
+  reopen_with({{"Gold", 100}, {"Old", 1}, {"Name", std::string("Ann")}});
+  settings->set_int("New", 1);
+  settings->delete_key("Old");
+  settings->set_int("Gold", 120);
+  const nlohmann::json expected = {{"Gold", 120}, {"Name", "Ann"}, {"New", 1}};
+  EXPECT_EQ(settings->size(), 3u);
+  EXPECT_EQ(settings->dump_json(), expected);
+  settings->commit();
+  EXPECT_EQ(settings->size(), 3u);
+  EXPECT_EQ(settings->dump_json(), expected);
+  settings->delete_all();
+  settings->set_int("Fresh", 1);
+  EXPECT_EQ(settings->size(), 1u);
+  EXPECT_EQ(settings->dump_json(), nlohmann::json({{"Fresh", 1}}));
+}
+
+TEST_F(SettingsTest, ARunThatTouchesMoreKeysThanMemoryKeepsStillReadsAndStoresEachRight) {
+  constexpr int kKeys = 40'000;  // the copied dictionary's size: more than the store keeps in memory
+  for (int i = 0; i < kKeys; ++i) {
+    const std::string key = "Extra" + std::to_string(i);
+    if (!settings->has_key(key)) settings->set_int(key, 0);
+    if (i % 10 == 9) settings->commit();
+  }
+  settings->set_int("Extra7", 1);
+  settings->commit();
+  int wrong = 0;
+  for (int i = 0; i < kKeys; ++i) wrong += settings->get_int("Extra" + std::to_string(i), -1) != (i == 7 ? 1 : 0);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(stored.committed().size(), static_cast<std::size_t>(kKeys));
+  EXPECT_EQ(stored.committed().at("Extra7"), SettingValue{1});
 }
 
 TEST_F(SettingsTest, AFailedCommitKeepsTheChangesLogsOnceAndSucceedsLater) {

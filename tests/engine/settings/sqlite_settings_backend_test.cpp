@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "engine/core/world.h"
+#include "engine/settings/clean_close_mark.h"
 #include "engine/settings/settings.h"
 #include "tests/engine/settings/settings_test_support.h"
 
@@ -443,6 +444,94 @@ TEST_P(DamagedSettingsTest, IsMovedAsideWithItsCompanionsAndAFreshStoreWorks) {
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedSettingsTest, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+const Damage& damage_named(std::string_view name) {
+  for (const Damage& damage : kDamages) {
+    if (damage.name == name) return damage;
+  }
+  ADD_FAILURE() << "no damage " << name;
+  return kDamages[0];
+}
+
+// Damage the file system cannot see (the disk's own rot, a copy that kept every stamp): the file
+// reads as left by the last clean close, so the open does not check it in full. The key's row is
+// found out of step with its index when the game reads the key, or when it writes the key without
+// reading it first; either way the file is moved aside and nothing the game has seen or written is
+// lost.
+TEST_F(SqliteSettingsTest, DamageFoundWhileTheGameRunsMovesTheFileAsideAndLosesNoWrite) {
+  struct Case {
+    const char* name;
+    void (*meet_the_damage)(Settings& settings);
+    int damaged_key_after;  // what "Extra1234" reads as after a reopen
+  };
+  const Case cases[] = {
+      {"read first", [](Settings& settings) { EXPECT_FALSE(settings.has_key("Extra1234")); }, -1},
+      {"written without a read",
+       [](Settings& settings) {
+         settings.set_int("Extra1234", 9);
+         EXPECT_TRUE(settings.commit());
+       },
+       9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(file.parent_path());
+    lines.clear();
+    {
+      auto settings = open_store();
+      for (int i = 0; i < 3000; ++i) settings->set_string("Extra" + std::to_string(i), std::string(40, 'x'));
+      settings->set_int("Gold", 5);
+    }
+    damage_named("RowKeyOutOfStepWithItsIndex").apply(file);
+    ASSERT_TRUE(write_clean_close_mark(file));
+    const std::string damaged_bytes = test::read_bytes(file);
+
+    auto settings = open_store();
+    EXPECT_EQ(settings->get_int("Gold"), 5);
+    settings->set_int("Gold", 6);
+    EXPECT_EQ(lines.count(LogLevel::Error), 0);
+    c.meet_the_damage(*settings);
+    const std::filesystem::path aside = file.string() + ".damaged-20240305-142233";
+    ASSERT_EQ(lines.count(LogLevel::Error), 1);
+    EXPECT_TRUE(lines.contains(file.string() + " is damaged (the row of \"Extra1234\" is out of step with its index)"))
+        << lines.lines().front().text;
+    EXPECT_TRUE(lines.contains("moved it aside to " + aside.string()));
+    EXPECT_EQ(test::read_bytes(aside), damaged_bytes);
+    EXPECT_EQ(settings->get_int("Gold"), 6);
+    EXPECT_EQ(settings->get_string("Extra2999"), std::string(40, 'x'));
+    settings->set_int("Gold", 7);
+    settings.reset();
+
+    settings = open_store();
+    EXPECT_EQ(settings->get_int("Gold"), 7);
+    EXPECT_EQ(settings->get_int("Extra1234", -1), c.damaged_key_after);
+    int missing = 0;
+    for (int i = 0; i < 3000; ++i) {
+      if (i != 1234 && settings->get_string("Extra" + std::to_string(i)) != std::string(40, 'x')) ++missing;
+    }
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(lines.count(LogLevel::Error), 1);
+    settings.reset();
+    OutsideReader outside(file);
+    EXPECT_EQ(outside.scalar("PRAGMA integrity_check"), "ok");
+  }
+}
+
+// A file that an outside tool changed after the game closed it (here: a key stored as a blob,
+// which the key's index does not find as text) is checked and read whole, as it always was.
+TEST_F(SqliteSettingsTest, AFileChangedByAnOutsideToolAfterACleanCloseIsReadWholeAsBefore) {
+  {
+    auto settings = open_store();
+    settings->set_int("Gold", 5);
+  }
+  ASSERT_TRUE(std::filesystem::exists(clean_close_mark_path(file)));
+  outside_sql(file, "UPDATE settings SET key = CAST(key AS BLOB) WHERE key = 'Gold'");
+  auto settings = open_store();
+  EXPECT_FALSE(std::filesystem::exists(clean_close_mark_path(file))) << "used up by the start";
+  EXPECT_EQ(settings->get_int("Gold"), 5);
+  EXPECT_EQ(settings->dump_json(), nlohmann::json({{"Gold", 5}}));
+  EXPECT_EQ(lines.count(LogLevel::Error), 0);
+}
 
 TEST_F(SqliteSettingsTest, ASecondDamagedFileInTheSameSecondDoesNotOverwriteTheFirst) {
   open_store();

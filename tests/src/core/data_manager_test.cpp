@@ -80,6 +80,23 @@ TEST_F(DataManagerTest, RegularRecordsAreLowerCasedWholeAndSplitOnlyAtSemicolons
   EXPECT_EQ(lines_.count(engine::LogLevel::Error), 0);
 }
 
+TEST_F(DataManagerTest, LowerCasingChangesTheLettersAToZAndNoOtherByte) {
+  // Every byte a record field may hold, in a regular id (lowered whole) and a daily one (kept).
+  std::string bytes, lowered;
+  for (int b = 1; b < 256; ++b) {
+    if (b == '\t' || b == '\n' || b == ';') continue;
+    bytes += static_cast<char>(b);
+    lowered += static_cast<char>(b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
+  }
+  files_["WordsGameData"] = bytes + "\tA\tA\n";
+  files_["WordsDailyGameData"] = bytes + "\tA;B;C;D;E;F;G;H\tHGFEDCBA;ABC\n";
+  init();
+  EXPECT_EQ(only_level().LvID, lowered);
+  EXPECT_EQ(only_daily_level().LvID, bytes);
+  EXPECT_THAT(only_daily_level().Letters, ElementsAre("a", "b", "c", "d", "e", "f", "g", "h"));
+  EXPECT_THAT(only_daily_level().Answers, ElementsAre("hgfedcba", "abc"));
+}
+
 TEST_F(DataManagerTest, DailyRecordsKeepTheCaseOfTheirIdButLowerTheirLettersAndAnswers) {
   files_["WordsDailyGameData"] = "4_A\tW;O\tWO;OW\r";
   init();
@@ -244,6 +261,71 @@ TEST_F(DataManagerTest, SpellingTakesEachWheelEntryOnceWholeAndInAnyOrder) {
   init();
   EXPECT_EQ(DataManager::List_GameData().size(), 4u);
   EXPECT_EQ(lines_.count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(DataManagerTest, WheelsOfEverySizeAndKindAreJudgedByTheSameRule) {
+  struct Case {
+    std::string letters;
+    std::string answers;
+    bool playable;
+  };
+  const auto wheel_of = [](int n, char letter) {
+    std::string w;
+    for (int i = 0; i < n; ++i) w += (i ? ";" : "") + std::string(1, letter);
+    return w;
+  };
+  const Case cases[] = {
+      {"a;b;c", "cab;bac;ab", true},
+      {"a;b;c", "abca", false},                // a letter used twice that the wheel holds once
+      {"a;b;c", "abd", false},                 // a letter the wheel lacks
+      {"a;b;c", "ab\xC3", false},              // a byte the wheel lacks
+      {wheel_of(64, 'a'), std::string(64, 'a'), true},
+      {wheel_of(64, 'a'), std::string(65, 'a'), false},
+      {wheel_of(65, 'a'), std::string(65, 'a'), true},
+      {wheel_of(65, 'a'), std::string(66, 'a'), false},
+      {wheel_of(65, 'a'), "b", false},
+      {"\xC3\xA9;t", "\xC3\xA9t;t\xC3\xA9", true},  // a letter of two bytes is one entry
+      {"\xC3\xA9;t", "\xC3\xA9\xC3\xA9", false},
+      {"a;;b", "ab", true},                    // an empty entry takes nothing
+      {";;", "a", false},                      // nothing but empty entries: no letters
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.letters.substr(0, 20) + " / " + c.answers.substr(0, 20));
+    DataManager::Clear();
+    lines_.clear();
+    files_["WordsGameData"] = "1_1\t" + c.letters + "\t" + c.answers + "\n";
+    init();
+    EXPECT_EQ(DataManager::List_GameData().size(), c.playable ? 1u : 0u);
+    EXPECT_EQ(lines_.contains("WordsGameData line 1: "), !c.playable);
+  }
+}
+
+TEST_F(DataManagerTest, ACopiedRecordKeepsItsWordsWhileMoreRecordsAreLoaded) {
+  files_["WordsGameData"] = "1_1\tT;E;A\tATE;EAT\n";
+  init();
+  const GameData copy = DataManager::List_GameData().at(0);
+  for (int i = 2; i <= 3000; ++i) files_["WordsGameData"] += "1_" + std::to_string(i) + "\ta;b\tab\n";
+  init();  // appends: the table grows and moves
+  EXPECT_EQ(copy.LvID, "1_1");
+  EXPECT_THAT(copy.Letters, ElementsAre("t", "e", "a"));
+  EXPECT_THAT(copy.Answers, ElementsAre("ate", "eat"));
+  EXPECT_EQ(DataManager::GetGameData("1_1"), &DataManager::List_GameData().at(0));  // still the first copy
+}
+
+TEST_F(DataManagerTest, EveryIdOfALargeTableFindsItsFirstRecord) {
+  std::string table;
+  for (int i = 1; i <= 20000; ++i) table += std::to_string(i % 4000 + 1) + "_" + std::to_string(i) + "\ta;b\tab\n";
+  for (int i = 1; i <= 20000; i += 7) table += std::to_string(i % 4000 + 1) + "_" + std::to_string(i) + "\tc;d\tcd\n";
+  files_["WordsGameData"] = table;
+  init();
+  ASSERT_EQ(DataManager::List_GameData().size(), 20000u + 2858u);
+  for (int i = 1; i <= 20000; ++i) {
+    const std::string id = std::to_string(i % 4000 + 1) + "_" + std::to_string(i);
+    const GameData* level = DataManager::GetGameData(id);
+    ASSERT_NE(level, nullptr) << id;
+    ASSERT_EQ(level, &DataManager::List_GameData()[static_cast<std::size_t>(i - 1)]) << id;
+  }
+  for (const char* missing : {"0_1", "1_20001", "", "1_1\t", "2_1x"}) EXPECT_EQ(DataManager::GetGameData(missing), nullptr);
 }
 
 TEST_F(DataManagerTest, AHostileRecordIsRefusedInsteadOfSearchedWithoutEnd) {

@@ -39,7 +39,8 @@ TEST_F(ChapterOneTest, EveryLevelOfChapterOneIsPlayedThroughFromAFreshStore) {
     ASSERT_EQ(GameScene::BuildLvid, id);
     ASSERT_TRUE(GameScene::CurrentGameData);
     promised_coins += StarCoins();
-    for (const std::string& answer : GameScene::CurrentGameData->Answers) {
+    for (const std::string_view answer_in_table : GameScene::CurrentGameData->Answers) {
+      const std::string answer(answer_in_table);
       ASSERT_EQ(LettersFor(answer).size(), answer.size()) << answer;
       Spell(answer);
     }

@@ -28,7 +28,7 @@ class ChapterReplayTest : public testing::LevelFixture {
 
   void WinTheLevelOnTheBoard() {
     ASSERT_TRUE(GameScene::CurrentGameData);
-    for (const std::string& answer : GameScene::CurrentGameData->Answers) Spell(answer);
+    for (const std::string_view answer : GameScene::CurrentGameData->Answers) Spell(std::string(answer));
     RunSeconds(2.0);  // the win, the board going, the level-clear panel
   }
   void TapWorldOf(engine::GameObject& object) {

@@ -135,6 +135,35 @@ TEST_F(HintTest, AHintedCellPlaysItsHintAnimationInARegularLevelOnly) {
   }
 }
 
+TEST_F(HintTest, AShownLetterLiesOverItsStarAndHaloAndUnderTheBurstOfItsFind) {
+  for (const bool hinted_first : {false, true}) {
+    SCOPED_TRACE(hinted_first ? "hinted, then found" : "found");
+    settings.delete_all();
+    // Level 3 is a reward level: every cell of "cat" carries a star.
+    WriteData("WordsGameData", "1_3\tc;a;t\tcat\n");
+    settings.set_int("Gold", 120);
+    PlayLevel("1_3");
+    if (hinted_first) TapHint();
+    Spell("cat");
+    ASSERT_EQ(Rows().size(), 1u);
+    for (const auto& handle : Rows()[0]->List_Empty) {
+      const engine::GameObject& cell = handle->game_object();
+      // Children are drawn in their order: a later one lies over an earlier one.
+      const auto place = [&cell](const char* name) {
+        const engine::GameObject* child = cell.find(name);
+        return child ? child->sibling_index() : -1;
+      };
+      SCOPED_TRACE(handle->Answer);
+      ASSERT_GE(place("Word"), 0);
+      EXPECT_GT(place("Word"), place("Star"));
+      EXPECT_GE(place("Star"), 0);
+      EXPECT_GT(place("Word"), place("Anim"));
+      EXPECT_GT(place("Ef_Star"), place("Word"));
+    }
+    EXPECT_EQ(Cell(0, 0).game_object().find("Anim") != nullptr, hinted_first);
+  }
+}
+
 TEST_F(HintTest, TheHintDoesNothingOnceTheLevelIsWon) {
   PlayWithGold("1_1\tc;a;t\tcat\n", 240);
   Spell("cat");

@@ -1,0 +1,48 @@
+#include "app/window_module.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace app {
+namespace {
+
+struct Loaded {
+  const WindowModule* module = nullptr;
+  std::string error;
+};
+
+Loaded load_once() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {nullptr, "cannot find the window front end: the executable's folder is unknown (" + ec.message() + ")"};
+  const std::filesystem::path file = exe.parent_path() / kWindowModuleFile;
+  if (!std::filesystem::is_regular_file(file, ec))
+    return {nullptr, "the window front end is missing: no " + file.string() +
+                         " (the build makes it beside the executable; --headless runs without it)"};
+  // An absolute path: dlopen then searches nowhere else. RTLD_NOW: a module that does not fit this
+  // executable is refused here, with the symbol it lacks, rather than in the middle of a frame.
+  void* handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
+    const char* why = ::dlerror();
+    return {nullptr, "the window front end " + file.string() + " cannot be loaded: " + (why ? why : "unknown error")};
+  }
+  using Entry = const WindowModule* (*)();
+  auto entry = reinterpret_cast<Entry>(::dlsym(handle, kWindowModuleEntryName));
+  const WindowModule* module = entry ? entry() : nullptr;
+  if (!module || !module->run_window || !module->run_tour)
+    return {nullptr, "the window front end " + file.string() + " is not this game's (no " + kWindowModuleEntryName + ")"};
+  // Never unloaded: its code runs until the process ends.
+  return {module, {}};
+}
+
+}  // namespace
+
+const WindowModule* load_window_module(std::string& error) {
+  static const Loaded loaded = load_once();
+  error = loaded.error;
+  return loaded.module;
+}
+
+}  // namespace app

@@ -1,0 +1,150 @@
+// The window's pictures as the renderer gets them: decoded ahead or on demand, each key once, the
+// same pixels whichever way, and a missing or broken file logged once and drawn as nothing.
+#include "app/sdl/texture_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace app::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Picture {
+  const char* key;
+  int w, h;
+  Uint32 format;  // RGB24 for a file without alpha, as the art of backgrounds is
+  Uint8 r, g, b, a;
+};
+
+const Picture kPictures[] = {
+    {"Theme1/BG.png", 72, 128, SDL_PIXELFORMAT_RGB24, 30, 90, 200, 255},
+    {"Home/Light.png", 70, 70, SDL_PIXELFORMAT_ARGB8888, 250, 240, 10, 128},
+    {"Coin.png", 16, 16, SDL_PIXELFORMAT_ARGB8888, 200, 150, 0, 255},
+    {"Toast.png", 40, 10, SDL_PIXELFORMAT_RGB24, 0, 0, 0, 255},
+};
+
+class TextureCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    IMG_Init(IMG_INIT_PNG);
+    root_ = fs::temp_directory_path() / ("ww_textures_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    for (const Picture& p : kPictures) write_png(p);
+    fs::create_directories(root_ / "Broken");
+    std::ofstream(root_ / "Broken/Half.png") << "\x89PNG\r\n\x1a\n not really";
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, 128, 128, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(target_);
+    ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+    assets_ = std::make_unique<engine::Assets>(root_, log_);
+    cache_ = std::make_unique<TextureCache>(*renderer_, *assets_, log_);
+  }
+  void TearDown() override {
+    cache_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (target_) SDL_FreeSurface(target_);
+    fs::remove_all(root_);
+  }
+
+  void write_png(const Picture& p) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, p.w, p.h, SDL_BITSPERPIXEL(p.format), p.format);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, p.r, p.g, p.b, p.a));
+    fs::create_directories((root_ / p.key).parent_path());
+    ASSERT_EQ(IMG_SavePNG(s, (root_ / p.key).c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+  }
+
+  // The texture copied unblended over black, read back at its middle.
+  SDL_Color shown(SDL_Texture* texture) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const Uint32 px = static_cast<const Uint32*>(target_->pixels)[64 * (target_->pitch / 4) + 64];
+    SDL_Color c;
+    SDL_GetRGBA(px, target_->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+  }
+
+  void expect_picture(SDL_Texture* texture, const Picture& p) {
+    ASSERT_NE(texture, nullptr) << p.key;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, p.w) << p.key;
+    EXPECT_EQ(h, p.h) << p.key;
+    const SDL_Color c = shown(texture);
+    EXPECT_EQ(c.r, p.r) << p.key;
+    EXPECT_EQ(c.g, p.g) << p.key;
+    EXPECT_EQ(c.b, p.b) << p.key;
+  }
+
+  std::vector<std::string> all_keys() const {
+    std::vector<std::string> keys;
+    for (const Picture& p : kPictures) keys.emplace_back(p.key);
+    return keys;
+  }
+
+  fs::path root_;
+  engine::Log log_;
+  engine::CaptureSink& lines_ = log_.add_sink<engine::CaptureSink>();
+  SDL_Surface* target_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<engine::Assets> assets_;
+  std::unique_ptr<TextureCache> cache_;
+};
+
+TEST_F(TextureCacheTest, PicturesFetchedTogetherAheadOrOneByOneShowTheSamePixels) {
+  // The same pictures three ways, each on a cache of its own.
+  enum class Way { OneByOne, Prefetched, DecodedAhead };
+  for (Way way : {Way::OneByOne, Way::Prefetched, Way::DecodedAhead}) {
+    cache_ = std::make_unique<TextureCache>(*renderer_, *assets_, log_);
+    if (way == Way::Prefetched) cache_->prefetch(all_keys());
+    if (way == Way::DecodedAhead) cache_->decode_ahead(all_keys());
+    for (const Picture& p : kPictures) {
+      SCOPED_TRACE(static_cast<int>(way));
+      if (way == Way::Prefetched) {
+        EXPECT_TRUE(cache_->has(p.key));
+      }
+      expect_picture(cache_->get(p.key), p);
+    }
+    EXPECT_EQ(cache_->pictures_decoded(), static_cast<int>(std::size(kPictures)));
+    // Asked again, nothing is decoded again.
+    cache_->prefetch(all_keys());
+    for (const Picture& p : kPictures) cache_->get(p.key);
+    EXPECT_EQ(cache_->pictures_decoded(), static_cast<int>(std::size(kPictures)));
+  }
+  EXPECT_EQ(lines_.count(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(TextureCacheTest, AMissingOrBrokenPictureIsNothingAndABrokenOneIsLoggedOnce) {
+  cache_->decode_ahead({"Broken/Half.png", "Nowhere.png"});
+  cache_->prefetch({"Broken/Half.png", "Nowhere.png", "Coin.png", "Broken/Half.png"});
+  EXPECT_EQ(cache_->get("Broken/Half.png"), nullptr);
+  EXPECT_EQ(cache_->get("Nowhere.png"), nullptr);
+  EXPECT_EQ(cache_->get(""), nullptr);
+  expect_picture(cache_->get("Coin.png"), kPictures[2]);
+  EXPECT_TRUE(cache_->has("Nowhere.png"));
+  EXPECT_EQ(lines_.count(engine::LogLevel::Warning), 1);
+  EXPECT_TRUE(lines_.contains("Half.png"));
+}
+
+TEST_F(TextureCacheTest, GuessesNobodyDrawsAreDroppedAndDoNotStandInTheWayOfLaterOnes) {
+  // Batch after batch decoded ahead and never drawn: only the latest are kept, and a picture asked
+  // for later is still found, decoded once.
+  for (const Picture& p : kPictures) cache_->decode_ahead({p.key});
+  cache_->decode_ahead(all_keys());
+  for (const Picture& p : kPictures) expect_picture(cache_->get(p.key), p);
+  EXPECT_EQ(cache_->pictures_decoded(), static_cast<int>(std::size(kPictures)));
+}
+
+}  // namespace
+}  // namespace app::sdl

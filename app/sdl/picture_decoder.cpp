@@ -11,7 +11,7 @@ namespace {
 
 // Decoding is bound by memory and zlib; past a few threads the machine's other work suffers more
 // than the frame gains.
-constexpr unsigned kMostThreads = 4;
+[[maybe_unused]] constexpr unsigned kMostThreads = 4;
 
 // The format SDL_CreateTextureFromSurface gives a texture of `surface` when that is plain to see:
 // its own, when the renderer has it; else the renderer's first with alpha exactly when the picture

@@ -37,8 +37,9 @@ void forge_mark(const std::filesystem::path& store, long later_sec) {
   const std::filesystem::path mark = engine::clean_close_mark_path(store);
   write_file(mark, "wordwheel-settings-clean-close 1 " + std::to_string(info.st_dev) + " " +
                        std::to_string(info.st_ino) + " " + std::to_string(info.st_size) + " " +
-                       std::to_string(info.st_mtim.tv_sec) + " " + std::to_string(info.st_mtim.tv_nsec) + " " +
-                       std::to_string(info.st_ctim.tv_sec) + " " + std::to_string(info.st_ctim.tv_nsec) + "\n");
+                       std::to_string(info.st_mtim.tv_sec) + " " + std::to_string(info.st_mtim.tv_nsec) +
+                       " " + std::to_string(info.st_ctim.tv_sec) + " " +
+                       std::to_string(info.st_ctim.tv_nsec) + "\n");
   struct utimbuf times {};
   times.actime = times.modtime = info.st_mtim.tv_sec + later_sec;
   ::utime(mark.c_str(), &times);
@@ -65,7 +66,8 @@ const Case kCases[] = {
      }},
     // A mark whose every figure matches the store, stamped after it (as a load from IndexedDB
     // restores both files' times).
-    {"a mark matching the store, stamped later", [](const std::filesystem::path& store) { forge_mark(store, 5); }},
+    {"a mark matching the store, stamped later",
+     [](const std::filesystem::path& store) { forge_mark(store, 5); }},
     {"a mark matching the store, stamped a second later",
      [](const std::filesystem::path& store) { forge_mark(store, 1); }},
 };

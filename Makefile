@@ -10,7 +10,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DWW_WERROR=ON
 endif
 
-.PHONY: play test build setup configure bench fuzz clean tour readme-pictures
+.PHONY: play test build setup configure bench fuzz clean tour readme-pictures web serve-web
 
 setup:
 	@scripts/setup.sh
@@ -55,5 +55,14 @@ fuzz: setup
 	@cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 	@fuzz/run.sh build-fuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_ARGS)
 
+# The browser build: the same game compiled with emcc into build-web/ (scripts/web-build.sh), and
+# a local server for it (scripts/serve-web.sh prints the address; WEB_PORT picks the port).
+web:
+	@JOBS=$(JOBS) BUILD_DIR=$(BUILD_DIR) scripts/web-build.sh
+
+WEB_PORT ?= 8018
+serve-web: web
+	@scripts/serve-web.sh build-web $(WEB_PORT)
+
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) build-web

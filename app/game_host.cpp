@@ -1,6 +1,6 @@
 #include "app/game_host.h"
 
-#include "engine/net/curl_http_client.h"
+#include "engine/net/http_client.h"
 #include "src/core/data_manager.h"
 #include "src/core/util/player_prefs.h"
 #include "src/scene/main_scene.h"
@@ -65,7 +65,7 @@ GameHost::~GameHost() {
 void GameHost::build(engine::World& world) {
   // REST reporting posts through the world's HTTP client; the app gives one unless it has.
   if (!world.find_service<engine::HttpClient>()) {
-    http_ = std::make_unique<engine::CurlHttpClient>();
+    http_ = engine::make_system_http_client();
     http_->attach_to(world);
   }
   wordwheel::BuildMainScene(world);

@@ -11,7 +11,7 @@ namespace {
 
 // Decoding is bound by memory and zlib; past a few threads the machine's other work suffers more
 // than the frame gains.
-constexpr unsigned kMostThreads = 4;
+[[maybe_unused]] constexpr unsigned kMostThreads = 4;
 
 // The format SDL_CreateTextureFromSurface gives a texture of `surface` when that is plain to see:
 // its own, when the renderer has it; else the renderer's first with alpha exactly when the picture
@@ -41,13 +41,19 @@ PictureDecoder::PictureDecoder(std::vector<std::string> files, std::vector<std::
   jobs_.resize(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) jobs_[i].file = std::move(files[i]);
   if (jobs_.size() < 2) return;  // one file is decoded by the thread that takes it
+#ifdef WW_NO_THREADS
+  // A build without threads (the browser's): making one would abort, not throw. take() decodes
+  // each file on the asking thread and never waits.
+  return;
+#else
   const unsigned threads = std::min<unsigned>(
       {kMostThreads, std::max(1u, std::thread::hardware_concurrency()), static_cast<unsigned>(jobs_.size())});
   try {
     for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
   } catch (const std::system_error&) {
-    // No threads here (a build without them): take() decodes on the asking thread.
+    // No threads could be made: take() decodes on the asking thread.
   }
+#endif
 }
 
 PictureDecoder::~PictureDecoder() {

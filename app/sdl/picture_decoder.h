@@ -1,6 +1,7 @@
 #pragma once
 // PictureDecoder: a batch of picture files decoded into SDL surfaces side by side, on a few worker
-// threads started with the batch (or, where threads cannot be made, on the thread that asks).
+// threads started with the batch (or, where threads cannot be made and always in a build without
+// them, WW_NO_THREADS, on the thread that asks, which then never waits).
 //
 // Decoding touches no renderer, so it may run while the game steps; only the thread that owns the
 // renderer should turn the surfaces into textures. Where SDL would convert a picture's pixels on its

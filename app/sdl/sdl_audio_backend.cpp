@@ -12,11 +12,20 @@ namespace app::sdl {
 namespace {
 
 // A clip this big is music (tens of seconds); decoding it takes a frame's budget and more.
-constexpr std::uintmax_t kBackgroundDecodeBytes = 256 * 1024;
+[[maybe_unused]] constexpr std::uintmax_t kBackgroundDecodeBytes = 256 * 1024;
 
 int mixer_volume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
 }  // namespace
+
+void SdlAudioBackend::set_channel_volume(int channel, float volume) {
+  channel_volume_[static_cast<std::size_t>(channel)] = volume;
+#if SDL_MIXER_VERSION_ATLEAST(2, 6, 0)
+  Mix_Volume(channel, mixer_volume(volume));
+#else
+  Mix_Volume(channel, mixer_volume(volume * master_volume_));
+#endif
+}
 
 SdlAudioBackend::SdlAudioBackend(engine::Assets& assets, engine::Log& log) : assets_(assets), log_(log) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
@@ -58,6 +67,7 @@ Mix_Chunk* SdlAudioBackend::chunk_or_pending(const std::string& key, bool& pendi
   Mix_Chunk* chunk = nullptr;
   if (auto path = assets_.resolve(key)) {
     const std::string file = path->string();
+#ifndef WW_NO_THREADS
     std::error_code ec;
     if (std::filesystem::file_size(*path, ec) >= kBackgroundDecodeBytes && !ec) {
       try {
@@ -68,6 +78,9 @@ Mix_Chunk* SdlAudioBackend::chunk_or_pending(const std::string& key, bool& pendi
         // No threads here: decoded below, in this frame.
       }
     }
+#endif
+    // A build without threads (the browser's, where making one would abort) decodes every clip
+    // here, in the frame that asks for it.
     chunk = decode(file);
     if (!chunk) log_.warning("Audio = cannot decode " + file + ": " + Mix_GetError());
   }
@@ -78,7 +91,7 @@ Mix_Chunk* SdlAudioBackend::chunk_or_pending(const std::string& key, bool& pendi
 int SdlAudioBackend::start_on_channel(Mix_Chunk* chunk, float volume, bool loop, std::uint32_t voice) {
   const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0 || channel >= kChannels) return -1;  // every channel busy
-  Mix_Volume(channel, mixer_volume(volume));
+  set_channel_volume(channel, volume);
   channel_voice_[static_cast<std::size_t>(channel)] = voice;
   return channel;
 }
@@ -116,7 +129,7 @@ void SdlAudioBackend::set_volume(engine::VoiceId voice, float volume) {
   if (!open_) return silent_.set_volume(voice, volume);
   for (PendingVoice& p : pending_)
     if (p.voice == voice.value) p.volume = volume;
-  if (const int channel = channel_of(voice); channel >= 0) Mix_Volume(channel, mixer_volume(volume));
+  if (const int channel = channel_of(voice); channel >= 0) set_channel_volume(channel, volume);
 }
 
 bool SdlAudioBackend::is_playing(engine::VoiceId voice) const {
@@ -129,7 +142,13 @@ bool SdlAudioBackend::is_playing(engine::VoiceId voice) const {
 
 void SdlAudioBackend::set_master_volume(float volume) {
   if (!open_) return silent_.set_master_volume(volume);
+#if SDL_MIXER_VERSION_ATLEAST(2, 6, 0)
   Mix_MasterVolume(mixer_volume(volume));
+#else
+  master_volume_ = std::clamp(volume, 0.0f, 1.0f);
+  for (int channel = 0; channel < kChannels; ++channel)
+    set_channel_volume(channel, channel_volume_[static_cast<std::size_t>(channel)]);
+#endif
 }
 
 void SdlAudioBackend::advance(float real_delta_sec) {

@@ -3,8 +3,8 @@
 // through Assets::resolve) and kept for the run; every voice gets a mixer channel of its own.
 // A long clip (music: a file of 256 KiB or more) is decoded on a worker thread rather than in the
 // frame that first plays it; its voice counts as playing at once and is heard from the advance()
-// after the decoding ends, a frame or two later (where threads cannot be made, it is decoded there
-// and then, as a short clip is).
+// after the decoding ends, a frame or two later (where threads cannot be made, and always in a build
+// without them, WW_NO_THREADS, the browser's, it is decoded there and then, as a short clip is).
 //
 // A machine without a sound device (Mix_OpenAudio fails, as in CI without SDL_AUDIODRIVER=dummy)
 // plays silently: one log line says so, and the voices are then kept by a headless backend, so the
@@ -65,6 +65,11 @@ class SdlAudioBackend : public engine::AudioBackend {
   std::unordered_map<std::string, std::future<Mix_Chunk*>> decoding_;  // long clips on their way
   std::vector<PendingVoice> pending_;  // voices waiting for their clip
   std::uint32_t last_voice_ = 0;
+  // SDL_mixer before 2.6 (the browser build's) has no master volume: it is multiplied into every
+  // channel's volume instead, so each channel's own is kept.
+  void set_channel_volume(int channel, float volume);
+  std::vector<float> channel_volume_ = std::vector<float>(kChannels, 1.0f);
+  float master_volume_ = 1.0f;
 };
 
 }  // namespace app::sdl

@@ -19,6 +19,7 @@
 #include "app/scene_services.h"
 #include "app/sdl/app_lifecycle.h"
 #include "app/sdl/font_cache.h"
+#include "app/sdl/frame_loop.h"
 #include "app/sdl/frame_pacer.h"
 #include "app/sdl/frame_recorder.h"
 #include "app/sdl/frame_stats.h"
@@ -195,7 +196,8 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
   FrameRecorder recorder(frames_to_report(std::getenv("WW_FRAME_REPORT")));
   auto log_notes = std::make_shared<FrameLogNotes>();
   log.add_sink<FrameLogSink>(log_notes);
-  while (!quit) {
+  // One drawn frame; false once the run ends.
+  auto frame = [&]() -> bool {
     const auto frame_started = Clock::now();
     const FrameWork work_before = FrameWork::of(textures, fonts, audio);
     *log_notes = {};
@@ -214,10 +216,12 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
         if (!keys.handle(event)) pointer.handle(event, window.pixels_per_point(), window.output_size_px());
       }
     }
-    if (quit) break;
+    if (quit) return false;
     if (lifecycle.paused()) {
+#ifndef __EMSCRIPTEN__  // a page is not called while hidden; waiting there would only stall it
       SDL_WaitEventTimeout(nullptr, 100);
-      continue;
+#endif
+      return true;
     }
 
     bool ending = false;
@@ -246,25 +250,31 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
     if (first_frame_ms < 0) {
       first_frame_ms = ms_since(started);
       after_first_frame = Clock::now();
+      // The process's age is unknown where the kernel's records are not there (the browser build).
+      const double age_ms = process_age_ms();
       log.log("Window = first frame drawn " + std::to_string(static_cast<int>(first_frame_ms)) +
-              " ms after the window's start, " + std::to_string(static_cast<int>(process_age_ms())) +
-              " ms after the process began");
+              " ms after the window's start" +
+              (age_ms < 0 ? std::string() : ", " + std::to_string(static_cast<int>(age_ms)) + " ms after the process began"));
     }
-    if (ending) break;
+    if (ending) return false;
     pacer.frame_presented(work_ms);
-  }
+    return true;
+  };
 
-  const double wall_sec = ms_since(after_first_frame) / 1000.0;
-  const long paced_frames = std::max(0L, stats.count() - 1);
-  char summary[240];
-  std::snprintf(summary, sizeof summary,
-                "wordwheel = quit after %ld frames; drawn %ld at %.1f fps, median frame %.2f ms (+ %.2f ms present)",
-                stepped, stats.count(), wall_sec > 0 ? static_cast<double>(paced_frames) / wall_sec : 0.0, stats.median_ms(),
-                stats.median_present_ms());
-  log.log(summary);
-  if (!recorder.longest().empty()) log.log(recorder.report());
-  const int exit_code = driver ? driver->exit_code() : 0;
-  return exit_code == 0 && screenshot_failed ? kScreenshotFailedExitCode : exit_code;
+  auto finish = [&]() -> int {
+    const double wall_sec = ms_since(after_first_frame) / 1000.0;
+    const long paced_frames = std::max(0L, stats.count() - 1);
+    char summary[240];
+    std::snprintf(summary, sizeof summary,
+                  "wordwheel = quit after %ld frames; drawn %ld at %.1f fps, median frame %.2f ms (+ %.2f ms present)",
+                  stepped, stats.count(), wall_sec > 0 ? static_cast<double>(paced_frames) / wall_sec : 0.0, stats.median_ms(),
+                  stats.median_present_ms());
+    log.log(summary);
+    if (!recorder.longest().empty()) log.log(recorder.report());
+    const int exit_code = driver ? driver->exit_code() : 0;
+    return exit_code == 0 && screenshot_failed ? kScreenshotFailedExitCode : exit_code;
+  };
+  return run_frames(frame, finish);
 }
 
 }  // namespace app::sdl

@@ -5,7 +5,9 @@
 // Frames: each drawn frame steps the game by fixed 1/60 s frames (--speed K of them), so a run
 // with --seconds or --autoplay plays exactly as the headless runner does; drawn frames are paced to
 // 60 a second (the loop waits out what a present for the display did not). A minimised window tells the game it went to the background
-// and stops stepping until it is shown again.
+// and stops stepping until it is shown again. Who calls the frames is run_frames' (frame_loop.h): a
+// loop on the desktop; in the browser build the page's animation callback, where run_window does not
+// return (the page stays on its last frame when the run ends).
 //
 // Exit codes: 0, or the autoplay bot's; 2 when no window can be opened (no display), with a hint
 // to run headless or under xvfb-run.

@@ -233,4 +233,6 @@ int CurlHttpClient::pending_count() const {
   return static_cast<int>(impl_->running.size() + impl_->refused.size());
 }
 
+std::unique_ptr<HttpClient> make_system_http_client() { return std::make_unique<CurlHttpClient>(); }
+
 }  // namespace engine

@@ -14,6 +14,7 @@
 // Dropping a ticket does not cancel its request. A client destroyed with requests in flight
 // marks them done with an error and runs no callbacks. Not thread-safe: one thread.
 #include <functional>
+#include <memory>
 
 #include "engine/net/http_request.h"
 
@@ -40,5 +41,9 @@ class HttpClient {
   // The client must outlive the world.
   void attach_to(World& world);
 };
+
+// The machine's own client: libcurl's (curl_http_client.h) on the desktop, the browser's fetch
+// (web/fetch_http_client.h) in the browser build. The build picks the file that defines it.
+std::unique_ptr<HttpClient> make_system_http_client();
 
 }  // namespace engine

@@ -79,6 +79,12 @@ std::filesystem::path clean_close_mark_path(const std::filesystem::path& store) 
 
 bool take_clean_close_mark(const std::filesystem::path& store) {
   const std::filesystem::path mark = clean_close_mark_path(store);
+#ifdef __EMSCRIPTEN__
+  // The page's file system cannot vouch for a file (see the header): whatever mark is there goes.
+  std::error_code gone;
+  std::filesystem::remove(mark, gone);
+  return false;
+#endif
   FileIdentity recorded, mark_itself, now;
   std::string text;
   {
@@ -95,6 +101,12 @@ bool take_clean_close_mark(const std::filesystem::path& store) {
 }
 
 bool write_clean_close_mark(const std::filesystem::path& store) {
+#ifdef __EMSCRIPTEN__
+  // No mark the next start could trust (see the header), and no waiting on the page's only thread.
+  std::error_code gone;
+  std::filesystem::remove(clean_close_mark_path(store), gone);
+  return false;
+#endif
   if (companion_exists(store, "-wal")) return false;  // another connection still has the file open
   FileIdentity file;
   if (!identify(store, file)) return false;

@@ -16,6 +16,12 @@
 // from then on, so a crash leaves none) and write_clean_close_mark() once the file is closed and
 // its log copied back. Neither throws; a mark that cannot be written or read just costs the next
 // start its full check.
+//
+// The browser build neither writes nor trusts a mark: its file system (emscripten's MEMFS, saved
+// to IndexedDB by IDBFS) numbers a file's identity afresh each time the page loads, stamps whole
+// seconds only, and sets a file's times from IndexedDB when it loads it, so nothing there tells
+// an unchanged file from another. Every start of the page checks the file in full, and a close
+// leaves no mark there (it removes a stale one).
 #include <filesystem>
 
 namespace engine {

@@ -61,7 +61,11 @@ std::string make_private_folders(const std::filesystem::path& folder) {
   for (const auto& part : folder) {
     partial /= part;
     if (::mkdir(partial.c_str(), 0700) == 0 || errno == EEXIST) continue;
-    return describe("cannot create the folder", partial, errno);
+    const int mkdir_errno = errno;
+    // Some file systems answer another error for a folder that is there (the browser's, for "/").
+    struct stat there {};
+    if (::stat(partial.c_str(), &there) == 0 && S_ISDIR(there.st_mode)) continue;
+    return describe("cannot create the folder", partial, mkdir_errno);
   }
   struct stat info {};
   if (::stat(folder.c_str(), &info) != 0) return describe("cannot reach the folder", folder, errno);

@@ -211,7 +211,7 @@ Attempt try_open(const std::filesystem::path& path, bool check_whole_file) {
 }
 
 // SQLite calls this after every commit, on the game's thread, with the write lock released.
-int on_wal_commit(void* connection, sqlite3* db, const char*, int frames_in_log) {
+[[maybe_unused]] int on_wal_commit(void* connection, sqlite3* db, const char*, int frames_in_log) {
   auto& c = *static_cast<SqliteSettingsBackend::Connection*>(connection);
   if (frames_in_log >= kCheckpointFrames && !c.checkpointer) {
     try {
@@ -263,12 +263,19 @@ Attempt create_and_open(const std::filesystem::path& path, bool check_whole_file
   return try_open(path, check_whole_file);
 }
 
-// The thread itself starts with the first checkpoint the log asks for (on_wal_commit).
-void start_checkpointer(SqliteSettingsBackend::Connection& connection, const std::filesystem::path& path) {
+// Every path that opens the store for the game hooks it here (open, and the fresh store after
+// damage); the thread itself starts with the first checkpoint the log asks for (on_wal_commit).
+// Without threads (WW_NO_THREADS, the browser build) none starts: SQLite's own automatic
+// checkpoint stays, running inside the commit that fills the log, on the main loop, where the file
+// lives in memory and the copy waits for no disk.
+void start_checkpointer([[maybe_unused]] SqliteSettingsBackend::Connection& connection,
+                        [[maybe_unused]] const std::filesystem::path& path) {
+#ifndef WW_NO_THREADS
   if (!connection.is_wal) return;
   // Replaces SQLite's automatic checkpoint, which would run inside the game's commit.
   connection.path = path;
   sqlite3_wal_hook(connection.db.get(), on_wal_commit, &connection);
+#endif
 }
 
 }  // namespace

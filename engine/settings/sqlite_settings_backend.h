@@ -39,7 +39,8 @@
 // fail at once while it could not; commit_at_close() always tries. The log is copied back into
 // the file on a thread of its own (wal_checkpointer.h), so no commit pays for that copy; the thread
 // starts the first time the log has grown to a checkpoint's worth, so a store opened for a moment
-// (a tool, a test, a short run) starts none.
+// (a tool, a test, a short run) starts none. A build without threads (WW_NO_THREADS, the
+// browser's) leaves that to SQLite's own automatic checkpoint.
 // `clock` and `log` must outlive the backend.
 #include <cstdint>
 #include <filesystem>

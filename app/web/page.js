@@ -1,0 +1,61 @@
+// The page's side of the browser build, run before the game's code (--pre-js): the game's log to
+// the console, the SDL video driver, and the settings folder in IndexedDB (see page_store.h).
+Module['print'] = function (text) { console.log(text); };
+// The game's log is its standard error; in a page it is read in the console beside everything else.
+Module['printErr'] = function (text) { console.log(text); };
+Module['canvas'] = document.getElementById('canvas');
+
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () {
+  // The window front end refuses to start without a display it knows of; in a page there is one.
+  ENV['SDL_VIDEODRIVER'] = 'emscripten';
+  FS.mkdir('/data');
+  FS.mount(IDBFS, {}, '/data');
+  addRunDependency('wordwheel-store');
+  FS.syncfs(true, function (error) {
+    if (error) console.log('Settings = cannot read the browser storage (' + error + '): starting without the stored progress');
+    removeRunDependency('wordwheel-store');
+  });
+});
+
+// Copies the files of /data that changed to IndexedDB; one save at a time, and one more after it
+// when something changed meanwhile.
+(function () {
+  var savedUpTo = 0;  // newest change (ms) the last good save took along
+  var saving = false;
+  var again = false;
+  var failing = false;
+  function newestChange() {
+    var newest = 0;
+    try {
+      var folder = FS.lookupPath('/data').node;
+      newest = folder.timestamp || 0;
+      for (var name in folder.contents) newest = Math.max(newest, folder.contents[name].timestamp || 0);
+    } catch (e) {
+      return -1;
+    }
+    return newest;
+  }
+  function save(force) {
+    var newest = newestChange();
+    if (newest < 0 || (!force && newest <= savedUpTo)) return;
+    if (saving) { again = true; return; }
+    saving = true;
+    FS.syncfs(false, function (error) {
+      saving = false;
+      if (error) {
+        if (!failing) console.log('Settings = cannot save to the browser storage (' + error + '): trying again at the next change');
+        failing = true;
+      } else {
+        if (failing) console.log('Settings = saving to the browser storage works again');
+        failing = false;
+        savedUpTo = newest;
+      }
+      if (again) { again = false; save(false); }
+    });
+  }
+  Module['wordwheelSaveStore'] = save;
+  // A tab going away may not wait for the save, but one hidden first (switching apps on a phone) does.
+  document.addEventListener('visibilitychange', function () { if (document.visibilityState === 'hidden') save(true); });
+  window.addEventListener('pagehide', function () { save(true); });
+})();

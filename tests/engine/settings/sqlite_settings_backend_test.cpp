@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdint>
@@ -272,14 +273,19 @@ TEST_F(SqliteSettingsTest, TheLogIsCopiedBackOnAThreadOfItsOwnAndCutBackWhileThe
   const SqliteSettingsBackend& backend = *opened.backend;
   Settings settings(std::move(opened.backend), log);
   const std::string page_sized(4000, 'w');
-  // 1,500 pages of log, well past the point where a checkpoint is asked for.
+  const auto wal = file.string() + "-wal";
+  // 1,500 pages of log, well past the point where a checkpoint is asked for. The thread may copy
+  // the log back and the next commit start it over while these frames are still being written (a
+  // slow build gives it time to), so what is checked is that the log grew to a checkpoint's worth.
+  std::uintmax_t peak_wal = 0;
   for (int frame = 0; frame < 150; ++frame) {
     for (int w = 0; w < 10; ++w) settings.set_string("Extra" + std::to_string(frame * 10 + w), page_sized);
     ASSERT_TRUE(settings.commit());
+    peak_wal = std::max(peak_wal, std::filesystem::file_size(wal));
   }
-  const auto wal = file.string() + "-wal";
+  const std::uintmax_t checkpoint_worth = 1000 * (4096 + 24);  // frames of a 4 KiB page and their headers
+  ASSERT_GT(peak_wal, checkpoint_worth);
   const auto wal_limit = std::uintmax_t{4 << 20} + 65536;
-  ASSERT_GT(std::filesystem::file_size(wal), wal_limit);
   // Frames with a pause between them, as the game makes them, until the log starts over.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   for (int frame = 0; std::filesystem::file_size(wal) > wal_limit && std::chrono::steady_clock::now() < deadline;

@@ -146,5 +146,50 @@ TEST_F(TextureCacheTest, GuessesNobodyDrawsAreDroppedAndDoNotStandInTheWayOfLate
   EXPECT_EQ(cache_->pictures_decoded(), static_cast<int>(std::size(kPictures)));
 }
 
+TEST_F(TextureCacheTest, APictureIsKeptAtTheSizeItIsDrawnAndGrowsWhenDrawnBigger) {
+  const Picture& bg = kPictures[0];  // 72 x 128
+  for (bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "decoded ahead" : "prefetched");
+    cache_ = std::make_unique<TextureCache>(*renderer_, *assets_, log_);
+    const std::vector<engine::Vec2> half{{36, 64}};
+    if (ahead) cache_->decode_ahead({bg.key}, half);
+    cache_->prefetch({bg.key}, half);
+    SDL_Texture* small = cache_->get(bg.key);
+    int w = 0, h = 0;
+    SDL_QueryTexture(small, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 36);
+    EXPECT_EQ(h, 64);
+    EXPECT_EQ(shown(small).b, bg.b);
+    // Drawn at that size or a hair above it, it stays as it is.
+    cache_->drawn_at(bg.key, {36.5f, 64.5f});
+    cache_->prefetch({});
+    EXPECT_EQ(cache_->get(bg.key), small);
+    // Drawn at full size: the smaller one is shown until the whole picture is decoded again.
+    cache_->drawn_at(bg.key, {72, 128});
+    SDL_Texture* grown = cache_->get(bg.key);
+    for (int frame = 0; frame < 400 && grown == small; ++frame) {
+      SDL_Delay(5);
+      cache_->prefetch({});
+      grown = cache_->get(bg.key);
+    }
+    expect_picture(grown, bg);
+  }
+  EXPECT_EQ(lines_.count(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(TextureCacheTest, APictureDrawnAtNoSizeOrAtTwoSizesAtOnceIsKeptBigEnoughForAll) {
+  const Picture& light = kPictures[1];  // 70 x 70
+  // Popping in from nothing: its size says nothing of the size it will be.
+  cache_->prefetch({light.key}, {{0, 0}});
+  expect_picture(cache_->get(light.key), light);
+  // The same picture small and large in one frame: kept for the larger.
+  const Picture& bg = kPictures[0];
+  cache_->prefetch({bg.key, bg.key}, {{18, 32}, {36, 64}});
+  int w = 0, h = 0;
+  SDL_QueryTexture(cache_->get(bg.key), nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 36);
+  EXPECT_EQ(h, 64);
+}
+
 }  // namespace
 }  // namespace app::sdl

@@ -88,30 +88,55 @@ void TextureCache::store(std::string key, const std::string& file, SDL_Surface* 
   }
   if (!file.empty()) ++pictures_decoded_;
   Kept& kept = textures_[std::move(key)];
-  if (kept.texture) SDL_DestroyTexture(kept.texture);  // a shrunk one, grown again
-  kept = {texture, shrunk ? file : std::string(), shrunk && texture};
+  const bool resized = kept.texture != nullptr;  // decoded again at another size
+  if (kept.texture) SDL_DestroyTexture(kept.texture);
+  kept = Kept{};
+  kept.texture = texture;
+  kept.file = file;
+  kept.shrunk = shrunk && texture;
+  kept.settled = !texture || resized;  // resized once is enough: no picture is resized back and forth
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &kept.w_px, &kept.h_px);
 }
 
 void TextureCache::drawn_at(std::string_view key, engine::Vec2 size_px) {
   auto it = textures_.find(key);
-  if (it == textures_.end() || !it->second.shrunk || !it->second.texture) return;
+  if (it == textures_.end() || !it->second.texture) return;
+  Kept& kept = it->second;
   // A little larger than kept is not worth a decode: linear filtering hides a few per cent.
   constexpr float kGrowthShown = 1.02f;
-  int w = 0, h = 0;
-  SDL_QueryTexture(it->second.texture, nullptr, nullptr, &w, &h);
-  if (size_px.x <= static_cast<float>(w) * kGrowthShown + 1 && size_px.y <= static_cast<float>(h) * kGrowthShown + 1)
+  const auto w = static_cast<float>(kept.w_px), h = static_cast<float>(kept.h_px);
+  if (kept.shrunk && (size_px.x > w * kGrowthShown + 1 || size_px.y > h * kGrowthShown + 1)) {
+    kept.shrunk = false;  // asked for once: the whole picture is on its way
+    kept.settled = true;
+    redecode(it->first, kept.file, {});
     return;
-  it->second.shrunk = false;  // asked for once: the whole picture is on its way
-  growing_.push_back({it->first, std::make_unique<PictureDecoder>(std::vector<std::string>{it->second.file}, formats_,
-                                                                  std::vector<PictureDecoder::Fit>{}, true)});
+  }
+  if (kept.settled) return;
+  // Kept whole, and drawn for a while: shrunk when it has never been drawn near its size.
+  constexpr int kDrawsToSettle = 60;
+  constexpr float kWorthShrinking = 0.8f;
+  kept.most_drawn_px = {std::max(kept.most_drawn_px.x, size_px.x), std::max(kept.most_drawn_px.y, size_px.y)};
+  if (++kept.draws < kDrawsToSettle) return;
+  kept.settled = true;
+  if (kept.most_drawn_px.x < w * kWorthShrinking && kept.most_drawn_px.y < h * kWorthShrinking && kept.most_drawn_px.x > 0 &&
+      kept.most_drawn_px.y > 0)
+    redecode(it->first, kept.file, kept.most_drawn_px);
+}
+
+void TextureCache::redecode(const std::string& key, const std::string& file, engine::Vec2 fit_px) {
+  growing_.push_back({key, std::make_unique<PictureDecoder>(std::vector<std::string>{file}, formats_,
+                                                            std::vector<PictureDecoder::Fit>{fit_of(fit_px)}, true)});
 }
 
 void TextureCache::take_grown() {
   std::erase_if(growing_, [this](Growing& g) {
     if (!g.decoder->ready(0)) return false;
     SDL_Surface* surface = g.decoder->take(0);
-    // A picture that cannot be read again keeps the smaller one it has.
-    if (surface) store(g.key, g.decoder->file(0), surface, {}, false);
+    // A picture that cannot be read again keeps the one it has.
+    if (surface) {
+      const bool shrunk = smaller_than_file(surface, g.decoder->file_size(0));
+      store(g.key, g.decoder->file(0), surface, {}, shrunk);
+    }
     return true;
   });
 }

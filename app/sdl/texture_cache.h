@@ -17,7 +17,9 @@
 // knows the size in pixels a picture will be drawn at passes it with the key, and the picture is
 // shrunk to it as it is decoded. A picture later drawn bigger than it was kept (the window grew, it
 // zooms in) is told by drawn_at(): it is decoded again at the size of its file in the background,
-// and the smaller one is drawn until that is ready.
+// and the smaller one is drawn until that is ready. A picture whose first size said nothing (it
+// popped in from nothing) is decoded whole, and once it has been drawn for a second of frames no
+// bigger than a good deal smaller, it is decoded again at that size, the same way.
 // The cache must die before the renderer it was made with.
 #include <cstdint>
 #include <memory>
@@ -82,14 +84,19 @@ class TextureCache {
   void store(std::string key, const std::string& file, SDL_Surface* surface, const std::string& error,
              bool shrunk);
   void take_grown();
+  void redecode(const std::string& key, const std::string& file, engine::Vec2 fit_px);
 
   struct Kept {
     SDL_Texture* texture = nullptr;
-    std::string file;     // where a shrunk picture is found again
-    bool shrunk = false;  // smaller than its file
+    std::string file;        // where the picture is found again
+    int w_px = 0, h_px = 0;  // the texture's size
+    bool shrunk = false;     // smaller than its file
+    bool settled = false;    // its size is not looked at again
+    int draws = 0;           // since it was made, while not settled
+    engine::Vec2 most_drawn_px;
   };
   std::unordered_map<std::string, Kept, Hash, std::equal_to<>> textures_;
-  // Shrunk pictures being decoded again at full size, one decoder each.
+  // Pictures being decoded again at another size, one decoder each.
   struct Growing {
     std::string key;
     std::unique_ptr<PictureDecoder> decoder;

@@ -191,5 +191,46 @@ TEST_F(TextureCacheTest, APictureDrawnAtNoSizeOrAtTwoSizesAtOnceIsKeptBigEnoughF
   EXPECT_EQ(h, 64);
 }
 
+TEST_F(TextureCacheTest, APicturePoppedInFromNothingIsShrunkOnceItHasSettledSmall) {
+  const Picture& bg = kPictures[0];  // 72 x 128
+  auto size_of = [this, &bg] {
+    int w = 0, h = 0;
+    SDL_QueryTexture(cache_->get(bg.key), nullptr, nullptr, &w, &h);
+    return std::pair{w, h};
+  };
+  // Some frames of growing in from nothing, then a second of frames at half size.
+  cache_->prefetch({bg.key}, {{0, 0}});
+  for (int frame = 1; frame <= 80; ++frame) {
+    const float grown = std::min(1.0f, static_cast<float>(frame) / 10);
+    cache_->drawn_at(bg.key, {36 * grown, 64 * grown});
+    cache_->prefetch({});
+  }
+  for (int wait = 0; wait < 400 && size_of().first == bg.w; ++wait) {
+    SDL_Delay(5);
+    cache_->prefetch({});
+  }
+  EXPECT_EQ(size_of(), (std::pair{36, 64}));
+  EXPECT_EQ(shown(cache_->get(bg.key)).b, bg.b);
+  // Drawn whole later, it is decoded whole again.
+  cache_->drawn_at(bg.key, {72, 128});
+  for (int wait = 0; wait < 400 && size_of().first != bg.w; ++wait) {
+    SDL_Delay(5);
+    cache_->prefetch({});
+  }
+  expect_picture(cache_->get(bg.key), bg);
+}
+
+TEST_F(TextureCacheTest, APictureDrawnNearItsSizeIsNotDecodedAgain) {
+  const Picture& bg = kPictures[0];
+  cache_->prefetch({bg.key}, {{0, 0}});
+  SDL_Texture* whole = cache_->get(bg.key);
+  for (int frame = 0; frame < 200; ++frame) {
+    cache_->drawn_at(bg.key, {64, 114});  // nine tenths: shrinking would gain too little
+    cache_->prefetch({});
+  }
+  EXPECT_EQ(cache_->get(bg.key), whole);
+  EXPECT_EQ(cache_->pictures_decoded(), 1);
+}
+
 }  // namespace
 }  // namespace app::sdl

@@ -146,5 +146,91 @@ TEST_F(TextureCacheTest, GuessesNobodyDrawsAreDroppedAndDoNotStandInTheWayOfLate
   EXPECT_EQ(cache_->pictures_decoded(), static_cast<int>(std::size(kPictures)));
 }
 
+TEST_F(TextureCacheTest, APictureIsKeptAtTheSizeItIsDrawnAndGrowsWhenDrawnBigger) {
+  const Picture& bg = kPictures[0];  // 72 x 128
+  for (bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "decoded ahead" : "prefetched");
+    cache_ = std::make_unique<TextureCache>(*renderer_, *assets_, log_);
+    const std::vector<engine::Vec2> half{{36, 64}};
+    if (ahead) cache_->decode_ahead({bg.key}, half);
+    cache_->prefetch({bg.key}, half);
+    SDL_Texture* small = cache_->get(bg.key);
+    int w = 0, h = 0;
+    SDL_QueryTexture(small, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 36);
+    EXPECT_EQ(h, 64);
+    EXPECT_EQ(shown(small).b, bg.b);
+    // Drawn at that size or a hair above it, it stays as it is.
+    cache_->drawn_at(bg.key, {36.5f, 64.5f});
+    cache_->prefetch({});
+    EXPECT_EQ(cache_->get(bg.key), small);
+    // Drawn at full size: the smaller one is shown until the whole picture is decoded again.
+    cache_->drawn_at(bg.key, {72, 128});
+    SDL_Texture* grown = cache_->get(bg.key);
+    for (int frame = 0; frame < 400 && grown == small; ++frame) {
+      SDL_Delay(5);
+      cache_->prefetch({});
+      grown = cache_->get(bg.key);
+    }
+    expect_picture(grown, bg);
+  }
+  EXPECT_EQ(lines_.count(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(TextureCacheTest, APictureDrawnAtNoSizeOrAtTwoSizesAtOnceIsKeptBigEnoughForAll) {
+  const Picture& light = kPictures[1];  // 70 x 70
+  // Popping in from nothing: its size says nothing of the size it will be.
+  cache_->prefetch({light.key}, {{0, 0}});
+  expect_picture(cache_->get(light.key), light);
+  // The same picture small and large in one frame: kept for the larger.
+  const Picture& bg = kPictures[0];
+  cache_->prefetch({bg.key, bg.key}, {{18, 32}, {36, 64}});
+  int w = 0, h = 0;
+  SDL_QueryTexture(cache_->get(bg.key), nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 36);
+  EXPECT_EQ(h, 64);
+}
+
+TEST_F(TextureCacheTest, APicturePoppedInFromNothingIsShrunkOnceItHasSettledSmall) {
+  const Picture& bg = kPictures[0];  // 72 x 128
+  auto size_of = [this, &bg] {
+    int w = 0, h = 0;
+    SDL_QueryTexture(cache_->get(bg.key), nullptr, nullptr, &w, &h);
+    return std::pair{w, h};
+  };
+  // Some frames of growing in from nothing, then a second of frames at half size.
+  cache_->prefetch({bg.key}, {{0, 0}});
+  for (int frame = 1; frame <= 80; ++frame) {
+    const float grown = std::min(1.0f, static_cast<float>(frame) / 10);
+    cache_->drawn_at(bg.key, {36 * grown, 64 * grown});
+    cache_->prefetch({});
+  }
+  for (int wait = 0; wait < 400 && size_of().first == bg.w; ++wait) {
+    SDL_Delay(5);
+    cache_->prefetch({});
+  }
+  EXPECT_EQ(size_of(), (std::pair{36, 64}));
+  EXPECT_EQ(shown(cache_->get(bg.key)).b, bg.b);
+  // Drawn whole later, it is decoded whole again.
+  cache_->drawn_at(bg.key, {72, 128});
+  for (int wait = 0; wait < 400 && size_of().first != bg.w; ++wait) {
+    SDL_Delay(5);
+    cache_->prefetch({});
+  }
+  expect_picture(cache_->get(bg.key), bg);
+}
+
+TEST_F(TextureCacheTest, APictureDrawnNearItsSizeIsNotDecodedAgain) {
+  const Picture& bg = kPictures[0];
+  cache_->prefetch({bg.key}, {{0, 0}});
+  SDL_Texture* whole = cache_->get(bg.key);
+  for (int frame = 0; frame < 200; ++frame) {
+    cache_->drawn_at(bg.key, {64, 114});  // nine tenths: shrinking would gain too little
+    cache_->prefetch({});
+  }
+  EXPECT_EQ(cache_->get(bg.key), whole);
+  EXPECT_EQ(cache_->pictures_decoded(), 1);
+}
+
 }  // namespace
 }  // namespace app::sdl

@@ -12,9 +12,6 @@ namespace app::sdl {
 
 // `pressed` darkens a button that has no pressed picture of its own, so a tap is seen.
 void draw_image(DrawContext& ctx, const engine::Image& image, float alpha, bool pressed);
-// The size in screen pixels `image`'s whole picture is drawn at this frame (its sides as they lie
-// on the screen, turned or not).
-engine::Vec2 drawn_size_px(const engine::Image& image, const engine::Camera& camera);
 void draw_text(DrawContext& ctx, const engine::Text& text, float alpha);
 // Renders into the atlases the glyphs draw_text will need for `text`, ahead of the frame's drawing.
 void prepare_glyphs(DrawContext& ctx, const engine::Text& text);

@@ -77,16 +77,7 @@ void copy_rect(DrawContext& ctx, SDL_Texture* texture, const ScreenMapping& map,
   SDL_RenderCopyF(&ctx.renderer, texture, &src, &dst);
 }
 
-engine::Vec2 size_on_screen(const ScreenMapping& map, const engine::Rect2& rect) {
-  const engine::Vec2 size = rect.size();
-  return {map.x_axis.length() * std::abs(size.x), map.y_axis.length() * std::abs(size.y)};
-}
-
 }  // namespace
-
-engine::Vec2 drawn_size_px(const engine::Image& image, const engine::Camera& camera) {
-  return size_on_screen(ScreenMapping::of(image.game_object().transform(), camera), image.drawn_rect());
-}
 
 void draw_image(DrawContext& ctx, const engine::Image& image, float alpha, bool pressed) {
   if (image.type() == engine::ImageType::Filled && image.fill_amount() <= 0) return;
@@ -100,7 +91,6 @@ void draw_image(DrawContext& ctx, const engine::Image& image, float alpha, bool 
   const SDL_Color color = to_sdl_color(tint, alpha);
   if (color.a == 0) return;
   const ScreenMapping map = ScreenMapping::of(image.game_object().transform(), ctx.camera);
-  if (texture) ctx.textures.drawn_at(sprite.key, size_on_screen(map, image.drawn_rect()));
   const bool radial =
       image.type() == engine::ImageType::Filled && image.fill_method() == engine::FillMethod::Radial360;
   if (radial && image.fill_amount() < 1) {

@@ -1,7 +1,5 @@
 #include "app/sdl/picture_decoder.h"
 
-#include "app/sdl/picture_shrinker.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -37,16 +35,12 @@ std::vector<std::uint32_t> PictureDecoder::formats_of(SDL_Renderer& renderer) {
   return {info.texture_formats, info.texture_formats + info.num_texture_formats};
 }
 
-PictureDecoder::PictureDecoder(std::vector<std::string> files, std::vector<std::uint32_t> texture_formats,
-                               std::vector<Fit> fits, bool in_background)
+PictureDecoder::PictureDecoder(std::vector<std::string> files, std::vector<std::uint32_t> texture_formats)
     : formats_(std::move(texture_formats)) {
   jobs_.reserve(files.size());
   jobs_.resize(files.size());
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    jobs_[i].file = std::move(files[i]);
-    if (i < fits.size()) jobs_[i].fit = fits[i];
-  }
-  if (jobs_.empty() || (jobs_.size() < 2 && !in_background)) return;  // one file is decoded by the thread that takes it
+  for (std::size_t i = 0; i < files.size(); ++i) jobs_[i].file = std::move(files[i]);
+  if (jobs_.size() < 2) return;  // one file is decoded by the thread that takes it
 #ifdef WW_NO_THREADS
   // A build without threads (the browser's): making one would abort, not throw. take() decodes
   // each file on the asking thread and never waits.
@@ -86,19 +80,12 @@ void PictureDecoder::decode(Job& job) const {
     job.error = IMG_GetError();
     return;
   }
-  job.file_size = {job.surface->w, job.surface->h};
   const Uint32 format = formats_.empty() ? 0 : texture_format_for(*job.surface, formats_);
-  if (format != 0 && format != job.surface->format->format)
-    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(job.surface, format, 0)) {
-      SDL_FreeSurface(job.surface);
-      job.surface = converted;
-    }
-  job.surface = shrink_to_fit(job.surface, job.fit.w_px, job.fit.h_px);
-}
-
-bool PictureDecoder::ready(std::size_t i) {
-  std::lock_guard lock(mutex_);
-  return jobs_[i].done || threads_.empty();  // without workers, take() decodes it at once
+  if (format == 0 || format == job.surface->format->format) return;
+  if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(job.surface, format, 0)) {
+    SDL_FreeSurface(job.surface);
+    job.surface = converted;
+  }
 }
 
 void PictureDecoder::work() {

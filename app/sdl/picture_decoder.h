@@ -7,8 +7,7 @@
 // renderer should turn the surfaces into textures. Where SDL would convert a picture's pixels on its
 // way into a texture (an RGB file becomes the renderer's opaque 32-bit format), the worker converts
 // it the same way, so the renderer's thread only copies the pixels. take() waits for one file and hands its surface
-// over; the batch frees what nobody took, after its threads have finished. A file may come with the
-// size it is drawn at: its picture is then shrunk to that (picture_shrinker.h) on the worker too.
+// over; the batch frees what nobody took, after its threads have finished.
 //
 //   PictureDecoder batch({"a.png", "b.png"});    // both decode now
 //   ... other work ...
@@ -28,15 +27,8 @@ namespace app::sdl {
 
 class PictureDecoder {
  public:
-  // At most this size in pixels (0 x 0: as the file has it).
-  struct Fit {
-    int w_px = 0, h_px = 0;
-  };
   // `texture_formats`: the renderer's (formats_of); empty leaves every picture as decoded.
-  // `fits`: per file, or none for all as they are. `in_background`: even a single file is decoded
-  // on a worker (by default one file waits for take()).
-  PictureDecoder(std::vector<std::string> files, std::vector<std::uint32_t> texture_formats,
-                 std::vector<Fit> fits = {}, bool in_background = false);
+  PictureDecoder(std::vector<std::string> files, std::vector<std::uint32_t> texture_formats);
   ~PictureDecoder();
   PictureDecoder(const PictureDecoder&) = delete;
   PictureDecoder& operator=(const PictureDecoder&) = delete;
@@ -49,16 +41,10 @@ class PictureDecoder {
   // caller owns it.
   SDL_Surface* take(std::size_t i);
   const std::string& error(std::size_t i) const { return jobs_[i].error; }
-  // Whether take(i) would return at once.
-  bool ready(std::size_t i);
-  // The picture's size in its file (0 x 0 until decoded or when it could not be).
-  Fit file_size(std::size_t i) const { return jobs_[i].file_size; }
 
  private:
   struct Job {
     std::string file;
-    Fit fit;
-    Fit file_size;
     SDL_Surface* surface = nullptr;
     std::string error;
     bool started = false;

@@ -107,11 +107,9 @@ void SceneRenderer::draw(engine::GameObject& root, const engine::Camera& camera)
 void SceneRenderer::prepare(DrawContext& ctx, engine::GameObject& root) {
   missing_pictures_.clear();
   coming_pictures_.clear();
-  missing_sizes_.clear();
-  coming_sizes_.clear();
   gather(ctx, root, 1.0f);
-  ctx.textures.prefetch(missing_pictures_, missing_sizes_);
-  ctx.textures.decode_ahead(coming_pictures_, coming_sizes_);
+  ctx.textures.prefetch(missing_pictures_);
+  ctx.textures.decode_ahead(coming_pictures_);
 }
 
 void SceneRenderer::gather(DrawContext& ctx, engine::GameObject& object, float alpha_above) {
@@ -126,7 +124,6 @@ void SceneRenderer::gather(DrawContext& ctx, engine::GameObject& object, float a
       // decoded in the background for the frames to come.
       const bool shown = alpha > 0 && image->color().a > 0;
       (shown ? missing_pictures_ : coming_pictures_).push_back(sprite.key);
-      (shown ? missing_sizes_ : coming_sizes_).push_back(drawn_size_px(*image, ctx.camera));
     } else if (auto* text = dynamic_cast<engine::Text*>(c)) {
       if (alpha > 0) prepare_glyphs(ctx, *text);
     }

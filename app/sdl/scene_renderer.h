@@ -54,7 +54,6 @@ class SceneRenderer {
   // invisible.
   std::vector<std::string> missing_pictures_;
   std::vector<std::string> coming_pictures_;
-  std::vector<engine::Vec2> missing_sizes_, coming_sizes_;  // the pixels each is drawn at
 };
 
 }  // namespace app::sdl

@@ -12,14 +12,6 @@
 // from nothing) starts them with decode_ahead(); prefetch() and get() then take them from there,
 // waiting if need be. Only the last two such batches are kept: an older guess is dropped. Only the owning thread touches the
 // renderer.
-//
-// Art is baked for a big screen, so a picture is kept no bigger than it is drawn: a caller that
-// knows the size in pixels a picture will be drawn at passes it with the key, and the picture is
-// shrunk to it as it is decoded. A picture later drawn bigger than it was kept (the window grew, it
-// zooms in) is told by drawn_at(): it is decoded again at the size of its file in the background,
-// and the smaller one is drawn until that is ready. A picture whose first size said nothing (it
-// popped in from nothing) is decoded whole, and once it has been drawn for a second of frames no
-// bigger than a good deal smaller, it is decoded again at that size, the same way.
 // The cache must die before the renderer it was made with.
 #include <cstdint>
 #include <memory>
@@ -29,7 +21,6 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/math.h"
 #include "engine/resources/assets.h"
 
 struct SDL_Renderer;
@@ -52,13 +43,9 @@ class TextureCache {
   // Whether `key` has been looked up (with or without a texture).
   bool has(std::string_view key) const;
   // Looks up every key not looked up yet, decoding their files in parallel; get() then finds them.
-  // `drawn_px`, when given, is the size each is drawn at (0 x 0: as the file has it).
-  void prefetch(const std::vector<std::string>& keys, const std::vector<engine::Vec2>& drawn_px = {});
+  void prefetch(const std::vector<std::string>& keys);
   // Starts decoding the files of `keys` in the background and returns at once.
-  void decode_ahead(const std::vector<std::string>& keys, const std::vector<engine::Vec2>& drawn_px = {});
-  // Tells that `key` is being drawn `w_px` x `h_px`; a picture kept smaller than that is decoded
-  // again at its full size, and get() gives the bigger one once it is ready.
-  void drawn_at(std::string_view key, engine::Vec2 size_px);
+  void decode_ahead(const std::vector<std::string>& keys);
 
   // What decoding has cost so far, for the frame recorder: pictures decoded and the time it took
   // (the wall time of the frames' decoding, so side-by-side decodes count once).
@@ -74,34 +61,11 @@ class TextureCache {
   SDL_Renderer& renderer_;
   engine::Assets& assets_;
   engine::Log& log_;
-  struct Wanted {
-    std::string key;
-    std::string file;  // "" for none
-    engine::Vec2 drawn_px;
-  };
-  // The keys not looked up yet among `keys`, each once, with their files.
-  std::vector<Wanted> unknown(const std::vector<std::string>& keys, const std::vector<engine::Vec2>& drawn_px) const;
-  void store(std::string key, const std::string& file, SDL_Surface* surface, const std::string& error,
-             bool shrunk);
-  void take_grown();
-  void redecode(const std::string& key, const std::string& file, engine::Vec2 fit_px);
+  // The keys not looked up yet among `keys`, each once, with their files ("" for none).
+  std::vector<std::pair<std::string, std::string>> unknown(const std::vector<std::string>& keys) const;
+  void store(std::string key, const std::string& file, SDL_Surface* surface, const std::string& error);
 
-  struct Kept {
-    SDL_Texture* texture = nullptr;
-    std::string file;        // where the picture is found again
-    int w_px = 0, h_px = 0;  // the texture's size
-    bool shrunk = false;     // smaller than its file
-    bool settled = false;    // its size is not looked at again
-    int draws = 0;           // since it was made, while not settled
-    engine::Vec2 most_drawn_px;
-  };
-  std::unordered_map<std::string, Kept, Hash, std::equal_to<>> textures_;
-  // Pictures being decoded again at another size, one decoder each.
-  struct Growing {
-    std::string key;
-    std::unique_ptr<PictureDecoder> decoder;
-  };
-  std::vector<Growing> growing_;
+  std::unordered_map<std::string, SDL_Texture*, Hash, std::equal_to<>> textures_;
   std::vector<std::uint32_t> formats_;  // the renderer's texture formats
   // Pictures decoding ahead of their first draw, in batches begun by decode_ahead().
   struct Ahead {

@@ -344,6 +344,10 @@ void GameScene::on_destroy() {
   if (instance == this) instance = nullptr;
 }
 
+GameScene::~GameScene() {
+  if (instance == this) instance = nullptr;
+}
+
 void GameScene::update() {
   const float dt = world().time().delta_sec;
   if (comboCD > 0)

@@ -240,6 +240,10 @@ class GameScene : public SceneCtrl, public LevelInPlay {
   // For callers without a panel.
   static engine::Random& SharedChance();
 
+  // Also forgets `instance`, whichever way the panel goes: the screenshot tour's staging once
+  // reached a panel of an earlier session through it after that session's world was gone.
+  ~GameScene() override;
+
  protected:
   void awake() override;
   void on_enable() override;

@@ -11,6 +11,7 @@
 #include "app/tour/tour_views.h"
 #include "src/core/data_manager.h"
 #include "src/core/level_in_play.h"
+#include "src/screens/level/game_scene.h"
 
 namespace app {
 namespace {
@@ -56,6 +57,21 @@ TEST(TourSession, TheBigBoardViewPlaysALevelOfSixteenAnswersEvenAsTheFirstViewOf
   const wordwheel::GameData* level = wordwheel::DataManager::GetGameData(wordwheel::LevelInPlay::CurrentLevel());
   ASSERT_NE(level, nullptr) << wordwheel::LevelInPlay::CurrentLevel();
   EXPECT_GE(level->Answers.size(), 16u) << level->LvID;
+}
+
+TEST(TourSession, NoPanelOfAnEarlierSessionIsReachedOnceItsSessionHasEnded) {
+  // The views in the tour's order, each in a session of its own: the prize-box view tells the
+  // panel of the level in play about the saved words before it opens its own level, and once
+  // reached a freed panel of an earlier session that way (the sanitizer build caught it).
+  engine::Log log;
+  for (const TourView& view : tour_views()) {
+    {
+      TourSession staged(log, 1, kTourShapes[0]);
+      view.stage(staged.player());
+    }
+    EXPECT_EQ(wordwheel::GameScene::instance, nullptr) << "after the view " << view.name;
+    if (view.name == "prize-box") break;
+  }
 }
 
 }  // namespace

@@ -36,8 +36,14 @@ target_include_directories(CLI11::CLI11 SYSTEM INTERFACE ${web_headers})
 # SQLite: one connection on a file in memory (saved to IndexedDB by app/web), no threads, no
 # extensions. Exclusive locking keeps the WAL index in the heap: emscripten's mmap copies a file
 # instead of sharing it, so a shared-memory index would not be shared.
-add_library(web_sqlite STATIC ${PROJECT_SOURCE_DIR}/third_party/sqlite/sqlite3.c)
-target_include_directories(web_sqlite SYSTEM PUBLIC ${PROJECT_SOURCE_DIR}/third_party/sqlite)
+# The amalgamation is kept packed (third_party/sqlite/README.md) and unpacked into the build tree.
+set(web_sqlite_dir ${CMAKE_BINARY_DIR}/third_party/sqlite)
+file(ARCHIVE_EXTRACT INPUT ${PROJECT_SOURCE_DIR}/third_party/sqlite/sqlite-amalgamation.tar.xz
+     DESTINATION ${web_sqlite_dir})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/third_party/sqlite/sqlite-amalgamation.tar.xz)
+add_library(web_sqlite STATIC ${web_sqlite_dir}/sqlite3.c)
+target_include_directories(web_sqlite SYSTEM PUBLIC ${web_sqlite_dir})
 target_compile_definitions(web_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION SQLITE_DEFAULT_LOCKING_MODE=1
                                               SQLITE_DQS=0 SQLITE_DEFAULT_MEMSTATUS=0)
 # -O1: the one 9 MB file compiles in 28 s of CPU instead of -O2's 38 s, and a store of a few

@@ -11,12 +11,24 @@
 namespace app::sdl {
 namespace {
 
-// A clip this big is music (tens of seconds); decoding it takes a frame's budget and more.
-[[maybe_unused]] constexpr std::uintmax_t kBackgroundDecodeBytes = 256 * 1024;
+// A clip this big is music (tens of seconds): streamed, and where it cannot be, decoding it takes a
+// frame's budget and more.
+constexpr std::uintmax_t kLongClipBytes = 256 * 1024;
+
+bool is_long_clip(const std::filesystem::path& path) {
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(path, ec);
+  return !ec && bytes >= kLongClipBytes;
+}
 
 int mixer_volume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
 }  // namespace
+
+int SdlAudioBackend::clips_decoded() const {
+  const auto streamed = std::count_if(streams_.begin(), streams_.end(), [](const auto& s) { return s.second != nullptr; });
+  return static_cast<int>(chunks_.size()) + static_cast<int>(streamed);
+}
 
 void SdlAudioBackend::set_channel_volume(int channel, float volume) {
   channel_volume_[static_cast<std::size_t>(channel)] = volume;
@@ -28,7 +40,7 @@ void SdlAudioBackend::set_channel_volume(int channel, float volume) {
 }
 
 SdlAudioBackend::SdlAudioBackend(engine::Assets& assets, engine::Log& log) : assets_(assets), log_(log) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
     log_.warning(std::string("Audio = no sound device (") + SDL_GetError() + "): playing silently");
     return;
   }
@@ -42,8 +54,11 @@ SdlAudioBackend::~SdlAudioBackend() {
   for (auto& [key, decoding] : decoding_)
     if (Mix_Chunk* chunk = decoding.get()) Mix_FreeChunk(chunk);
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
   for (auto& [key, chunk] : chunks_)
     if (chunk) Mix_FreeChunk(chunk);
+  for (auto& [key, music] : streams_)
+    if (music) Mix_FreeMusic(music);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -68,8 +83,7 @@ Mix_Chunk* SdlAudioBackend::chunk_or_pending(const std::string& key, bool& pendi
   if (auto path = assets_.resolve(key)) {
     const std::string file = path->string();
 #ifndef WW_NO_THREADS
-    std::error_code ec;
-    if (std::filesystem::file_size(*path, ec) >= kBackgroundDecodeBytes && !ec) {
+    if (is_long_clip(*path)) {
       try {
         decoding_.emplace(key, std::async(std::launch::async, [this, file] { return decode(file); }));
         pending = true;
@@ -96,9 +110,33 @@ int SdlAudioBackend::start_on_channel(Mix_Chunk* chunk, float volume, bool loop,
   return channel;
 }
 
+bool SdlAudioBackend::start_streaming(const engine::AudioClip& clip, float volume, bool loop) {
+  if (streaming_voice_ != 0) return false;
+  auto it = streams_.find(clip.key);
+  if (it == streams_.end()) {
+    Mix_Music* music = nullptr;
+    if (auto path = assets_.resolve(clip.key); path && is_long_clip(*path)) {
+      music = Mix_LoadMUS(path->string().c_str());
+      if (!music) log_.warning("Audio = cannot stream " + path->string() + " (" + Mix_GetError() + "): decoding it whole");
+    }
+    it = streams_.emplace(clip.key, music).first;
+  }
+  if (!it->second || Mix_PlayMusic(it->second, loop ? -1 : 0) != 0) return false;
+  streaming_voice_ = ++last_voice_;
+  stream_volume_ = volume;
+  apply_stream_volume();
+  return true;
+}
+
+void SdlAudioBackend::apply_stream_volume() {
+  // The mixer's master volume leaves the music player alone: it is multiplied in here.
+  Mix_VolumeMusic(mixer_volume(stream_volume_ * master_volume_));
+}
+
 engine::VoiceId SdlAudioBackend::play(const engine::AudioClip& clip, float volume, bool loop) {
   if (!open_) return silent_.play(clip, volume, loop);
   if (!clip.valid) return {};
+  if (!chunks_.count(clip.key) && start_streaming(clip, volume, loop)) return engine::VoiceId{streaming_voice_};
   bool pending = false;
   Mix_Chunk* chunk = chunk_or_pending(clip.key, pending);
   if (pending) {
@@ -119,6 +157,11 @@ int SdlAudioBackend::channel_of(engine::VoiceId voice) const {
 void SdlAudioBackend::stop(engine::VoiceId voice) {
   if (!open_) return silent_.stop(voice);
   std::erase_if(pending_, [voice](const PendingVoice& p) { return p.voice == voice.value; });
+  if (is_streamed(voice)) {
+    Mix_HaltMusic();
+    streaming_voice_ = 0;
+    return;
+  }
   const int channel = channel_of(voice);
   if (channel < 0) return;
   Mix_HaltChannel(channel);
@@ -129,6 +172,11 @@ void SdlAudioBackend::set_volume(engine::VoiceId voice, float volume) {
   if (!open_) return silent_.set_volume(voice, volume);
   for (PendingVoice& p : pending_)
     if (p.voice == voice.value) p.volume = volume;
+  if (is_streamed(voice)) {
+    stream_volume_ = volume;
+    apply_stream_volume();
+    return;
+  }
   if (const int channel = channel_of(voice); channel >= 0) set_channel_volume(channel, volume);
 }
 
@@ -136,16 +184,18 @@ bool SdlAudioBackend::is_playing(engine::VoiceId voice) const {
   if (!open_) return silent_.is_playing(voice);
   if (voice && std::any_of(pending_.begin(), pending_.end(), [voice](const PendingVoice& p) { return p.voice == voice.value; }))
     return true;
+  if (is_streamed(voice)) return Mix_PlayingMusic() != 0;
   const int channel = channel_of(voice);
   return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
 void SdlAudioBackend::set_master_volume(float volume) {
   if (!open_) return silent_.set_master_volume(volume);
+  master_volume_ = std::clamp(volume, 0.0f, 1.0f);
+  apply_stream_volume();
 #if SDL_MIXER_VERSION_ATLEAST(2, 6, 0)
   Mix_MasterVolume(mixer_volume(volume));
 #else
-  master_volume_ = std::clamp(volume, 0.0f, 1.0f);
   for (int channel = 0; channel < kChannels; ++channel)
     set_channel_volume(channel, channel_volume_[static_cast<std::size_t>(channel)]);
 #endif
@@ -170,6 +220,7 @@ void SdlAudioBackend::advance(float real_delta_sec) {
     if (it->second) start_on_channel(it->second, p.volume, p.loop, p.voice);
     return true;
   });
+  if (streaming_voice_ != 0 && Mix_PlayingMusic() == 0) streaming_voice_ = 0;
   // A channel that finished is free for the next voice; forget whose it was.
   for (int channel = 0; channel < kChannels; ++channel)
     if (channel_voice_[static_cast<std::size_t>(channel)] != 0 && Mix_Playing(channel) == 0)

@@ -1,10 +1,14 @@
 #pragma once
 // SdlAudioBackend: the engine's sound device on SDL_mixer. Clips are decoded once per key (found
 // through Assets::resolve) and kept for the run; every voice gets a mixer channel of its own.
-// A long clip (music: a file of 256 KiB or more) is decoded on a worker thread rather than in the
-// frame that first plays it; its voice counts as playing at once and is heard from the advance()
-// after the decoding ends, a frame or two later (where threads cannot be made, and always in a build
-// without them, WW_NO_THREADS, the browser's, it is decoded there and then, as a short clip is).
+// A long clip (music: a file of 256 KiB or more) is streamed from its file by the mixer's music
+// player instead, so its samples are never all in memory; the player has one stream, so a long clip
+// started while another streams is decoded as a short one would be, on a worker thread rather than
+// in the frame that first plays it; such a voice counts as playing at once and is heard from the
+// advance() after the decoding ends (where threads cannot be made, and always in a build without
+// them, WW_NO_THREADS, the browser's, it is decoded there and then, as a short clip is).
+// The device is opened in mono: every sound the game ships is mono, and a stereo device would hold
+// each decoded clip twice over. SDL spreads the mono mix over the speakers.
 //
 // A machine without a sound device (Mix_OpenAudio fails, as in CI without SDL_AUDIODRIVER=dummy)
 // plays silently: one log line says so, and the voices are then kept by a headless backend, so the
@@ -20,6 +24,7 @@
 #include "engine/resources/assets.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace app::sdl {
 
@@ -32,7 +37,7 @@ class SdlAudioBackend : public engine::AudioBackend {
 
   bool has_device() const { return open_; }
   // Clips decoded so far, for the frame recorder.
-  int clips_decoded() const { return static_cast<int>(chunks_.size()); }
+  int clips_decoded() const;
 
   engine::VoiceId play(const engine::AudioClip& clip, float volume, bool loop) override;
   void stop(engine::VoiceId voice) override;
@@ -48,6 +53,10 @@ class SdlAudioBackend : public engine::AudioBackend {
   Mix_Chunk* decode(const std::string& file) const;
   int start_on_channel(Mix_Chunk* chunk, float volume, bool loop, std::uint32_t voice);
   int channel_of(engine::VoiceId voice) const;
+  // Streams `key` when it is a long clip and the music player is free; false leaves it to a channel.
+  bool start_streaming(const engine::AudioClip& clip, float volume, bool loop);
+  bool is_streamed(engine::VoiceId voice) const { return voice && voice.value == streaming_voice_; }
+  void apply_stream_volume();
 
   struct PendingVoice {
     std::uint32_t voice;
@@ -65,8 +74,11 @@ class SdlAudioBackend : public engine::AudioBackend {
   std::unordered_map<std::string, std::future<Mix_Chunk*>> decoding_;  // long clips on their way
   std::vector<PendingVoice> pending_;  // voices waiting for their clip
   std::uint32_t last_voice_ = 0;
+  std::unordered_map<std::string, Mix_Music*> streams_;  // long clips opened for streaming (null: cannot)
+  std::uint32_t streaming_voice_ = 0;  // the voice on the music player, 0 for none
+  float stream_volume_ = 1.0f;
   // SDL_mixer before 2.6 (the browser build's) has no master volume: it is multiplied into every
-  // channel's volume instead, so each channel's own is kept.
+  // channel's volume instead, so each channel's own is kept. No version applies it to the stream.
   void set_channel_volume(int channel, float volume);
   std::vector<float> channel_volume_ = std::vector<float>(kChannels, 1.0f);
   float master_volume_ = 1.0f;

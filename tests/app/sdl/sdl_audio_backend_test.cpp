@@ -104,39 +104,56 @@ TEST_F(SdlAudioBackendTest, ADecodedClipHoldsItsSamplesInTheDeviceFormatAndNoMor
   const engine::VoiceId voice = device.play(assets.audio_clip("Sounds/long.wav"), 1.0f, false);
   ASSERT_TRUE(voice);
   EXPECT_TRUE(device.is_playing(voice));
-  // Five seconds of 22,050 Hz mono become 44,100 Hz 16-bit stereo: 882,000 bytes. The converter
-  // works in a buffer several times that size, which must not stay with the clip.
-  const double device_bytes = 5.0 * 44100 * 2 * 2;
+  // Five seconds of 22,050 Hz mono become 44,100 Hz 16-bit mono: 441,000 bytes (a stereo device
+  // would hold twice that). The converter works in a buffer several times that size, which must not
+  // stay with the clip.
+  const double device_bytes = 5.0 * 44100 * 2;
   EXPECT_LT(static_cast<double>(heap_in_use() - before), device_bytes * 1.5);
 }
 
-TEST_F(SdlAudioBackendTest, MusicDecodesAwayFromTheFrameThatStartsItAndPlaysAsSoonAsItIsReady) {
+TEST_F(SdlAudioBackendTest, MusicStreamsFromItsFileAndALongClipBesideItDecodesAwayFromTheFrame) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   write_wav(root / "Sounds/music.wav", 12.0);  // 529 KB: a long clip
   engine::Assets assets(root, log);
   SdlAudioBackend device(assets, log);
   ASSERT_TRUE(device.has_device());
+  const std::size_t before = heap_in_use();
   const engine::VoiceId music = device.play(assets.audio_clip("Sounds/music.wav"), 0.5f, true);
+  ASSERT_TRUE(music);
+  EXPECT_TRUE(device.is_playing(music));
+  EXPECT_EQ(Mix_PlayingMusic(), 1) << "the first long voice is on the music player";
+  // Streamed: 12 s decoded whole would be over a megabyte at the device's rate.
+  EXPECT_LT(static_cast<double>(heap_in_use() - before), 256.0 * 1024);
+
+  // The player has one stream: more voices of a long clip are decoded on a worker, and the game
+  // sees them playing from the start, decoded or not; one it stops never starts.
   const engine::VoiceId again = device.play(assets.audio_clip("Sounds/music.wav"), 1.0f, false);
   const engine::VoiceId stopped = device.play(assets.audio_clip("Sounds/music.wav"), 1.0f, false);
-  ASSERT_TRUE(music);
   ASSERT_TRUE(again);
   EXPECT_NE(music, again);
-  // The game sees them playing from the start, decoded or not; one it stops never starts.
-  EXPECT_TRUE(device.is_playing(music));
+  EXPECT_TRUE(device.is_playing(again));
   device.stop(stopped);
   EXPECT_FALSE(device.is_playing(stopped));
-  // The frames go on; within a couple of seconds the clip is decoded and heard.
-  for (int frame = 0; frame < 240 && Mix_Playing(-1) < 2; ++frame) {
+  for (int frame = 0; frame < 240 && Mix_Playing(-1) < 1; ++frame) {
     device.advance(1.0f / 60);
     SDL_Delay(8);
   }
-  EXPECT_EQ(Mix_Playing(-1), 2) << "the two voices not stopped play on channels of their own";
+  EXPECT_EQ(Mix_Playing(-1), 1) << "the voice not stopped plays on a channel once decoded";
   EXPECT_TRUE(device.is_playing(music));
   EXPECT_TRUE(device.is_playing(again));
   EXPECT_FALSE(device.is_playing(stopped));
+
+  device.set_volume(music, 0.25f);
+  device.set_master_volume(0.5f);
+  EXPECT_EQ(Mix_VolumeMusic(-1), static_cast<int>(0.25f * 0.5f * MIX_MAX_VOLUME + 0.5f))
+      << "the master volume reaches the stream too";
   device.stop(music);
+  device.advance(1.0f / 60);
   EXPECT_FALSE(device.is_playing(music));
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  // Decoded once, the clip now plays from memory like a short one.
+  const engine::VoiceId next = device.play(assets.audio_clip("Sounds/music.wav"), 1.0f, false);
+  EXPECT_TRUE(device.is_playing(next));
   EXPECT_EQ(lines.count(engine::LogLevel::Warning), 0);
 }
 

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/heap_tuning.h"
 #include "app/options.h"
 #include "app/runner.h"
 #include "app/window_module.h"
@@ -35,6 +36,7 @@ const app::WindowModule* window_front_end() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  app::keep_big_blocks_out_of_the_heap();
   std::vector<std::string> args(argv + 1, argv + argc);
   auto parsed = app::parse_options(args);
   if (auto* error = std::get_if<app::OptionsError>(&parsed)) {

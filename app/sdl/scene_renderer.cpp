@@ -102,6 +102,7 @@ void SceneRenderer::draw(engine::GameObject& root, const engine::Camera& camera)
   batch_.set_clip(nullptr);
   visit(ctx, root, 1.0f, nullptr);
   batch_.flush();
+  textures_.end_frame();
 }
 
 void SceneRenderer::prepare(DrawContext& ctx, engine::GameObject& root) {
@@ -119,7 +120,8 @@ void SceneRenderer::gather(DrawContext& ctx, engine::GameObject& object, float a
     if (!c->enabled()) continue;
     if (auto* image = dynamic_cast<engine::Image*>(c)) {
       const engine::Sprite& sprite = image->active_sprite();
-      if (!sprite.valid || sprite.key.empty() || ctx.textures.has(sprite.key)) continue;
+      // A picture the scene holds, shown or not, is kept.
+      if (!sprite.valid || sprite.key.empty() || ctx.textures.keep(sprite.key)) continue;
       // Shown now: decoded before this frame is drawn; still invisible (fading in from nothing):
       // decoded in the background for the frames to come.
       const bool shown = alpha > 0 && image->color().a > 0;

@@ -22,17 +22,42 @@ TextureCache::TextureCache(SDL_Renderer& renderer, engine::Assets& assets, engin
 
 TextureCache::~TextureCache() {
   ahead_.clear();
-  for (auto& [key, texture] : textures_)
-    if (texture) SDL_DestroyTexture(texture);
+  for (auto& [key, entry] : textures_)
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
 bool TextureCache::has(std::string_view key) const { return textures_.find(key) != textures_.end(); }
 
+bool TextureCache::keep(std::string_view key) {
+  auto it = textures_.find(key);
+  if (it == textures_.end()) return false;
+  it->second.last_used = frame_;
+  return true;
+}
+
 SDL_Texture* TextureCache::get(std::string_view key) {
   if (key.empty()) return nullptr;
-  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-  prefetch({std::string(key)});
-  return textures_.find(key)->second;
+  auto it = textures_.find(key);
+  if (it == textures_.end()) {
+    prefetch({std::string(key)});
+    it = textures_.find(key);
+  }
+  it->second.last_used = frame_;
+  return it->second.texture;
+}
+
+void TextureCache::end_frame() {
+  ++frame_;
+  // A sweep a second is plenty: what it frees has waited ten.
+  constexpr std::uint64_t kSweepEvery = 60;
+  if (frame_ % kSweepEvery != 0) return;
+  std::erase_if(textures_, [this](const auto& item) {
+    const Entry& entry = item.second;
+    if (!entry.texture || frame_ - entry.last_used < kIdleFrames) return false;
+    SDL_DestroyTexture(entry.texture);
+    ++pictures_released_;
+    return true;
+  });
 }
 
 std::vector<std::pair<std::string, std::string>> TextureCache::unknown(const std::vector<std::string>& keys) const {
@@ -61,7 +86,7 @@ void TextureCache::store(std::string key, const std::string& file, SDL_Surface* 
     log_.warning("Renderer = cannot decode " + file + ": " + why);
   }
   if (!file.empty()) ++pictures_decoded_;
-  textures_.emplace(std::move(key), texture);
+  textures_.emplace(std::move(key), Entry{texture, frame_});
 }
 
 void TextureCache::decode_ahead(const std::vector<std::string>& keys) {

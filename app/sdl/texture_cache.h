@@ -12,6 +12,11 @@
 // from nothing) starts them with decode_ahead(); prefetch() and get() then take them from there,
 // waiting if need be. Only the last two such batches are kept: an older guess is dropped. Only the owning thread touches the
 // renderer.
+//
+// A texture no frame has used for kIdleFrames frames (about ten seconds: the home screen's pictures
+// while a level is played, a dialog's once it is closed) is released, and decoded again if it is
+// wanted again; a frame uses what it fetches with get() and what it marks with keep(). Misses stay
+// remembered, so a broken file is still logged once.
 // The cache must die before the renderer it was made with.
 #include <cstdint>
 #include <memory>
@@ -42,6 +47,11 @@ class TextureCache {
   SDL_Texture* get(std::string_view key);
   // Whether `key` has been looked up (with or without a texture).
   bool has(std::string_view key) const;
+  // Marks `key`'s texture as used by this frame, as get() does; false when it is not looked up yet.
+  bool keep(std::string_view key);
+  // Ends a frame: textures unused for kIdleFrames frames are released.
+  void end_frame();
+  static constexpr std::uint64_t kIdleFrames = 600;
   // Looks up every key not looked up yet, decoding their files in parallel; get() then finds them.
   void prefetch(const std::vector<std::string>& keys);
   // Starts decoding the files of `keys` in the background and returns at once.
@@ -50,6 +60,7 @@ class TextureCache {
   // What decoding has cost so far, for the frame recorder: pictures decoded and the time it took
   // (the wall time of the frames' decoding, so side-by-side decodes count once).
   int pictures_decoded() const { return pictures_decoded_; }
+  int pictures_released() const { return pictures_released_; }
   double decoding_ms() const { return decoding_ms_; }
 
  private:
@@ -65,7 +76,12 @@ class TextureCache {
   std::vector<std::pair<std::string, std::string>> unknown(const std::vector<std::string>& keys) const;
   void store(std::string key, const std::string& file, SDL_Surface* surface, const std::string& error);
 
-  std::unordered_map<std::string, SDL_Texture*, Hash, std::equal_to<>> textures_;
+  struct Entry {
+    SDL_Texture* texture = nullptr;  // null: the key has no picture
+    std::uint64_t last_used = 0;     // the frame that last used it
+  };
+  std::unordered_map<std::string, Entry, Hash, std::equal_to<>> textures_;
+  std::uint64_t frame_ = 0;
   std::vector<std::uint32_t> formats_;  // the renderer's texture formats
   // Pictures decoding ahead of their first draw, in batches begun by decode_ahead().
   struct Ahead {
@@ -77,6 +93,7 @@ class TextureCache {
   std::pair<Ahead*, std::size_t> find_ahead(const std::string& key);
   std::vector<Ahead> ahead_;
   int pictures_decoded_ = 0;
+  int pictures_released_ = 0;
   double decoding_ms_ = 0;
 };
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -106,6 +108,40 @@ TEST_F(SceneRendererTest, CanvasGroupsMultiplyTheAlphaDownTheTreeAndInactiveObje
   const Uint32 grey = at(50, 50) & 0xFF;
   EXPECT_NEAR(static_cast<int>(grey), 64, 3) << "white at a quarter over black";
   EXPECT_EQ(at(80, 20), at(20, 80)) << "the inactive red box left no mark";
+}
+
+TEST_F(SceneRendererTest, PicturesTheSceneHoldsShownOrNotAreKeptAndThoseItDroppedAreReleased) {
+  const auto dir = std::filesystem::temp_directory_path() / ("ww_kept_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::vector<std::string> keys;
+  for (const char* name : {"shown", "fading_in", "dropped"}) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0xFFFFFFFF);
+    const std::string key = std::string("ww_kept_") + std::to_string(::getpid()) + "/" + name + ".png";
+    IMG_SavePNG(s, (std::filesystem::temp_directory_path() / key).c_str());
+    SDL_FreeSurface(s);
+    keys.push_back(key);
+  }
+  // Assets list their folders once: made again now the pictures are there.
+  scene.reset();
+  textures.reset();
+  assets = std::make_unique<engine::Assets>(std::filesystem::temp_directory_path(), log);
+  textures = std::make_unique<TextureCache>(*renderer, *assets, log);
+  scene = std::make_unique<SceneRenderer>(*renderer, *textures, *fonts);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    engine::Image& image = box(root(), keys[i].c_str(), {0, 0}, {2, 2}, engine::Color::hex(0xFFFFFF));
+    image.set_sprite(assets->sprite(keys[i]));
+    if (i == 1) image.set_alpha(0);  // invisible for now: decoded ahead, never drawn
+  }
+  draw();
+  for (const std::string& key : keys) EXPECT_TRUE(textures->has(key)) << key;
+  root().child(2).set_active(false);  // gone from the screen
+  for (std::uint64_t frame = 0; frame < TextureCache::kIdleFrames + 60; ++frame) draw();
+  EXPECT_TRUE(textures->has(keys[0]));
+  EXPECT_TRUE(textures->has(keys[1])) << "a picture still fading in is kept though never drawn";
+  EXPECT_FALSE(textures->has(keys[2]));
+  EXPECT_EQ(textures->pictures_released(), 1);
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(SceneRendererTest, AScrollViewShowsItsContentOnlyInsideItsViewport) {

@@ -146,5 +146,29 @@ TEST_F(TextureCacheTest, GuessesNobodyDrawsAreDroppedAndDoNotStandInTheWayOfLate
   EXPECT_EQ(cache_->pictures_decoded(), static_cast<int>(std::size(kPictures)));
 }
 
+TEST_F(TextureCacheTest, APictureNoFrameUsesForAWhileIsReleasedAndComesBackTheSameWhenWanted) {
+  const Picture& coin = kPictures[2];
+  const Picture& light = kPictures[1];
+  expect_picture(cache_->get(coin.key), coin);
+  expect_picture(cache_->get(light.key), light);
+  EXPECT_EQ(cache_->get("Nowhere.png"), nullptr);
+  // Frames go by using the light only, one by get(), one by keep(), and so on.
+  for (std::uint64_t frame = 0; frame < TextureCache::kIdleFrames + 60; ++frame) {
+    if (frame % 2) cache_->get(light.key);
+    else EXPECT_TRUE(cache_->keep(light.key));
+    cache_->end_frame();
+  }
+  EXPECT_FALSE(cache_->has(coin.key)) << "unused for the idle time: released";
+  EXPECT_FALSE(cache_->keep(coin.key));
+  EXPECT_TRUE(cache_->has(light.key));
+  EXPECT_TRUE(cache_->has("Nowhere.png")) << "a miss stays remembered";
+  EXPECT_EQ(cache_->pictures_released(), 1);
+  EXPECT_EQ(cache_->pictures_decoded(), 2);
+
+  expect_picture(cache_->get(coin.key), coin);
+  EXPECT_EQ(cache_->pictures_decoded(), 3) << "decoded again when wanted again";
+  EXPECT_EQ(lines_.count(engine::LogLevel::Warning), 0);
+}
+
 }  // namespace
 }  // namespace app::sdl

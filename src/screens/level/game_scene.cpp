@@ -90,6 +90,7 @@ void GameScene::Build(std::string_view lvid) {
   if (!record) return;
   CurrentGameData = *record;
   const GameData& data = *CurrentGameData;
+  AnswersInPlay.assign(data.Answers.begin(), data.Answers.end());
   // A build on a board that is still up (a level started again from the panel) replaces it.
   GameRecovery.raise();
 

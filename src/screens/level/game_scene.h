@@ -68,6 +68,10 @@ class GameScene : public SceneCtrl, public LevelInPlay {
   // A level is in play: set by a successful build, cleared when the level is won.
   static inline bool Bo_Playing = false;
   static inline std::optional<GameData> CurrentGameData;
+  // Its answers, each a view into the level data, for judging a word: a board's few words side by
+  // side, compared length first (a search of the answers field stops at every word sharing the
+  // first letter, and a board's words mostly do). Set with CurrentGameData.
+  static inline std::vector<std::string_view> AnswersInPlay;
   // Unfound rows, in the order they were made (down the first column, then the second, ...).
   static inline std::vector<engine::Handle<EmptyAnswer>> List_EmptyAnswer;
   // The first wheel letter of each kind; filled by builds only while the guide is active.

@@ -60,7 +60,7 @@ bool IsFoundExtraWord(std::string_view word) { return PlayerPrefs::GetInt(ExtraK
 }  // namespace
 
 bool GameScene::IsAnswer(std::string_view word) const {
-  return CurrentGameData && CurrentGameData->Answers.contains(word);
+  return CurrentGameData && std::find(AnswersInPlay.begin(), AnswersInPlay.end(), word) != AnswersInPlay.end();
 }
 
 EmptyAnswer* GameScene::FirstUnfoundRow(std::string_view word) const {

@@ -48,7 +48,7 @@ SDL_Texture* TextureCache::get(std::string_view key) {
 
 void TextureCache::end_frame() {
   ++frame_;
-  // A sweep a second is plenty: what it frees has waited ten.
+  // A sweep a second is plenty: what it frees has waited two.
   constexpr std::uint64_t kSweepEvery = 60;
   if (frame_ % kSweepEvery != 0) return;
   std::erase_if(textures_, [this](const auto& item) {

@@ -13,10 +13,11 @@
 // waiting if need be. Only the last two such batches are kept: an older guess is dropped. Only the owning thread touches the
 // renderer.
 //
-// A texture no frame has used for kIdleFrames frames (about ten seconds: the home screen's pictures
-// while a level is played, a dialog's once it is closed) is released, and decoded again if it is
-// wanted again; a frame uses what it fetches with get() and what it marks with keep(). Misses stay
-// remembered, so a broken file is still logged once.
+// A texture no frame has used for kIdleFrames frames (about two seconds: the home screen's pictures
+// once a level is up, a dialog's once it is closed, an old theme's) is released, and decoded again
+// if it is wanted again, a few milliseconds on the decoding threads; a frame uses what it fetches
+// with get() and what it marks with keep() (a picture of the scene, shown or still fading in).
+// Misses stay remembered, so a broken file is still logged once.
 // The cache must die before the renderer it was made with.
 #include <cstdint>
 #include <memory>
@@ -51,7 +52,7 @@ class TextureCache {
   bool keep(std::string_view key);
   // Ends a frame: textures unused for kIdleFrames frames are released.
   void end_frame();
-  static constexpr std::uint64_t kIdleFrames = 600;
+  static constexpr std::uint64_t kIdleFrames = 120;
   // Looks up every key not looked up yet, decoding their files in parallel; get() then finds them.
   void prefetch(const std::vector<std::string>& keys);
   // Starts decoding the files of `keys` in the background and returns at once.

@@ -7,7 +7,7 @@
 #   bench/compare/side_by_side.sh --rounds 9 --filter BM_Build --old OLD --new NEW bench_level
 #   bench/compare/side_by_side.sh --min-time 0.1 --old OLD --new NEW bench_level   # quicker rounds
 #
-# A binary is looked up by name in the --old folder and anywhere below the --new folder. Each round
+# A binary is looked up by name anywhere below each of the --old and --new folders. Each round
 # runs every benchmark of a binary once (Google Benchmark picks the iterations); the median is
 # over the rounds. Not part of the test run: it takes minutes.
 set -euo pipefail

@@ -26,8 +26,8 @@ AllocationCount AllocationsSoFar() {
 
 }  // namespace wordwheel::bench
 
-// Only the plain forms are replaced: the aligned ones are not used by the game, and the sized and
-// array deletes fall back to these by the standard's rules.
+// The unaligned forms are replaced: the aligned ones are not used by the game, and the nothrow
+// news call these by the standard's rules.
 void* operator new(std::size_t bytes) { return wordwheel::bench::Allocate(bytes); }
 void* operator new[](std::size_t bytes) { return wordwheel::bench::Allocate(bytes); }
 void operator delete(void* p) noexcept { std::free(p); }

@@ -20,8 +20,9 @@
 // file is told from a listing of its folder in each root, taken at the first search of that
 // folder and kept (packaged folders do not change while the game runs; a start asks for a few
 // hundred files in a few dozen folders): files added to a folder after its first search are not
-// found, a file removed since is named as missing when it cannot be opened. Text is read afresh on
-// every call (it is read once at start anyway). The Log must outlive the Assets. One thread.
+// found, a picture or sound removed since is named as missing when it cannot be opened, and a text
+// removed since fails to read. Text is read afresh on every call, from the file the listing names
+// (it is read once at start anyway). The Log must outlive the Assets. One thread.
 #include <filesystem>
 #include <functional>
 #include <optional>

@@ -32,6 +32,7 @@ struct Check {
   std::vector<std::unique_ptr<Case>> cases;
   double started_ms = 0;
   bool reported = false;
+  int early_failures = 0;  // found while the cases were being set up
 };
 
 Check* check = nullptr;
@@ -58,7 +59,7 @@ void on_frame() {
   if ((!all_done && !timed_out) || age_ms < 1500 || check->reported) return;
   check->reported = true;
   check->http.poll();  // a second poll must not deliver anything again
-  int failed = 0;
+  int failed = check->early_failures;
   for (const auto& c : check->cases) {
     std::string why;
     if (!c->ticket.done())
@@ -118,6 +119,7 @@ int main() {
         return expect(r.error.find("bad method") != std::string::npos, "error '" + r.error + "'");
       });
   if (check->cases.back()->ticket.done()) {
+    ++check->early_failures;
     std::printf("fetch check: FAILED a refused request is done inside request(), before any poll\n");
   }
   add("a server nobody answers fails with the browser's reason", {"GET", "http://127.0.0.1:9/"},

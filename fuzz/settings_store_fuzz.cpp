@@ -11,8 +11,8 @@
 // `settings dump` sees it (read-only, the way the dump reads a store).
 //
 // Cost: a run is two SQLite opens of a file in /dev/shm, about 2 ms of CPU in the RelWithDebInfo
-// fuzz build (bench/fuzz/run_cost.sh; 4.6 ms before the changes below). The checkpoint thread never starts here (the log never grows to a checkpoint's
-// worth), the folder is made once, and the rows are written into an in-memory database and saved
+// fuzz build (bench/fuzz/run_cost.sh). The checkpoint thread never starts here (the log never
+// grows to a checkpoint's worth), the folder is made once, and the rows are written into an in-memory database and saved
 // in one go.
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>

@@ -1,5 +1,5 @@
 // Stored settings: what the game pays for reads, for the once-a-frame commit, and at start-up.
-// The stores of 100,000 and 1,000,000 keys are made at the start of the run (and removed at its
+// The stores of 100,000 and 1,000,000 keys are made when first used (and removed at the run's
 // end); the store holding the shipped dictionary is what every returning player opens.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -28,6 +28,11 @@ constexpr int kStoreSize = 100'000;
 
 std::string key_of(int i) { return "Extra" + std::to_string(i); }
 
+std::filesystem::path make_scratch_folder(const char* name) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
+  return ::mkdtemp(pattern.data());
+}
+
 // A scratch folder holding one settings file of kStoreSize keys, made once for the whole run.
 class BigStore {
  public:
@@ -45,8 +50,7 @@ class BigStore {
 
  private:
   BigStore() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ww-settings-bench-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
+    folder_ = make_scratch_folder("ww-settings-bench");
     file_ = folder_ / "settings.db";
     SettingsOpenResult opened = Settings::open(file_, clock_, log_);
     for (int i = 0; i < kStoreSize; ++i) opened.settings->set_int(key_of(i), i % 2);
@@ -210,15 +214,11 @@ BENCHMARK(BM_FullDisk2400FramesOfDictionaryCopy)
 constexpr const char* kStartReads[] = {"Gold", "CurrentLevel", "MusicOn", "SoundOn", "NewDay", "NeedCheck",
                                        "ExtraWordsCount", "ExtraWordsCollect", "DailyDone", "Extra1234"};
 
-std::filesystem::path make_scratch_folder(const char* name) {
-  std::string pattern = (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
-  return ::mkdtemp(pattern.data());
-}
 
 // A settings file written through the game's own store, made once per run and kept for it.
 class GeneratedStore {
  public:
-  // `keys` are written with `value_of(i)`, ten thousand to a commit, as a long copy would.
+  // `keys` are written with `i % 2`, ten thousand to a commit, as a long copy would.
   GeneratedStore(const char* name, const std::vector<std::string>& keys)
       : folder_(make_scratch_folder(name)), file_(folder_ / "settings.db") {
     SettingsOpenResult opened = Settings::open(file_, clock_, log_);
@@ -266,9 +266,12 @@ std::vector<std::string> dictionary_keys() {
 }
 
 GeneratedStore& store_of(int keys) {
-  static GeneratedStore hundred_thousand("ww-settings-100k", numbered_keys(100'000));
+  if (keys == 100'000) {
+    static GeneratedStore hundred_thousand("ww-settings-100k", numbered_keys(100'000));
+    return hundred_thousand;
+  }
   static GeneratedStore million("ww-settings-1m", numbered_keys(1'000'000));
-  return keys == 100'000 ? hundred_thousand : million;
+  return million;
 }
 
 GeneratedStore& dictionary_store() {

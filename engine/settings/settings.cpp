@@ -59,7 +59,7 @@ const SettingValue* Settings::stored(std::string_view key) const {
   SettingsLookup found = backend_->find(key);
   // The lookup found the store damaged and a fresh one in its place: the cache described the old
   // one, and the answer comes from the new one.
-  if (backend_->take_replaced()) requeue_replaced_cache();
+  requeue_if_replaced();
   // A failed read is not remembered: the next read asks again.
   if (found.failed) return nullptr;
   const auto it = cache_.emplace(std::string(key), std::move(found.value)).first;
@@ -67,10 +67,7 @@ const SettingValue* Settings::stored(std::string_view key) const {
 }
 
 void Settings::requeue_if_replaced() const {
-  if (backend_->take_replaced()) requeue_replaced_cache();
-}
-
-void Settings::requeue_replaced_cache() const {
+  if (!backend_->take_replaced()) return;
   for (auto& [key, value] : cache_) pending_.try_emplace(key, std::move(value));
   cache_.clear();
 }

@@ -2,8 +2,9 @@
 // Stored settings: the game's typed key-value store (what an engine calls its preferences).
 //
 // Reads ask the store only for a key not seen yet (one lookup in the file's index, a few
-// microseconds) and remember the answer, present or absent, for up to kMaxCachedKeys keys;
-// opening therefore costs the same whatever the store holds. Writes change memory at once, ask
+// microseconds) and remember the answer, present or absent, for up to kMaxCachedKeys keys; so
+// an open after a clean close costs the same whatever the store holds (see
+// sqlite_settings_backend.h for the opens that check the whole file). Writes change memory at once, ask
 // the store nothing, and wait in a buffer until commit(), which stores them in one transaction;
 // the app commits once a frame (the world's Commit stage, see attach_to) and the destructor
 // commits whatever is left at quit. A write of the value a key already holds is dropped once the
@@ -127,7 +128,6 @@ class Settings {
   const SettingValue* stored(std::string_view key) const;
   // After the backend replaced a damaged store: what the game was shown is written again.
   void requeue_if_replaced() const;
-  void requeue_replaced_cache() const;
   // Keeps the cache from growing with every key a long run touches.
   void trim_cache();
 

@@ -53,7 +53,8 @@ class SettingsBackend {
 
   // The reads since the last commit are over: a backend that kept a read open for them (a
   // snapshot of the file) lets it go, so that other connections see the file move on. The Settings
-  // calls it with every commit, whether or not anything was pending.
+  // calls it when a commit has nothing to store and on the frames it skips; a commit that stores a
+  // batch ends the reads itself.
   virtual void end_reads() {}
 
   // Stores one batch in a single transaction: with `wipe_first`, every stored key is deleted

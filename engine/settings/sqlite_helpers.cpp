@@ -7,6 +7,8 @@
 
 namespace engine::sqlite {
 
+namespace {
+
 // True when SQLite cannot get memory for a small database of its own either.
 bool memory_is_short() {
   sqlite3* probe = nullptr;
@@ -16,6 +18,8 @@ bool memory_is_short() {
   sqlite3_close(probe);
   return !works;
 }
+
+}  // namespace
 
 bool is_damage(sqlite3* db, int rc) {
   const int primary = rc & 0xff;

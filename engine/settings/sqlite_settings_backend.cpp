@@ -4,12 +4,9 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <cstring>
 #include <exception>
-#include <fstream>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -148,7 +145,7 @@ Attempt try_open(const std::filesystem::path& path, bool check_whole_file) {
   // about 57 to 111 ms of CPU time for a store of 100,000 keys.
   //
   // A file that a clean close left as checked skips it: the check is linear in the file's size
-  // (about half a second for a million keys), and reads on demand still catch a row out of step
+  // (see clean_close_mark.h for what it costs), and reads on demand still catch a row out of step
   // with its index (see kFind).
   std::string check, second_check;
   if (!check_whole_file) check = "ok";
@@ -509,7 +506,10 @@ void SqliteSettingsBackend::replace_damaged_store(const std::string& reason) {
   if (aside.empty()) {
     // Left in place, it still takes writes; the next start checks it in full.
     Attempt again = try_open(path_, false);
-    if (again.verdict == Verdict::Ok) connection_ = std::move(again.connection);
+    if (again.verdict == Verdict::Ok) {
+      connection_ = std::move(again.connection);
+      start_checkpointer(*connection_, path_);
+    }
     log_.error(damaged + " and could not be moved aside (" + move_error + "); still using it");
     return;
   }

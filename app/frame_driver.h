@@ -19,7 +19,8 @@ class FrameDriver {
   virtual int exit_code() const = 0;
 };
 
-// The driver the options ask for (the --autoplay bot), or null when a person plays.
+// The driver the options ask for (the --autoplay bot, or the --quit-at-gate watch), or null when a
+// person plays.
 std::unique_ptr<FrameDriver> make_frame_driver(const AppOptions& options, SceneServices& services);
 
 }  // namespace app

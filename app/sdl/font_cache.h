@@ -103,7 +103,6 @@ class FontCache : public engine::TextMeasurer {
   engine::Log& log_;
   std::map<std::string, std::string, std::less<>> files_;  // font key -> file
   std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces_;
-  std::vector<TTF_Font*> opened_;
   int faces_opened_ = 0;
 };
 

@@ -81,15 +81,17 @@ void copy_rect(DrawContext& ctx, SDL_Texture* texture, const ScreenMapping& map,
 
 void draw_image(DrawContext& ctx, const engine::Image& image, float alpha, bool pressed) {
   if (image.type() == engine::ImageType::Filled && image.fill_amount() <= 0) return;
+  engine::Color tint = image.color();
+  if (pressed) tint = {tint.r * kPressedShade, tint.g * kPressedShade, tint.b * kPressedShade, tint.a};
+  const SDL_Color color = to_sdl_color(tint, alpha);
+  // Nothing shows: its picture is not fetched either (one fading in from nothing is on its way
+  // from the decoding threads, and fetching it would wait for it).
+  if (color.a == 0) return;
   const engine::Sprite& sprite = image.active_sprite();
   SDL_Texture* texture = sprite.valid ? ctx.textures.get(sprite.key) : nullptr;
   // No picture at all draws the plain colour rectangle; a named picture that is missing or cannot
   // be decoded shows nothing, rather than a box where art should be.
   if ((sprite.valid && !texture) || (!sprite.valid && !sprite.key.empty())) return;
-  engine::Color tint = image.color();
-  if (pressed) tint = {tint.r * kPressedShade, tint.g * kPressedShade, tint.b * kPressedShade, tint.a};
-  const SDL_Color color = to_sdl_color(tint, alpha);
-  if (color.a == 0) return;
   const ScreenMapping map = ScreenMapping::of(image.game_object().transform(), ctx.camera);
   const bool radial =
       image.type() == engine::ImageType::Filled && image.fill_method() == engine::FillMethod::Radial360;

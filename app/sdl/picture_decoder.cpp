@@ -35,12 +35,12 @@ std::vector<std::uint32_t> PictureDecoder::formats_of(SDL_Renderer& renderer) {
   return {info.texture_formats, info.texture_formats + info.num_texture_formats};
 }
 
-PictureDecoder::PictureDecoder(std::vector<std::string> files, std::vector<std::uint32_t> texture_formats)
+PictureDecoder::PictureDecoder(std::vector<std::string> files, std::vector<std::uint32_t> texture_formats,
+                               Start start)
     : formats_(std::move(texture_formats)) {
-  jobs_.reserve(files.size());
   jobs_.resize(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) jobs_[i].file = std::move(files[i]);
-  if (jobs_.size() < 2) return;  // one file is decoded by the thread that takes it
+  if (jobs_.empty() || (jobs_.size() < 2 && start == Start::WhenTaken)) return;
 #ifdef WW_NO_THREADS
   // A build without threads (the browser's): making one would abort, not throw. take() decodes
   // each file on the asking thread and never waits.

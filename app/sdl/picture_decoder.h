@@ -27,16 +27,17 @@ namespace app::sdl {
 
 class PictureDecoder {
  public:
-  // `texture_formats`: the renderer's (formats_of); empty leaves every picture as decoded.
-  PictureDecoder(std::vector<std::string> files, std::vector<std::uint32_t> texture_formats);
+  // `texture_formats`: the renderer's (formats_of); empty leaves every picture as decoded. A batch
+  // of one file is decoded by the thread that takes it, unless it starts Ahead (nobody waits yet).
+  enum class Start { WhenTaken, Ahead };
+  PictureDecoder(std::vector<std::string> files, std::vector<std::uint32_t> texture_formats,
+                 Start start = Start::WhenTaken);
   ~PictureDecoder();
   PictureDecoder(const PictureDecoder&) = delete;
   PictureDecoder& operator=(const PictureDecoder&) = delete;
 
   static std::vector<std::uint32_t> formats_of(SDL_Renderer& renderer);
 
-  std::size_t size() const { return jobs_.size(); }
-  const std::string& file(std::size_t i) const { return jobs_[i].file; }
   // The decoded picture of file `i` (null when it could not be decoded: see error()), once; the
   // caller owns it.
   SDL_Surface* take(std::size_t i);

@@ -26,8 +26,10 @@ int mixer_volume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f
 }  // namespace
 
 int SdlAudioBackend::clips_decoded() const {
-  const auto streamed = std::count_if(streams_.begin(), streams_.end(), [](const auto& s) { return s.second != nullptr; });
-  return static_cast<int>(chunks_.size()) + static_cast<int>(streamed);
+  // Keys with nothing to play (a missing or broken file) are remembered too, and not counted.
+  auto held = [](const auto& entry) { return entry.second != nullptr; };
+  return static_cast<int>(std::count_if(chunks_.begin(), chunks_.end(), held) +
+                          std::count_if(streams_.begin(), streams_.end(), held));
 }
 
 void SdlAudioBackend::set_channel_volume(int channel, float volume) {
@@ -52,7 +54,7 @@ SdlAudioBackend::SdlAudioBackend(engine::Assets& assets, engine::Log& log) : ass
 SdlAudioBackend::~SdlAudioBackend() {
   if (!open_) return;
   for (auto& [key, decoding] : decoding_)
-    if (Mix_Chunk* chunk = decoding.get()) Mix_FreeChunk(chunk);
+    if (Mix_Chunk* chunk = decoding.get().chunk) Mix_FreeChunk(chunk);
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   for (auto& [key, chunk] : chunks_)
@@ -63,13 +65,15 @@ SdlAudioBackend::~SdlAudioBackend() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudioBackend::decode(const std::string& file) const {
+SdlAudioBackend::Decoded SdlAudioBackend::decode(const std::string& file) const {
   Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  // SDL keeps its error text per thread: read here, on the thread that decoded.
+  if (!chunk) return {nullptr, "cannot decode " + file + ": " + Mix_GetError()};
   // The mixer converts a clip to the device's format in a buffer sized for the worst case (four
   // times the samples for a mono 22,050 Hz clip) and keeps all of it; the clip needs its samples.
-  if (chunk && chunk->allocated && chunk->alen > 0)
+  if (chunk->allocated && chunk->alen > 0)
     if (void* exact = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(exact);
-  return chunk;
+  return {chunk, {}};
 }
 
 Mix_Chunk* SdlAudioBackend::chunk_or_pending(const std::string& key, bool& pending) {
@@ -95,8 +99,9 @@ Mix_Chunk* SdlAudioBackend::chunk_or_pending(const std::string& key, bool& pendi
 #endif
     // A build without threads (the browser's, where making one would abort) decodes every clip
     // here, in the frame that asks for it.
-    chunk = decode(file);
-    if (!chunk) log_.warning("Audio = cannot decode " + file + ": " + Mix_GetError());
+    Decoded decoded = decode(file);
+    chunk = decoded.chunk;
+    if (!chunk) log_.warning("Audio = " + decoded.failure);
   }
   chunks_.emplace(key, chunk);
   return chunk;
@@ -209,9 +214,9 @@ void SdlAudioBackend::advance(float real_delta_sec) {
       ++it;
       continue;
     }
-    Mix_Chunk* chunk = it->second.get();
-    if (!chunk) log_.warning("Audio = cannot decode " + it->first + ": " + Mix_GetError());
-    chunks_.emplace(it->first, chunk);
+    Decoded decoded = it->second.get();
+    if (!decoded.chunk) log_.warning("Audio = " + decoded.failure);
+    chunks_.emplace(it->first, decoded.chunk);
     it = decoding_.erase(it);
   }
   std::erase_if(pending_, [this](const PendingVoice& p) {

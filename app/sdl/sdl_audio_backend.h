@@ -50,7 +50,11 @@ class SdlAudioBackend : public engine::AudioBackend {
   static constexpr int kChannels = 32;
   // Null with `pending` set when the clip is a long one still decoding (started here if need be).
   Mix_Chunk* chunk_or_pending(const std::string& key, bool& pending);
-  Mix_Chunk* decode(const std::string& file) const;
+  struct Decoded {
+    Mix_Chunk* chunk = nullptr;
+    std::string failure;  // why there is no chunk, naming the file
+  };
+  Decoded decode(const std::string& file) const;
   int start_on_channel(Mix_Chunk* chunk, float volume, bool loop, std::uint32_t voice);
   int channel_of(engine::VoiceId voice) const;
   // Streams `key` when it is a long clip and the music player is free; false leaves it to a channel.
@@ -71,7 +75,7 @@ class SdlAudioBackend : public engine::AudioBackend {
   engine::HeadlessAudioBackend silent_{engine::HeadlessAudioBackend::StartedKeys::Counted};
   std::unordered_map<std::string, Mix_Chunk*> chunks_;
   std::vector<std::uint32_t> channel_voice_;  // the voice each channel plays, 0 for none
-  std::unordered_map<std::string, std::future<Mix_Chunk*>> decoding_;  // long clips on their way
+  std::unordered_map<std::string, std::future<Decoded>> decoding_;  // long clips on their way
   std::vector<PendingVoice> pending_;  // voices waiting for their clip
   std::uint32_t last_voice_ = 0;
   std::unordered_map<std::string, Mix_Music*> streams_;  // long clips opened for streaming (null: cannot)

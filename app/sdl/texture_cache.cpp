@@ -1,7 +1,6 @@
 #include "app/sdl/texture_cache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -106,7 +105,7 @@ void TextureCache::decode_ahead(const std::vector<std::string>& keys) {
   }
   if (files.empty()) return;
   batch.taken.assign(files.size(), false);
-  batch.decoder = std::make_unique<PictureDecoder>(std::move(files), formats_);
+  batch.decoder = std::make_unique<PictureDecoder>(std::move(files), formats_, PictureDecoder::Start::Ahead);
   ahead_.push_back(std::move(batch));
   // A guess nobody drew is not kept for ever: the oldest is dropped (after its threads end).
   if (ahead_.size() > kMostAheadBatches) ahead_.erase(ahead_.begin());

@@ -1,7 +1,7 @@
 #pragma once
 // TextureCache: the renderer's textures of the game's pictures, by sprite key.
 //
-// A key is looked up once: its file is found through Assets::resolve and decoded by SDL_image;
+// A key is looked up once (until its texture is released, below): its file is found through Assets::resolve and decoded by SDL_image;
 // a miss (no file, a file SDL cannot read) is remembered as no texture and logged once. Textures
 // are filtered linearly (scaled and rotated pictures stay smooth) and alpha-blended.
 //

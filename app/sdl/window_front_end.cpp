@@ -192,15 +192,21 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
   // Frames per second count from the first frame on: it alone loads the pictures and fonts it shows.
   auto after_first_frame = Clock::now();
   FramePacer pacer;
-  // WW_FRAME_REPORT=N logs the N longest frames at quit, with what happened in each.
-  FrameRecorder recorder(frames_to_report(std::getenv("WW_FRAME_REPORT")));
+  // WW_FRAME_REPORT=N logs the N longest frames at quit, with what happened in each; unset, frames
+  // note nothing.
+  const std::size_t frames_reported = frames_to_report(std::getenv("WW_FRAME_REPORT"));
+  const bool recording = frames_reported > 0;
+  FrameRecorder recorder(frames_reported);
   auto log_notes = std::make_shared<FrameLogNotes>();
-  log.add_sink<FrameLogSink>(log_notes);
+  if (recording) log.add_sink<FrameLogSink>(log_notes);
   // One drawn frame; false once the run ends.
   auto frame = [&]() -> bool {
     const auto frame_started = Clock::now();
-    const FrameWork work_before = FrameWork::of(textures, fonts, audio);
-    *log_notes = {};
+    FrameWork work_before{};
+    if (recording) {
+      work_before = FrameWork::of(textures, fonts, audio);
+      *log_notes = {};
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) {
@@ -245,8 +251,9 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
     SDL_RenderPresent(window.renderer());
     const double present_ms = ms_since(present_started);
     stats.add(work_ms, present_ms);
-    recorder.add({stats.count(), ms_since(started) / 1000.0 - present_ms / 1000.0, step_ms, work_ms - step_ms,
-                  present_ms, describe_frame(stats.count(), work_before, FrameWork::of(textures, fonts, audio), *log_notes)});
+    if (recording)
+      recorder.add({stats.count(), ms_since(started) / 1000.0 - present_ms / 1000.0, step_ms, work_ms - step_ms,
+                    present_ms, describe_frame(stats.count(), work_before, FrameWork::of(textures, fonts, audio), *log_notes)});
     if (first_frame_ms < 0) {
       first_frame_ms = ms_since(started);
       after_first_frame = Clock::now();

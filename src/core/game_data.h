@@ -4,7 +4,7 @@
 //
 // A record is a view: its id, letters and answers point into the text the loader keeps for the
 // whole run, so copying one (GameScene::CurrentGameData) copies a few pointers. A record, or a
-// copy of it, stays valid until DataManager::Clear (which only tests and benchmarks call).
+// copy of it, stays valid until DataManager::Clear (tests, benchmarks, and GameHost as a game ends).
 #include <cstdint>
 #include <string_view>
 

@@ -114,7 +114,7 @@ TEST_F(SceneRendererTest, PicturesTheSceneHoldsShownOrNotAreKeptAndThoseItDroppe
   const auto dir = std::filesystem::temp_directory_path() / ("ww_kept_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::vector<std::string> keys;
-  for (const char* name : {"shown", "fading_in", "dropped"}) {
+  for (const char* name : {"shown", "hidden", "dropped", "fading_in"}) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(s, nullptr, 0xFFFFFFFF);
     const std::string key = std::string("ww_kept_") + std::to_string(::getpid()) + "/" + name + ".png";
@@ -128,19 +128,27 @@ TEST_F(SceneRendererTest, PicturesTheSceneHoldsShownOrNotAreKeptAndThoseItDroppe
   assets = std::make_unique<engine::Assets>(std::filesystem::temp_directory_path(), log);
   textures = std::make_unique<TextureCache>(*renderer, *assets, log);
   scene = std::make_unique<SceneRenderer>(*renderer, *textures, *fonts);
+  std::vector<engine::Image*> images;
   for (std::size_t i = 0; i < keys.size(); ++i) {
     engine::Image& image = box(root(), keys[i].c_str(), {0, 0}, {2, 2}, engine::Color::hex(0xFFFFFF));
     image.set_sprite(assets->sprite(keys[i]));
-    if (i == 1) image.set_alpha(0);  // invisible for now: decoded ahead, never drawn
+    images.push_back(&image);
   }
+  images[3]->set_alpha(0);  // fading in from nothing: decoded in the background, not waited for
   draw();
-  for (const std::string& key : keys) EXPECT_TRUE(textures->has(key)) << key;
-  root().child(2).set_active(false);  // gone from the screen
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(textures->has(keys[i])) << keys[i];
+  EXPECT_FALSE(textures->has(keys[3])) << "a picture not shown yet is not fetched by the frame";
+  images[1]->set_alpha(0);              // still in the scene, not drawn
+  root().child(2).set_active(false);    // gone from the screen
   for (std::uint64_t frame = 0; frame < TextureCache::kIdleFrames + 60; ++frame) draw();
   EXPECT_TRUE(textures->has(keys[0]));
-  EXPECT_TRUE(textures->has(keys[1])) << "a picture still fading in is kept though never drawn";
+  EXPECT_TRUE(textures->has(keys[1])) << "a picture of the scene is kept though not drawn";
   EXPECT_FALSE(textures->has(keys[2]));
   EXPECT_EQ(textures->pictures_released(), 1);
+  images[3]->set_alpha(1);
+  draw();
+  EXPECT_TRUE(textures->has(keys[3])) << "once shown, taken from the decoding begun ahead";
+  EXPECT_EQ(textures->pictures_decoded(), 4);
   std::filesystem::remove_all(dir);
 }
 

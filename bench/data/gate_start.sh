@@ -79,7 +79,6 @@ measure() {
   local cpus=() rsss=() user sys rss
   for ((r = 0; r < runs; ++r)); do
     rm -f "$scratch/store.db"
-    local out
     # CPU from the kernel in microseconds (GNU time rounds it to 10 ms), including GNU time's own
     # fraction of a millisecond; the peak from GNU time, whose small image the program replaces.
     read -r user sys < <(python3 -c '

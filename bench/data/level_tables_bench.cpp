@@ -130,20 +130,28 @@ void BM_Load(benchmark::State& state, const Files& files) {
   DataManager::Clear();
 }
 
-void BM_LoadTheShippedTables(benchmark::State& state) {
+// Made once for the whole run: the grown table alone is 8 MB of text.
+const Files& shipped() {
   static const Files files = shipped_files();
-  BM_Load(state, files);
+  return files;
+}
+const Files& grown() {
+  static const Files files = grown_files();
+  return files;
+}
+
+void BM_LoadTheShippedTables(benchmark::State& state) {
+  BM_Load(state, shipped());
 }
 BENCHMARK(BM_LoadTheShippedTables)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAHundredThousandLevels(benchmark::State& state) {
-  static const Files files = grown_files();
-  BM_Load(state, files);
+  BM_Load(state, grown());
 }
 BENCHMARK(BM_LoadAHundredThousandLevels)->Unit(benchmark::kMillisecond);
 
 void BM_FindEveryGrownLevelById(benchmark::State& state) {
-  static const Files files = grown_files();
+  const Files& files = grown();
   engine::Log log;
   DataManager::Clear();
   load(files, log);
@@ -159,7 +167,7 @@ void BM_FindEveryGrownLevelById(benchmark::State& state) {
 BENCHMARK(BM_FindEveryGrownLevelById);
 
 void BM_JudgeAWordAgainstTheShippedDictionary(benchmark::State& state) {
-  static const Files files = shipped_files();
+  const Files& files = shipped();
   engine::Log log;
   DataManager::Clear();
   load(files, log);

@@ -16,7 +16,7 @@
 //                         answers are lower-cased.
 //   "ExtraWords"          the extra-word dictionary, kept as raw lines (empty ones and '\r' kept).
 //   "chapters"            one line per chapter with its number of levels, chapter 1 first.
-// Each file's text is kept whole for the run, lower-cased in place as above: records and dictionary
+// The level and dictionary files' texts are kept whole for the run, lower-cased in place as above: records and dictionary
 // entries are views into it, so the tables cost little more than the text itself.
 // Records are split at line feeds; empty lines (or lines of only '\r') are skipped; the answers
 // field loses its trailing '\r'. Fields after the third are ignored. Lower-casing is ASCII only.

@@ -289,6 +289,9 @@ void GameScene::CloseScene() {
 
 void GameScene::awake() {
   instance = this;
+  // An earlier run's level points into level data that may be gone (a game's end clears it).
+  CurrentGameData.reset();
+  AnswersInPlay.clear();
   // A new panel is a new run of the game: nothing of an earlier run's swipe is pending.
   bo_connect_words_ = false;
   current_words_.clear();

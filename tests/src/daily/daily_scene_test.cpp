@@ -239,10 +239,11 @@ TEST_F(DailySceneTest, StoredValuesOutOfRangeStillOpenASaneScreenAndLoseNothing)
     bool play, solved;
     int month_stars;
     const char* day14;  // what the cell of the 14th shows
+    int cleared = 0;    // the puzzles the day counts as cleared: never below none, never a sixth
   };
   const Case cases[] = {
       {"cleared below zero", [](engine::Settings& s) { s.set_int("DailyLv20260315", -4); }, true, false, 0, "14"},
-      {"cleared above five", [](engine::Settings& s) { s.set_int("DailyLv20260315", 9); }, false, true, 0, "14"},
+      {"cleared above five", [](engine::Settings& s) { s.set_int("DailyLv20260315", 9); }, false, true, 0, "14", 5},
       {"cleared as text", [](engine::Settings& s) { s.set_string("DailyLv20260315", "five"); }, true, false, 0, "14"},
       {"stars above three", [](engine::Settings& s) { s.set_int("DailyStarNum20260314", 9); }, true, false, 0, " "},
       {"stars below zero", [](engine::Settings& s) { s.set_int("DailyStarNum20260314", -2); }, true, false, 0, " "},
@@ -261,6 +262,7 @@ TEST_F(DailySceneTest, StoredValuesOutOfRangeStillOpenASaneScreenAndLoseNothing)
     EXPECT_EQ(Shown("Daily/Btn_Solved"), c.solved);
     EXPECT_EQ(DailyScene::MonthStarCount, c.month_stars);
     EXPECT_EQ(Cell(14).Content->text(), c.day14);
+    EXPECT_EQ(DailyScene::DailyLv(), c.cleared);
     EXPECT_GE(DailyScene::DailyTargetScore(), 0);
   }
   // A damaged count is read, never rewritten: nothing stored is lost by looking.

@@ -102,6 +102,37 @@ TEST_F(ShopSceneTest, OnlyAPurchaseThatWentThroughGivesItsCoins) {
   }
 }
 
+// A store that keeps the answer until the test gives it, as a real one does while its own sheet is up.
+class LateStore : public PurchaseService {
+ public:
+  bool IsAvailable() const override { return true; }
+  void Buy(const CoinPack&, std::function<void(const PurchaseResult&)> done) override { pending = std::move(done); }
+  std::function<void(const PurchaseResult&)> pending;
+};
+
+TEST_F(ShopSceneTest, APaymentThatArrivesAfterTheStoreClosedStillGivesItsCoinsAndLeavesNoStaleMessage) {
+  LateStore store;
+  Purchases::Bind(&store);
+  OpenStore(360);
+  Tap("Shop/Board/Pack1/Buy");
+  RunSeconds(0.3);
+  ASSERT_TRUE(store.pending);
+  Tap("Shop/Board/Close");
+  RunSeconds(0.5);
+  ASSERT_EQ(SceneManager::CurrentScene(), SceneName::Home);
+
+  store.pending({PurchaseStatus::Purchased, ""});
+  RunSeconds(0.3);
+  EXPECT_EQ(GameManager::Gold(), 360 + 500);
+  EXPECT_EQ(settings.get_int("Gold", 0), 360 + 500);
+
+  Tap("Home/GameBtns/OpenShop");
+  RunSeconds(0.5);
+  ASSERT_EQ(SceneManager::CurrentScene(), SceneName::Shop);
+  EXPECT_EQ(TextOf("Shop/Board/Text_Gold"), "860");
+  EXPECT_EQ(TextOf("Shop/Board/Text_Message"), "");
+}
+
 TEST_F(ShopSceneTest, TheFreeCoinEntryOpensTheFreeCoinOfferOverTheStore) {
   OpenStore(0);
   Tap("Shop/Board/FreeCoins");

@@ -79,8 +79,18 @@ TEST_F(LoopScrollManagerTest, AListWithAGridFitterWaitsForTheFitToSwitchItOn) {
   EXPECT_FALSE(filled.empty());
 }
 
-TEST(LoopScrollManagerMissingListTest, AMissingListIsIgnored) {
-  LoopScrollManager::Start(nullptr, 10, {}, {}, {}, {});
+TEST(LoopScrollManagerMissingListTest, AMissingListCallsNoneOfItsCallbacks) {
+  int calls = 0;
+  engine::World world;
+  engine::GameObject& spare = make_rect(world, "Cell", {1, 1});
+  LoopScrollManager::Start(
+      nullptr, 10, [&](engine::GameObject&, int) { ++calls; }, [&](engine::GameObject&, int) { ++calls; },
+      [&](int) -> engine::GameObject& {
+        ++calls;
+        return spare;
+      },
+      [&](int, int) { ++calls; });
+  EXPECT_EQ(calls, 0);
 }
 
 }  // namespace

@@ -106,7 +106,9 @@ TEST_F(ShopSceneTest, OnlyAPurchaseThatWentThroughGivesItsCoins) {
 class LateStore : public PurchaseService {
  public:
   bool IsAvailable() const override { return true; }
-  void Buy(const CoinPack&, std::function<void(const PurchaseResult&)> done) override { pending = std::move(done); }
+  void Buy(const CoinPack&, std::function<void(const PurchaseResult&)> done) override {
+    pending = std::move(done);
+  }
   std::function<void(const PurchaseResult&)> pending;
 };
 

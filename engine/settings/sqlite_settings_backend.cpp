@@ -76,7 +76,6 @@ struct SqliteSettingsBackend::Connection {
 
 namespace {
 
-
 struct Attempt {
   Verdict verdict = Verdict::Failed;
   std::string reason;
@@ -93,95 +92,121 @@ Attempt fail(Attempt attempt, int rc, std::string_view during) {
   return attempt;
 }
 
-// `check_whole_file`: false only for a file known to be as a checked store left it (see
-// clean_close_mark.h); the checks that read every page are skipped then.
-Attempt try_open(const std::filesystem::path& path, bool check_whole_file) {
-  Attempt attempt;
-  if (has_foreign_header(path)) {
-    attempt.verdict = Verdict::Damaged;
-    attempt.reason = "not a database";
-    return attempt;
-  }
-  if (has_unknown_format_version(path)) {
-    attempt.verdict = Verdict::Damaged;
-    attempt.reason = "unknown file format version";
-    return attempt;
-  }
-  attempt.connection = std::make_unique<SqliteSettingsBackend::Connection>();
-  auto& c = *attempt.connection;
+Attempt damaged(Attempt attempt, std::string reason) {
+  attempt.verdict = Verdict::Damaged;
+  attempt.reason = std::move(reason);
+  attempt.connection.reset();
+  return attempt;
+}
+
+// A step of the open that SQLite refused: its code and what the open was doing. A plain error
+// (SQLITE_ERROR) on the game's own statements or reads is the schema refusing them (a view by the
+// table's name, a scribbled column name): the file's fault, and with it no change could be saved.
+struct StepError {
+  int rc;
+  const char* during;
+  bool plain_error_is_damage = false;
+};
+using StepResult = std::optional<StepError>;
+
+Attempt fail(Attempt attempt, const StepError& error) {
+  const bool schema_refuses = error.plain_error_is_damage && (error.rc & 0xff) == SQLITE_ERROR;
+  Attempt failed = fail(std::move(attempt), error.rc, error.during);
+  if (schema_refuses) failed.verdict = Verdict::Damaged;
+  return failed;
+}
+
+// Why the file's first bytes say it is no store of ours, or empty: read before SQLite opens it.
+std::string foreign_file_reason(const std::filesystem::path& path) {
+  if (has_foreign_header(path)) return "not a database";
+  if (has_unknown_format_version(path)) return "unknown file format version";
+  return {};
+}
+
+StepResult open_database(const std::filesystem::path& path, SqliteSettingsBackend::Connection& c) {
   sqlite3* raw = nullptr;
   // No SQLITE_OPEN_CREATE: the file was made, with its mode, just before.
-  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   c.db.reset(raw);
-  if (rc != SQLITE_OK) return fail(std::move(attempt), rc, "opening");
-  sqlite3* db = raw;
-  sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
+  if (rc != SQLITE_OK) return StepError{rc, "opening"};
+  sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
+  return {};
+}
 
-  // A file that is not a database shows it on the first statement that reads it.
+// The journal and cache settings every connection of the game runs with. A file that is not a
+// database shows it here, on the first statement that reads it.
+StepResult configure(Attempt& attempt) {
+  sqlite3* db = attempt.connection->db.get();
   std::string journal_mode;
-  if ((rc = run(db, "PRAGMA journal_mode=WAL", &journal_mode)) != SQLITE_OK) {
-    return fail(std::move(attempt), rc, "setting WAL mode");
+  if (int rc = run(db, "PRAGMA journal_mode=WAL", &journal_mode); rc != SQLITE_OK) {
+    return StepError{rc, "setting WAL mode"};
   }
   attempt.connection->is_wal = journal_mode == "wal";
   if (journal_mode != "wal") {
     attempt.warning = "Settings: the file system refused WAL mode; using journal mode " + journal_mode;
   }
-  if ((rc = run(db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) {
-    return fail(std::move(attempt), rc, "setting synchronous mode");
-  }
+  if (int rc = run(db, "PRAGMA synchronous=NORMAL"); rc != SQLITE_OK)
+    return StepError{rc, "setting synchronous mode"};
   // Room for every page of a store that holds the copied dictionary (about 4 MB for 100,000 keys),
   // so a frame's commit finds the pages it changes in memory instead of reading them back.
-  if ((rc = run(db, "PRAGMA cache_size=-16384")) != SQLITE_OK) return fail(std::move(attempt), rc, "sizing the cache");
+  if (int rc = run(db, "PRAGMA cache_size=-16384"); rc != SQLITE_OK) return StepError{rc, "sizing the cache"};
   // After a burst of writes the log file would stay at its largest; cut it back once it restarts.
-  if ((rc = run(db, "PRAGMA journal_size_limit=4194304")) != SQLITE_OK) {
-    return fail(std::move(attempt), rc, "limiting the log");
+  if (int rc = run(db, "PRAGMA journal_size_limit=4194304"); rc != SQLITE_OK)
+    return StepError{rc, "limiting the log"};
+  return {};
+}
+
+// The check of the file's structure is what finds damage; re-evaluating the kind CHECK on every
+// row would add no safety (the loader skips unknown kinds anyway) and costs four times as much
+// as the rest of the check: well over 100 ms on a store holding the copied dictionary.
+// integrity_check, not quick_check: only it sees a row whose key no longer matches its index
+// entry, and every write of that key would land on the row of another key, lost at the next
+// start. It doubles the check's share of the open: bench_settings' BM_Open100kStore went from
+// about 57 to 111 ms of CPU time for a store of 100,000 keys.
+//
+// `report` gets "ok", or the first lines of what the check found ("..." when there is more).
+StepResult check_structure(sqlite3* db, std::string& report) {
+  std::string second_line;
+  int rc = SQLITE_OK;
+  if ((rc = run(db, "PRAGMA ignore_check_constraints=ON")) != SQLITE_OK ||
+      (rc = run(db, "PRAGMA integrity_check", &report, &second_line)) != SQLITE_OK ||
+      (rc = run(db, "PRAGMA ignore_check_constraints=OFF")) != SQLITE_OK) {
+    return StepError{rc, "checking"};
   }
-  // The check of the file's structure is what finds damage; re-evaluating the kind CHECK on every
-  // row would add no safety (the loader skips unknown kinds anyway) and costs four times as much
-  // as the rest of the check: well over 100 ms on a store holding the copied dictionary.
-  // integrity_check, not quick_check: only it sees a row whose key no longer matches its index
-  // entry, and every write of that key would land on the row of another key, lost at the next
-  // start. It doubles the check's share of the open: bench_settings' BM_Open100kStore went from
-  // about 57 to 111 ms of CPU time for a store of 100,000 keys.
-  //
-  // A file that a clean close left as checked skips it: the check is linear in the file's size
-  // (see clean_close_mark.h for what it costs), and reads on demand still catch a row out of step
-  // with its index (see kFind).
-  std::string check, second_check;
-  if (!check_whole_file) check = "ok";
-  if (check_whole_file && ((rc = run(db, "PRAGMA ignore_check_constraints=ON")) != SQLITE_OK ||
-      (rc = run(db, "PRAGMA integrity_check", &check, &second_check)) != SQLITE_OK ||
-      (rc = run(db, "PRAGMA ignore_check_constraints=OFF")) != SQLITE_OK)) {
-    return fail(std::move(attempt), rc, "checking");
+  if (report != "ok") {
+    report = "integrity_check: " + one_line(report);
+    if (!second_line.empty() && !report.ends_with("...")) report += " ...";
   }
-  if (check != "ok") {
-    attempt.verdict = Verdict::Damaged;
-    attempt.reason = "integrity_check: " + one_line(check);
-    if (!second_check.empty() && !attempt.reason.ends_with("...")) attempt.reason += " ...";
-    attempt.connection.reset();
-    return attempt;
-  }
-  if ((rc = run(db, kCreateTable)) != SQLITE_OK) return fail(std::move(attempt), rc, "creating the table");
+  return {};
+}
+
+// Reads the whole file into `attempt.loaded`, or leaves the keys to be read on demand (a file a
+// clean close left as checked, or one the check found safe to read so): see clean_close_mark.h.
+StepResult load_rows(Attempt& attempt, bool check_whole_file) {
+  sqlite3* db = attempt.connection->db.get();
   bool on_demand = !check_whole_file;
-  if (check_whole_file && (rc = reads_on_demand(db, on_demand)) != SQLITE_OK) {
-    return fail(std::move(attempt), rc, "reading");
+  if (check_whole_file) {
+    if (int rc = reads_on_demand(db, on_demand); rc != SQLITE_OK) return StepError{rc, "reading"};
   }
   attempt.lookups_exact = on_demand;
   // A store with nothing in it yet (a first start) is known whole at once, so the dictionary
   // copy's tens of thousands of first writes ask the file nothing.
   std::string has_rows = "1";
-  if (on_demand && (rc = run(db, "SELECT EXISTS (SELECT 1 FROM settings)", &has_rows)) != SQLITE_OK) {
-    return fail(std::move(attempt), rc, "reading");
+  if (on_demand) {
+    if (int rc = run(db, "SELECT EXISTS (SELECT 1 FROM settings)", &has_rows); rc != SQLITE_OK) {
+      return StepError{rc, "reading"};
+    }
   }
   if (!on_demand || has_rows == "0") attempt.loaded.emplace();
-  if (!on_demand && (rc = load_all(db, *attempt.loaded, attempt.warning)) != SQLITE_OK) {
-    // The file passed its check, so a plain error here is the schema refusing the game's own read
-    // (a scribbled column name): the file's fault, and the game could not start with it.
-    const bool schema_refuses = (rc & 0xff) == SQLITE_ERROR;
-    Attempt failed = fail(std::move(attempt), rc, "reading");
-    if (schema_refuses) failed.verdict = Verdict::Damaged;
-    return failed;
+  if (!on_demand) {
+    // The file passed its check, so a plain error here is the schema refusing the game's own read.
+    if (int rc = load_all(db, *attempt.loaded, attempt.warning); rc != SQLITE_OK)
+      return StepError{rc, "reading", true};
   }
+  return {};
+}
+
+StepResult prepare_statements(SqliteSettingsBackend::Connection& c) {
   const std::pair<Statement*, const char*> statements[] = {
       {&c.begin, "BEGIN IMMEDIATE"},
       {&c.begin_reads, "BEGIN DEFERRED"},
@@ -193,16 +218,33 @@ Attempt try_open(const std::filesystem::path& path, bool check_whole_file) {
       {&c.find, kFind},
   };
   for (const auto& [statement, sql] : statements) {
-    if ((rc = prepare(db, sql, *statement)) != SQLITE_OK) {
-      // The statements are the game's own; one that the file's schema refuses (a view by the
-      // table's name) is the file's fault, and without them no change could ever be saved.
-      const bool schema_refuses = (rc & 0xff) == SQLITE_ERROR;
-      Attempt failed = fail(std::move(attempt), rc, "preparing");
-      if (schema_refuses) failed.verdict = Verdict::Damaged;
-      return failed;
-    }
+    if (int rc = prepare(c.db.get(), sql, *statement); rc != SQLITE_OK)
+      return StepError{rc, "preparing", true};
   }
-  sqlite3_busy_timeout(db, kFrameBusyTimeoutMs);
+  return {};
+}
+
+// `check_whole_file`: false only for a file known to be as a checked store left it (see
+// clean_close_mark.h); the checks that read every page are skipped then, and reads on demand
+// still catch a row out of step with its index (see kFind).
+Attempt try_open(const std::filesystem::path& path, bool check_whole_file) {
+  Attempt attempt;
+  if (std::string reason = foreign_file_reason(path); !reason.empty())
+    return damaged(std::move(attempt), reason);
+  attempt.connection = std::make_unique<SqliteSettingsBackend::Connection>();
+  auto& c = *attempt.connection;
+  if (StepResult error = open_database(path, c)) return fail(std::move(attempt), *error);
+  if (StepResult error = configure(attempt)) return fail(std::move(attempt), *error);
+  if (check_whole_file) {
+    std::string report;
+    if (StepResult error = check_structure(c.db.get(), report)) return fail(std::move(attempt), *error);
+    if (report != "ok") return damaged(std::move(attempt), report);
+  }
+  if (int rc = run(c.db.get(), kCreateTable); rc != SQLITE_OK)
+    return fail(std::move(attempt), rc, "creating the table");
+  if (StepResult error = load_rows(attempt, check_whole_file)) return fail(std::move(attempt), *error);
+  if (StepResult error = prepare_statements(c)) return fail(std::move(attempt), *error);
+  sqlite3_busy_timeout(c.db.get(), kFrameBusyTimeoutMs);
   attempt.verdict = Verdict::Ok;
   return attempt;
 }
@@ -256,7 +298,8 @@ std::string refusal_of_the_games_writes(SqliteSettingsBackend::Connection& c) {
 
 // Creates the file (mode 0600) and opens it.
 Attempt create_and_open(const std::filesystem::path& path, bool check_whole_file = true) {
-  if (std::string error = create_private_file(path); !error.empty()) return {Verdict::Failed, error, nullptr, {}, {}};
+  if (std::string error = create_private_file(path); !error.empty())
+    return {Verdict::Failed, error, nullptr, {}, {}};
   return try_open(path, check_whole_file);
 }
 
@@ -277,8 +320,8 @@ void start_checkpointer([[maybe_unused]] SqliteSettingsBackend::Connection& conn
 
 }  // namespace
 
-SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, const LocalClock& clock, Log& log,
-                                             SettingsAccess access) {
+SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, const LocalClock& clock,
+                                             Log& log, SettingsAccess access) {
   SqliteOpenResult result;
   if (path.empty()) {
     result.error = "Settings: no place for the settings file (neither XDG_DATA_HOME nor HOME is set)";
@@ -311,8 +354,8 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, 
     std::string move_error;
     result.moved_aside_to = move_aside(path, file_stamp(clock.now()), move_error);
     if (result.moved_aside_to.empty()) {
-      result.error = "Settings: " + path.string() + " is damaged (" + attempt.reason + ") and was left as it is: " +
-                     move_error;
+      result.error = "Settings: " + path.string() + " is damaged (" + attempt.reason +
+                     ") and was left as it is: " + move_error;
       return result;
     }
     log.error("Settings: " + path.string() + " is damaged (" + attempt.reason + "); moved it aside to " +
@@ -326,7 +369,8 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, 
   if (!attempt.warning.empty()) log.warning(attempt.warning);
   start_checkpointer(*attempt.connection, path);
   result.backend.reset(new SqliteSettingsBackend(path, std::move(lock), std::move(attempt.connection),
-                                                 std::move(attempt.loaded), attempt.lookups_exact, clock, log));
+                                                 std::move(attempt.loaded), attempt.lookups_exact, clock,
+                                                 log));
   return result;
 }
 
@@ -363,8 +407,10 @@ std::string SqliteSettingsBackend::read(const std::filesystem::path& path, Setti
   std::string error;
   for (const bool immutable : modes) {
     sqlite3* raw = nullptr;
-    const std::string name = immutable ? "file:" + percent_encoded(path.string()) + "?immutable=1" : path.string();
-    int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | (immutable ? SQLITE_OPEN_URI : 0),
+    const std::string name =
+        immutable ? "file:" + percent_encoded(path.string()) + "?immutable=1" : path.string();
+    int rc = sqlite3_open_v2(name.c_str(), &raw,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | (immutable ? SQLITE_OPEN_URI : 0),
                              nullptr);
     Database db(raw);
     if (rc == SQLITE_OK) {
@@ -418,7 +464,9 @@ SqliteSettingsBackend::~SqliteSettingsBackend() {
   if (lock_ && lookups_exact_ && !damage_seen_) write_clean_close_mark(path_);
 }
 
-std::optional<SettingsMap> SqliteSettingsBackend::take_everything() { return std::exchange(loaded_, std::nullopt); }
+std::optional<SettingsMap> SqliteSettingsBackend::take_everything() {
+  return std::exchange(loaded_, std::nullopt);
+}
 
 SettingsLookup SqliteSettingsBackend::find(std::string_view key) {
   SettingsLookup found = find_once(key);
@@ -439,7 +487,8 @@ void SqliteSettingsBackend::end_reads() {
 
 SettingsLookup SqliteSettingsBackend::find_once(std::string_view key) {
   if (!connection_) return {std::nullopt, true};
-  if (!connection_->reading && step_once(connection_->begin_reads.get()) == SQLITE_OK) connection_->reading = true;
+  if (!connection_->reading && step_once(connection_->begin_reads.get()) == SQLITE_OK)
+    connection_->reading = true;
   sqlite3_stmt* find = connection_->find.get();
   sqlite3_bind_text64(find, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
   SettingsLookup found;
@@ -459,7 +508,8 @@ SettingsLookup SqliteSettingsBackend::find_once(std::string_view key) {
       damage_ = "reading \"" + std::string(key) + "\": " + sqlite_reason(connection_->db.get(), rc);
     } else if (!read_failed_) {
       read_failed_ = true;
-      log_.warning("Settings: could not read \"" + std::string(key) + "\" (" + sqlite_reason(connection_->db.get(), rc) +
+      log_.warning("Settings: could not read \"" + std::string(key) + "\" (" +
+                   sqlite_reason(connection_->db.get(), rc) +
                    "); it reads as absent until the store answers again");
     }
   }
@@ -497,8 +547,9 @@ void SqliteSettingsBackend::replace_damaged_store(const std::string& reason) {
   // Everything that can still be read goes over to the fresh store; the damaged file keeps the rest.
   SettingsChanges saved;
   int unknown_kinds = 0;
-  read_rows(connection_->db.get(), unknown_kinds,
-            [&](std::string_view key, SettingValue value) { saved.insert_or_assign(std::string(key), std::move(value)); });
+  read_rows(connection_->db.get(), unknown_kinds, [&](std::string_view key, SettingValue value) {
+    saved.insert_or_assign(std::string(key), std::move(value));
+  });
   connection_.reset();
   const std::string damaged = "Settings: " + path_.string() + " is damaged (" + reason + ")";
   std::string move_error;
@@ -522,12 +573,12 @@ void SqliteSettingsBackend::replace_damaged_store(const std::string& reason) {
   connection_ = std::move(fresh.connection);
   start_checkpointer(*connection_, path_);
   const SettingsStatus copied = write_batch(false, saved);
-  log_.error(damaged + "; moved it aside to " + aside.string() + " and carried on with a fresh store holding " +
+  log_.error(damaged + "; moved it aside to " + aside.string() +
+             " and carried on with a fresh store holding " +
              (copied.ok() ? std::to_string(saved.size()) + " entries it could still read"
                           : "only the game's own changes (" + copied.error + ")"));
   replaced_ = true;
 }
-
 
 SettingsStatus SqliteSettingsBackend::commit(bool wipe_first, const SettingsChanges& changes) {
   if (!wipe_first && changes.empty()) return {};
@@ -537,7 +588,8 @@ SettingsStatus SqliteSettingsBackend::commit(bool wipe_first, const SettingsChan
   return write_batch_or_replace_damage(wipe_first, changes);
 }
 
-SettingsStatus SqliteSettingsBackend::write_batch_or_replace_damage(bool wipe_first, const SettingsChanges& changes) {
+SettingsStatus SqliteSettingsBackend::write_batch_or_replace_damage(bool wipe_first,
+                                                                    const SettingsChanges& changes) {
   SettingsStatus status = write_batch(wipe_first, changes);
   if (!status.ok() && !damage_.empty()) {
     replace_damaged_store(std::exchange(damage_, {}));

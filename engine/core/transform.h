@@ -33,6 +33,12 @@ class Transform {
   Quat local_rotation() const { return Quat::from_euler(euler_); }
   Vec3 local_scale() const { return scale_; }
   void set_local_scale(Vec3 s) { scale_ = s; }
+  // At the parent's origin, unrotated, unscaled: how a copy handed out again by a pool starts.
+  void reset_local() {
+    set_local_position({0, 0, 0});
+    euler_ = {0, 0, 0};
+    scale_ = Vec3::one();
+  }
 
   Vec3 position() const;  // world
   void set_position(Vec3 world);

@@ -7,10 +7,10 @@
 #include "engine/routine/routine_runner.h"
 #include "engine/ui/scroll_rect.h"
 #include "src/core/data_manager.h"
-#include "src/screens/level/game_scene.h"
 #include "src/core/util/loop_scroll_manager.h"
 #include "src/core/util/player_prefs.h"
 #include "src/screens/audio/audio_manager.h"
+#include "src/screens/level/game_scene.h"
 #include "src/screens/pools/pool_manager_utils.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/analytics/zun_ga.h"
@@ -21,13 +21,6 @@ namespace {
 using PoolKey = PoolManagerUtils::PoolKey;
 
 std::string ChapterKey(int chapter) { return "Chapter" + std::to_string(chapter); }
-
-void ResetPlacement(engine::GameObject& object) {
-  engine::Transform& t = object.transform();
-  t.set_local_position({0, 0, 0});
-  t.set_local_euler_angles({0, 0, 0});
-  t.set_local_scale(engine::Vec3::one());
-}
 
 }  // namespace
 
@@ -89,7 +82,7 @@ void ChapterScene::StartList() {
         engine::ScrollRect* scroll = l ? l->scroll_rect() : nullptr;
         if (engine::GameObject* content = scroll ? scroll->content() : nullptr)
           entry.set_parent(*content, false);
-        ResetPlacement(entry);
+        entry.transform().reset_local();
         if (auto* chapter = entry.get_component<Chapter>()) chapter->Set(index + 1);
       },
       [](engine::GameObject& entry, int) {

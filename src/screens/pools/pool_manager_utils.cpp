@@ -6,17 +6,6 @@
 
 namespace wordwheel {
 
-namespace {
-
-void ResetPlacement(engine::GameObject& object) {
-  engine::Transform& t = object.transform();
-  t.set_local_position({0, 0, 0});
-  t.set_local_euler_angles({0, 0, 0});
-  t.set_local_scale(engine::Vec3::one());
-}
-
-}  // namespace
-
 std::string_view PoolManagerUtils::Name(PoolKey key) {
   switch (key) {
     case PoolKey::None: return "None";
@@ -39,7 +28,8 @@ void PoolManagerUtils::Init(engine::World& world) {
   m_poolLimitAmount[PoolKey::ImageRoot] = 10000;
 }
 
-void PoolManagerUtils::CreatePrefabPool(PoolKey key, engine::GameObject* prefab, bool /*destroy*/, int preload) {
+void PoolManagerUtils::CreatePrefabPool(PoolKey key, engine::GameObject* prefab, bool /*destroy*/,
+                                        int preload) {
   const int limit = Limit(key);
   const std::string name(Name(key));
   if (!prefab || !prefab->world()) return;
@@ -52,13 +42,13 @@ void PoolManagerUtils::CreatePrefabPool(PoolKey key, engine::GameObject* prefab,
     engine::GameObject& root = world.create(name, poolmanager.get());
     poolRootDic[name] = &root;
     pool->group().set_parent(root, false);
-    ResetPlacement(pool->group());
+    pool->group().transform().reset_local();
   }
   if (pool->HasPrefab(name)) return;
 
   // The editor-made template leaves its place in the layout for the pool.
   prefab->set_parent(pool->group(), false);
-  ResetPlacement(*prefab);
+  prefab->transform().reset_local();
   prefab->set_name(name);
   PrefabPoolSettings settings;
   settings.limit_instances = true;

@@ -60,14 +60,38 @@ bool spellable_from_entries(std::string_view answer, const WordList& letters, in
   return spell(spell, 0, 0);
 }
 
+// Letters (code points) of a word, up to two: all that the check below needs to know.
+int LettersUpToTwo(std::string_view word) {
+  int letters = 0;
+  for (char c : word)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++letters == 2) break;
+  return letters;
+}
+
+// A board with no answer row is never cleared, and a row of no letter or of one is never filled:
+// lifting the finger after one letter cancels the swipe instead of judging a word.
+std::string UnwinnableAnswer(const WordList& answers) {
+  if (answers.text().empty()) return "the record has no answers";
+  for (std::string_view answer : answers) {
+    const int letters = LettersUpToTwo(answer);
+    if (letters == 0) return "the record has an empty answer";
+    if (letters == 1)
+      return "the answer \"" + std::string(answer) + "\" has one letter; a word takes two or more";
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string UnplayableReason(const GameData& level) {
   const std::string_view wheel = level.Letters.text();
-  if (wheel.find_first_not_of(WordList::kSeparator) == std::string_view::npos) return "the record has no letters";
+  if (wheel.find_first_not_of(WordList::kSeparator) == std::string_view::npos)
+    return "the record has no letters";
   if (level.Answers.size() > static_cast<std::size_t>(GameData::kMaxAnswers))
     return "the record has " + std::to_string(level.Answers.size()) + " answers, more than the " +
            std::to_string(GameData::kMaxAnswers) + " a board holds";
+
+  if (const std::string why = UnwinnableAnswer(level.Answers); !why.empty()) return why;
 
   const auto cannot_spell = [](std::string_view answer) {
     return "the answer \"" + std::string(answer.substr(0, 40)) + "\" cannot be spelled from the letters";

@@ -4,7 +4,8 @@
 //
 //   if (std::string why = UnplayableReason(level); !why.empty()) log(why);   // "the record has no letters"
 //
-// A record is unplayable when it has no letter (every wheel entry empty), more answers than a
+// A record is unplayable when it has no letter (every wheel entry empty), no answer, an answer of
+// no letter or of one (a swipe of one letter is cancelled, never judged), more answers than a
 // board holds (GameData::kMaxAnswers), or an answer that cannot be spelled by sliding over the
 // wheel's entries, each used at most once. Judging a record takes bounded time whatever its text.
 #include <string>

@@ -64,7 +64,6 @@ TEST_F(DataManagerTest, RegularRecordsAreLowerCasedWholeAndSplitOnlyAtSemicolons
       {"1_2\ta;b;c\tab;cab\r", "1_2", {"a", "b", "c"}, {"ab", "cab"}, 2},
       {"1_3\ta;b;c\tab;cab\r\r\tignored\tfields", "1_3", {"a", "b", "c"}, {"ab", "cab"}, 2},
       {"4_A\tA;B\tAB", "4_a", {"a", "b"}, {"ab"}, 2},
-      {"2_1\tl;o;n;g\tlong;;go", "2_1", {"l", "o", "n", "g"}, {"long", "", "go"}, 0},
   };
   for (const RecordCase& c : cases) {
     SCOPED_TRACE(c.line);
@@ -88,7 +87,7 @@ TEST_F(DataManagerTest, LowerCasingChangesTheLettersAToZAndNoOtherByte) {
     bytes += static_cast<char>(b);
     lowered += static_cast<char>(b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
   }
-  files_["WordsGameData"] = bytes + "\tA\tA\n";
+  files_["WordsGameData"] = bytes + "\tA;B\tAB\n";
   files_["WordsDailyGameData"] = bytes + "\tA;B;C;D;E;F;G;H\tHGFEDCBA;ABC\n";
   init();
   EXPECT_EQ(only_level().LvID, lowered);
@@ -232,6 +231,10 @@ TEST_F(DataManagerTest, ALevelThatCanNeverBeWonIsLeftOutWithItsFileAndLineAndThe
       {"1_2\t\tab", "no letters"},
       {"1_2\t;;\tab", "no letters"},
       {too_many, "37 answers, more than the 36 a board holds"},
+      {"1_2\tt;s;i\t", "no answers"},
+      {"1_2\tt;s;i\tits;;sit", "an empty answer"},
+      {"1_2\tt;s;i\tits;i", "the answer \"i\" has one letter"},
+      {"1_2\t\xc3\xa9;t\t\xc3\xa9", "has one letter"},  // one letter of two bytes
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record.substr(0, 30));
@@ -257,7 +260,7 @@ TEST_F(DataManagerTest, SpellingTakesEachWheelEntryOnceWholeAndInAnyOrder) {
       "1_1\ta;b;a\tbaa;aba\n"  // a letter that the wheel holds twice may be used twice
       "1_2\tWORD;s\twords\n"    // an entry of several letters is taken whole
       "1_3\tab;a;b;c\tabc;cab;bac\n"
-      "1_4\tl;o;n;g\tlong;;go\n";  // an empty answer takes no letter
+      "1_4\tl;o;n;g\tlong;go\n";
   init();
   EXPECT_EQ(DataManager::List_GameData().size(), 4u);
   EXPECT_EQ(lines_.count(engine::LogLevel::Error), 0);

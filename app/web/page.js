@@ -5,6 +5,18 @@ Module['print'] = function (text) { console.log(text); };
 Module['printErr'] = function (text) { console.log(text); };
 Module['canvas'] = document.getElementById('canvas');
 
+// Said on the page once a run, the first time the browser's storage refuses the game: a console line
+// alone would leave a player to find out at the next visit that nothing was kept. A tap hides it.
+var storageNoticeShown = false;
+function showStorageNotice() {
+  if (storageNoticeShown) return;
+  storageNoticeShown = true;
+  var notice = document.getElementById('storage-notice');
+  if (!notice) return;
+  notice.textContent = 'This browser is not letting Wordwheel save: you can play, but your progress will not be kept.';
+  notice.style.display = 'block';
+}
+
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   // The window front end refuses to start without a display it knows of; in a page there is one.
@@ -13,7 +25,10 @@ Module['preRun'].push(function () {
   FS.mount(IDBFS, {}, '/data');
   addRunDependency('wordwheel-store');
   FS.syncfs(true, function (error) {
-    if (error) console.log('Settings = cannot read the browser storage (' + error + '): starting without the stored progress');
+    if (error) {
+      console.log('Settings = cannot read the browser storage (' + error + '): starting without the stored progress');
+      showStorageNotice();
+    }
     removeRunDependency('wordwheel-store');
   });
 });
@@ -45,6 +60,7 @@ Module['preRun'].push(function () {
       saving = false;
       if (error) {
         if (!failing) console.log('Settings = cannot save to the browser storage (' + error + '): trying again at the next change');
+        showStorageNotice();
         failing = true;
       } else {
         if (failing) console.log('Settings = saving to the browser storage works again');

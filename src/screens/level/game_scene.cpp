@@ -13,14 +13,14 @@
 #include "src/core/data_manager.h"
 #include "src/core/game_manager.h"
 #include "src/core/level/board_rules.h"
-#include "src/screens/level/empty_answer.h"
-#include "src/screens/level/guide.h"
-#include "src/screens/level/guide_tips.h"
-#include "src/screens/level/letter.h"
 #include "src/core/resume_level.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/saturating.h"
 #include "src/daily/daily_scene.h"
+#include "src/screens/level/empty_answer.h"
+#include "src/screens/level/guide.h"
+#include "src/screens/level/guide_tips.h"
+#include "src/screens/level/letter.h"
 #include "src/services/analytics/zun_ga.h"
 #include "src/services/analytics/zun_tarn_analysis.h"
 #include "src/services/bridge/zun_app_receiver.h"
@@ -41,8 +41,13 @@ constexpr float kAnswerGroupY = -100.0f;
 
 std::string GameScene::PlayableCurrentLevel(engine::Log* log) {
   const std::string stored = CurrentLevel();
+  // A value of another kind (an int an outside tool wrote) reads as the default, 1_1: it is as bad
+  // a value as any other, not a fresh start. Two defaults tell it from a stored "1_1".
+  const bool stored_as_text =
+      !PlayerPrefs::HasKey("CurrentLevel") ||
+      PlayerPrefs::GetString("CurrentLevel", "a") == PlayerPrefs::GetString("CurrentLevel", "b");
   // The regular table, even while a daily flag is left over: this is the regular level to play.
-  if (DataManager::GetRegularGameData(stored)) return stored;
+  if (stored_as_text && DataManager::GetRegularGameData(stored)) return stored;
   const std::optional<std::string> resume = FurthestPlayableLevel();
   if (!resume) {
     if (log && !told_no_level_) log->error("GameScene = no level to play: the level table is empty");
@@ -50,8 +55,9 @@ std::string GameScene::PlayableCurrentLevel(engine::Log* log) {
     return stored;
   }
   if (log)
-    log->warning("GameScene = the stored level \"" + stored.substr(0, 40) + "\" has no record; going on at " +
-                 *resume + ", the furthest level the stored progress allows");
+    log->warning("GameScene = the stored level " +
+                 (stored_as_text ? "\"" + stored.substr(0, 40) + "\" has no record" : "is not text") +
+                 "; going on at " + *resume + ", the furthest level the stored progress allows");
   SetCurrentLevel(*resume);
   return *resume;
 }

@@ -64,6 +64,21 @@ TEST_F(ResumeLevelTest, AStoredLevelWithoutARecordBuildsTheFurthestLevelTheProgr
   }
 }
 
+TEST_F(ResumeLevelTest, AStoredLevelThatIsNotTextIsABadValueNotAFreshStart) {
+  settings.set_int("First", 1);
+  settings.set_int("Chapter1", 6);
+  settings.set_int("Chapter2", 1);
+  settings.set_int("CurrentLevel", 7);  // as an outside tool might have written it
+  abtest.configs["game_start"] = R"({"open": 1})";
+  Start();
+  RunSeconds(1.5);
+  Tap("Home/GameBtns/Play");
+  RunSeconds(1.5);
+  EXPECT_EQ(GameScene::BuildLvid, "2_1");
+  EXPECT_EQ(settings.get_string("CurrentLevel", ""), "2_1");
+  EXPECT_EQ(WarningsNaming("is not text"), 1);
+}
+
 TEST_F(ResumeLevelTest, AStoredLevelWithARecordIsPlayedAsItStandsWhateverTheProgress) {
   PlayStored("1_4", {{"Chapter1", 2}});
   EXPECT_EQ(GameScene::BuildLvid, "1_4");

@@ -8,6 +8,20 @@ namespace app {
 namespace {
 
 constexpr std::array<std::string_view, 5> kValueKeys = {"seed", "autoplay", "now", "speed", "seconds"};
+// The desktop's options a page cannot follow: refused by name, so "?headless" says why it is not heard.
+constexpr std::array<std::string_view, 12> kDesktopOnlyKeys = {
+    "headless", "assets", "log",        "abtest", "config",       "analytics-log",
+    "screen",   "window", "screenshot", "tour",   "quit-at-gate", "help"};
+
+template <std::size_t N>
+bool is_one_of(const std::array<std::string_view, N>& keys, std::string_view key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+bool is_game_key(std::string_view key) {
+  return is_one_of(kValueKeys, key) || is_one_of(kDesktopOnlyKeys, key) || key == "daily" ||
+         key == "settings";
+}
 
 int hex_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -40,9 +54,10 @@ std::optional<std::string> decoded(std::string_view text) {
 
 }  // namespace
 
-std::variant<std::vector<std::string>, OptionsError> args_from_page_query(std::string_view query) {
+std::variant<PageArgs, OptionsError> args_from_page_query(std::string_view query) {
   if (!query.empty() && query.front() == '?') query.remove_prefix(1);
-  std::vector<std::string> args;
+  PageArgs page;
+  std::vector<std::string>& args = page.args;
   std::vector<std::string> seen;
   bool dump = false;
   while (!query.empty()) {
@@ -52,14 +67,18 @@ std::variant<std::vector<std::string>, OptionsError> args_from_page_query(std::s
     if (pair.empty()) continue;  // "?a=1&&b=2" and a trailing '&'
     const std::size_t eq = pair.find('=');
     const auto key = decoded(pair.substr(0, eq));
+    if (!key || !is_game_key(*key)) {
+      page.ignored.emplace_back(pair.substr(0, eq));
+      continue;
+    }
     const auto value =
         eq == std::string_view::npos ? std::optional<std::string>() : decoded(pair.substr(eq + 1));
-    if (!key || (eq != std::string_view::npos && !value))
+    if (eq != std::string_view::npos && !value)
       return OptionsError{"the address has a broken %-escape in '" + std::string(pair) + "'"};
     if (std::find(seen.begin(), seen.end(), *key) != seen.end())
       return OptionsError{"the address gives '" + *key + "' twice"};
     seen.push_back(*key);
-    if (std::find(kValueKeys.begin(), kValueKeys.end(), *key) != kValueKeys.end()) {
+    if (is_one_of(kValueKeys, *key)) {
       if (!value || value->empty())
         return OptionsError{"the address gives '" + *key + "' without a value (" + *key + "=...)"};
       args.push_back("--" + *key);
@@ -79,7 +98,16 @@ std::variant<std::vector<std::string>, OptionsError> args_from_page_query(std::s
     if (!args.empty()) return OptionsError{"settings=dump takes no other option"};
     args = {"settings", "dump"};
   }
-  return args;
+  return page;
+}
+
+std::string ignored_line(const std::vector<std::string>& ignored) {
+  constexpr std::size_t kNamesShown = 8, kNameBytes = 40;
+  std::string line = "Page = ignoring what the address holds that is not the game's:";
+  for (std::size_t i = 0; i < ignored.size() && i < kNamesShown; ++i)
+    line += (i ? ", " : " ") + ignored[i].substr(0, kNameBytes);
+  if (ignored.size() > kNamesShown) line += " and " + std::to_string(ignored.size() - kNamesShown) + " more";
+  return line;
 }
 
 std::string page_query_help() {

@@ -8,9 +8,11 @@
 // the arguments the desktop's parse_options reads, so both builds share one set of rules and
 // messages: `seed`, `autoplay`, `now`, `speed` and `seconds` become the options of those names with
 // their values, `daily` (no value, or "1") becomes --daily, and `settings=dump` the `settings dump`
-// command. Values are percent-decoded ('+' is a space). Options that name files, windows or the
-// headless loop have no meaning in a page and are refused, as is any other name, a repeated name and
-// a value where none is taken: the message says which, for the caller to print with the page's help.
+// command. Values are percent-decoded ('+' is a space). Options of the desktop that name files,
+// windows or the headless loop have no meaning in a page and are refused, as are a repeated option
+// and a value where none is taken: the message says which, for the caller to print with the page's
+// help. Any other name is not the game's (a link shared through a social site or a campaign carries
+// "fbclid", "utm_source" and the like): it is set aside in `ignored`, for one line in the console.
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,7 +22,16 @@
 
 namespace app {
 
-std::variant<std::vector<std::string>, OptionsError> args_from_page_query(std::string_view query);
+struct PageArgs {
+  std::vector<std::string> args;     // for parse_options
+  std::vector<std::string> ignored;  // names the game does not know, as the address spells them
+};
+
+std::variant<PageArgs, OptionsError> args_from_page_query(std::string_view query);
+
+// The one console line that says what was ignored: "Page = the address's ... not the game's: fbclid".
+// Names are cut to 40 bytes and the line to the first eight, so no address can flood the console.
+std::string ignored_line(const std::vector<std::string>& ignored);
 
 // The address keys the page reads, for its help line.
 std::string page_query_help();

@@ -59,7 +59,9 @@ int main() {
   if (!query) return refuse("the address is too long");
   auto from_address = app::args_from_page_query(*query);
   if (auto* error = std::get_if<app::OptionsError>(&from_address)) return refuse(error->message);
-  std::vector<std::string> args = std::get<std::vector<std::string>>(std::move(from_address));
+  app::PageArgs page = std::get<app::PageArgs>(std::move(from_address));
+  if (!page.ignored.empty()) std::printf("%s\n", app::ignored_line(page.ignored).c_str());
+  std::vector<std::string> args = std::move(page.args);
   const bool dump = !args.empty() && args.front() == "settings";
   args.insert(args.end(), {"--settings", app::web::kSettingsFile});
   if (!dump) args.insert(args.end(), {"--window", page_size_points()});

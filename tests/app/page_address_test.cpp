@@ -17,7 +17,7 @@ AppOptions options_from(const std::string& query) {
     ADD_FAILURE() << query << ": " << error->message;
     return {};
   }
-  auto parsed = parse_options(std::get<std::vector<std::string>>(args));
+  auto parsed = parse_options(std::get<PageArgs>(args).args);
   if (auto* error = std::get_if<OptionsError>(&parsed)) {
     ADD_FAILURE() << query << ": " << error->message;
     return {};
@@ -28,7 +28,7 @@ AppOptions options_from(const std::string& query) {
 std::string refusal_of(const std::string& query) {
   auto args = args_from_page_query(query);
   if (auto* error = std::get_if<OptionsError>(&args)) return error->message;
-  auto parsed = parse_options(std::get<std::vector<std::string>>(args));
+  auto parsed = parse_options(std::get<PageArgs>(args).args);
   if (auto* error = std::get_if<OptionsError>(&parsed)) return error->message;
   return {};
 }
@@ -61,8 +61,8 @@ TEST(PageAddress, NoQueryIsAPersonPlayingAndDailyAndSecondsAreRead) {
 
 TEST(PageAddress, SettingsDumpIsTheDumpCommand) {
   auto args = args_from_page_query("?settings=dump");
-  ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(args));
-  EXPECT_EQ(std::get<std::vector<std::string>>(args), (std::vector<std::string>{"settings", "dump"}));
+  ASSERT_TRUE(std::holds_alternative<PageArgs>(args));
+  EXPECT_EQ(std::get<PageArgs>(args).args, (std::vector<std::string>{"settings", "dump"}));
   EXPECT_EQ(options_from("?settings=dump").command, Command::SettingsDump);
 }
 
@@ -92,6 +92,33 @@ TEST(PageAddress, AnAddressThePageCannotFollowIsRefusedWithItsReason) {
     const std::string refusal = refusal_of(c.query);
     EXPECT_NE(refusal.find(c.says), std::string::npos) << c.query << " gave: '" << refusal << "'";
   }
+}
+
+TEST(PageAddress, NamesTheGameDoesNotKnowAreIgnoredAndSaidOnceWhileItsOwnStillCount) {
+  struct Case {
+    const char* query;
+    std::vector<std::string> ignored;
+  };
+  const Case cases[] = {
+      {"?fbclid=IwAR0abc", {"fbclid"}},
+      {"?utm_source=news&utm_medium=email&seed=5", {"utm_source", "utm_medium"}},
+      {"?seed=5&fbclid=a&fbclid=b", {"fbclid", "fbclid"}},  // repeated, still not the game's
+      {"?seed=5&ref=%zz", {"ref"}},                         // a broken escape in a value nobody reads
+      {"?seed=5&%zz=1", {"%zz"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.query);
+    auto args = args_from_page_query(c.query);
+    ASSERT_TRUE(std::holds_alternative<PageArgs>(args)) << std::get<OptionsError>(args).message;
+    EXPECT_EQ(std::get<PageArgs>(args).ignored, c.ignored);
+    EXPECT_EQ(refusal_of(c.query), "");
+  }
+  EXPECT_EQ(options_from("?utm_source=news&seed=5").seed, 5u);
+  EXPECT_EQ(ignored_line({"fbclid", "utm_source"}),
+            "Page = ignoring what the address holds that is not the game's: fbclid, utm_source");
+  const std::vector<std::string> many(20, std::string(100, 'x'));
+  EXPECT_LT(ignored_line(many).size(), 8 * 42 + 100u);
+  EXPECT_NE(ignored_line(many).find("and 12 more"), std::string::npos);
 }
 
 TEST(PageAddress, AValueCannotSmuggleInAnotherOption) {

@@ -75,3 +75,30 @@ Module['preRun'].push(function () {
   document.addEventListener('visibilitychange', function () { if (document.visibilityState === 'hidden') save(true); });
   window.addEventListener('pagehide', function () { save(true); });
 })();
+
+// Sound follows the player: the audio context starts on a gesture and sleeps while the page is hidden.
+// The port resumes it on touchstart, which Chromium does not count as a user activation, and SDL
+// cancels the touch's default, so no mouse event follows: a touch-only player heard nothing. The end
+// of a touch or a click is an activation. A hidden tab keeps no sound going (a phone in a pocket).
+(function () {
+  function audioContext() { return Module['SDL2'] && Module['SDL2'].audioContext; }
+  function resumeOnGesture() {
+    var context = audioContext();
+    if (context && context.state === 'suspended' && document.visibilityState !== 'hidden') context.resume();
+  }
+  ['touchend', 'pointerup', 'mouseup', 'keydown'].forEach(function (type) {
+    document.addEventListener(type, resumeOnGesture, { capture: true, passive: true });
+  });
+  var sleptWhileHidden = false;
+  document.addEventListener('visibilitychange', function () {
+    var context = audioContext();
+    if (!context) return;
+    if (document.visibilityState === 'hidden') {
+      sleptWhileHidden = context.state === 'running';
+      if (sleptWhileHidden) context.suspend();
+    } else if (sleptWhileHidden) {
+      sleptWhileHidden = false;
+      context.resume();
+    }
+  });
+})();

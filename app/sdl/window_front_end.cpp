@@ -2,19 +2,19 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "app/frame_driver.h"
 #include "app/headless_loop.h"
+#include "app/real_time_steps.h"
 #include "app/runner.h"
 #include "app/scene_services.h"
 #include "app/sdl/app_lifecycle.h"
@@ -35,7 +35,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double ms_since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+// The most game steps one drawn frame runs after a stall: a few frames' catching up, never a jump.
+constexpr int kMaxStepsPerFrame = 4;
+
+double ms_since(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
 
 // How long ago the process began, from the kernel's records (in steps of its clock tick, 10 ms);
 // -1 where they cannot be read.
@@ -50,10 +55,12 @@ double process_age_ms() {
     const char* after_name = std::strrchr(line, ')');
     unsigned long long start_ticks = 0;
     if (after_name &&
-        std::sscanf(after_name + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu",
+        std::sscanf(after_name + 2,
+                    "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu",
                     &start_ticks) == 1) {
       const long ticks_per_sec = sysconf(_SC_CLK_TCK);
-      if (ticks_per_sec > 0) age = (up_sec - static_cast<double>(start_ticks) / static_cast<double>(ticks_per_sec)) * 1000.0;
+      if (ticks_per_sec > 0)
+        age = (up_sec - static_cast<double>(start_ticks) / static_cast<double>(ticks_per_sec)) * 1000.0;
     }
   }
   if (stat) std::fclose(stat);
@@ -98,12 +105,13 @@ struct FrameWork {
   int glyphs = 0;
   int clips = 0;
   static FrameWork of(const TextureCache& textures, const FontCache& fonts, const SdlAudioBackend& audio) {
-    return {textures.pictures_decoded(), textures.decoding_ms(), fonts.faces_opened(), fonts.glyphs_rendered(),
-            audio.clips_decoded()};
+    return {textures.pictures_decoded(), textures.decoding_ms(), fonts.faces_opened(),
+            fonts.glyphs_rendered(), audio.clips_decoded()};
   }
 };
 
-std::string describe_frame(long number, const FrameWork& before, const FrameWork& after, const FrameLogNotes& notes) {
+std::string describe_frame(long number, const FrameWork& before, const FrameWork& after,
+                           const FrameLogNotes& notes) {
   constexpr std::size_t kLogTextChars = 60;
   std::string what = number == 1 ? "first frame" : "";
   auto note = [&what](const std::string& text) { what += (what.empty() ? "" : "; ") + text; };
@@ -117,9 +125,11 @@ std::string describe_frame(long number, const FrameWork& before, const FrameWork
   if (after.glyphs > before.glyphs) note(std::to_string(after.glyphs - before.glyphs) + " glyphs rendered");
   if (after.clips > before.clips) note(std::to_string(after.clips - before.clips) + " sounds decoded");
   if (notes.lines > 0) {
-    std::string line = notes.first_line.size() > kLogTextChars ? notes.first_line.substr(0, kLogTextChars) + "..."
-                                                                 : notes.first_line;
-    note("log: \"" + line + "\"" + (notes.lines > 1 ? " and " + std::to_string(notes.lines - 1) + " more" : ""));
+    std::string line = notes.first_line.size() > kLogTextChars
+                           ? notes.first_line.substr(0, kLogTextChars) + "..."
+                           : notes.first_line;
+    note("log: \"" + line + "\"" +
+         (notes.lines > 1 ? " and " + std::to_string(notes.lines - 1) + " more" : ""));
   }
   return what;
 }
@@ -167,8 +177,8 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
     return kBadOptionsExitCode;
   }
   log.log("Window = " + video + ", " + std::to_string(static_cast<int>(window.output_size_px().x)) + "x" +
-          std::to_string(static_cast<int>(window.output_size_px().y)) + " px, renderer " + window.renderer_name() +
-          (window.presents_in_sync() ? ", vsync" : ", paced by the loop"));
+          std::to_string(static_cast<int>(window.output_size_px().y)) + " px, renderer " +
+          window.renderer_name() + (window.presents_in_sync() ? ", vsync" : ", paced by the loop"));
 
   // The front end's own view of the files: textures, fonts and sounds are decoded from them.
   engine::Assets files(asset_roots(options), log);
@@ -199,6 +209,9 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
   FrameRecorder recorder(frames_reported);
   auto log_notes = std::make_shared<FrameLogNotes>();
   if (recording) log.add_sink<FrameLogSink>(log_notes);
+  const bool follows_clock = !driver && options.frames_per_draw == 1;
+  RealTimeSteps real_time(kHeadlessStepSec, kMaxStepsPerFrame);
+  auto last_frame_started = Clock::now();
   // One drawn frame; false once the run ends.
   auto frame = [&]() -> bool {
     const auto frame_started = Clock::now();
@@ -230,8 +243,14 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
       return true;
     }
 
+    // A person's game follows the clock; a bot's and a --speed run keep one fixed count a frame, so
+    // they play the same whatever the display does.
+    const double since_last_frame_sec =
+        std::chrono::duration<double>(frame_started - last_frame_started).count();
+    last_frame_started = frame_started;
+    const int steps = follows_clock ? real_time.steps_for(since_last_frame_sec) : options.frames_per_draw;
     bool ending = false;
-    for (int k = 0; k < options.frames_per_draw && !ending; ++k) {
+    for (int k = 0; k < steps && !ending; ++k) {
       if (driver) driver->before_frame();
       services.step(kHeadlessStepSec);
       ++stepped;
@@ -252,8 +271,10 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
     const double present_ms = ms_since(present_started);
     stats.add(work_ms, present_ms);
     if (recording)
-      recorder.add({stats.count(), ms_since(started) / 1000.0 - present_ms / 1000.0, step_ms, work_ms - step_ms,
-                    present_ms, describe_frame(stats.count(), work_before, FrameWork::of(textures, fonts, audio), *log_notes)});
+      recorder.add(
+          {stats.count(), ms_since(started) / 1000.0 - present_ms / 1000.0, step_ms, work_ms - step_ms,
+           present_ms,
+           describe_frame(stats.count(), work_before, FrameWork::of(textures, fonts, audio), *log_notes)});
     if (first_frame_ms < 0) {
       first_frame_ms = ms_since(started);
       after_first_frame = Clock::now();
@@ -261,7 +282,8 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
       const double age_ms = process_age_ms();
       log.log("Window = first frame drawn " + std::to_string(static_cast<int>(first_frame_ms)) +
               " ms after the window's start" +
-              (age_ms < 0 ? std::string() : ", " + std::to_string(static_cast<int>(age_ms)) + " ms after the process began"));
+              (age_ms < 0 ? std::string()
+                          : ", " + std::to_string(static_cast<int>(age_ms)) + " ms after the process began"));
     }
     if (ending) return false;
     pacer.frame_presented(work_ms);
@@ -272,10 +294,11 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
     const double wall_sec = ms_since(after_first_frame) / 1000.0;
     const long paced_frames = std::max(0L, stats.count() - 1);
     char summary[240];
-    std::snprintf(summary, sizeof summary,
-                  "wordwheel = quit after %ld frames; drawn %ld at %.1f fps, median frame %.2f ms (+ %.2f ms present)",
-                  stepped, stats.count(), wall_sec > 0 ? static_cast<double>(paced_frames) / wall_sec : 0.0, stats.median_ms(),
-                  stats.median_present_ms());
+    std::snprintf(
+        summary, sizeof summary,
+        "wordwheel = quit after %ld frames; drawn %ld at %.1f fps, median frame %.2f ms (+ %.2f ms present)",
+        stepped, stats.count(), wall_sec > 0 ? static_cast<double>(paced_frames) / wall_sec : 0.0,
+        stats.median_ms(), stats.median_present_ms());
     log.log(summary);
     if (!recorder.longest().empty()) log.log(recorder.report());
     const int exit_code = driver ? driver->exit_code() : 0;

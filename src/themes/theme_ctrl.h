@@ -19,38 +19,18 @@
 //   themed.setBtnSprite = true;
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/event.h"
-#include "engine/core/handle.h"
 #include "engine/core/math.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
+#include "src/themes/themed_component.h"
 
 namespace wordwheel {
 
-class ThemeCtrl : public engine::Component {
+class ThemeCtrl : public ThemedComponent {
  public:
-  engine::Handle<engine::Image> Img;
-  engine::Handle<engine::Button> Btn;  // may be empty
   std::vector<engine::Vec3> ThemePos;  // local position for theme 1, 2, ...
   bool needSetNativeSize = true;
   bool setBtnSprite = false;
 
-  void Check();
-
- protected:
-  void awake() override;
-  void on_enable() override;
-  void on_disable() override;
-
- private:
-  engine::Subscription theme_changed_;
+  void Check() override;
 };
-
-namespace theme_look {
-// The picture, native size and button looks of theme `theme` on `image` / `button`, shared by the
-// two themed components. Returns nothing; a missing picture leaves the image without one.
-void Apply(int theme, engine::Image* image, engine::Button* button, bool native_size, bool button_looks);
-}  // namespace theme_look
 
 }  // namespace wordwheel

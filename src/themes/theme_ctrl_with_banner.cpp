@@ -3,28 +3,19 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "src/core/game_manager.h"
 #include "src/services/ads/ad_sdk.h"
 #include "src/services/analytics/log_system.h"
-#include "src/themes/theme_ctrl.h"
 
 namespace wordwheel {
 
 void ThemeCtrlWithBanner::awake() {
-  if (!Img) Img = game_object().get_component<engine::Image>();
-  if (!Btn) Btn = game_object().get_component<engine::Button>();
+  ThemedComponent::awake();
   current = Table::ThemePos;
-  banner_shown_ = AdSdk::BannerShown.subscribe([this](const std::string&, const std::string&) { OnBanner(true); });
+  banner_shown_ =
+      AdSdk::BannerShown.subscribe([this](const std::string&, const std::string&) { OnBanner(true); });
   banner_removed_ =
       AdSdk::BannerRemoved.subscribe([this](const std::string&, const std::string&) { OnBanner(false); });
 }
-
-void ThemeCtrlWithBanner::on_enable() {
-  Check();
-  theme_changed_ = GameManager::CheckTheme.subscribe([this] { Check(); });
-}
-
-void ThemeCtrlWithBanner::on_disable() { theme_changed_.reset(); }
 
 void ThemeCtrlWithBanner::OnBanner(bool shown) {
   const std::string child = game_object().child_count() > 0 ? game_object().child(0).name() : std::string();
@@ -38,8 +29,7 @@ const std::vector<engine::Vec3>& ThemeCtrlWithBanner::CurrentTable() const {
 }
 
 void ThemeCtrlWithBanner::Check() {
-  const int n = GameManager::ThemeID();
-  theme_look::Apply(n, Img.get(), Btn.get(), /*native_size=*/true, setBtnSprite);
+  const int n = DrawLook(/*native_size=*/true, setBtnSprite);
   const std::vector<engine::Vec3>& table = CurrentTable();
   if (table.size() < static_cast<std::size_t>(n)) return;
   const engine::Vec3 p = table[n - 1];

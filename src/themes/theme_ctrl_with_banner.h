@@ -14,38 +14,29 @@
 // GameManager::CheckTheme, and every activation redraws it.
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/event.h"
-#include "engine/core/handle.h"
 #include "engine/core/math.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
+#include "src/themes/themed_component.h"
 
 namespace wordwheel {
 
-class ThemeCtrlWithBanner : public engine::Component {
+class ThemeCtrlWithBanner : public ThemedComponent {
  public:
   enum class Table { ThemePos, ThemePosHasBanner };
 
-  engine::Handle<engine::Image> Img;
-  engine::Handle<engine::Button> Btn;  // may be empty
   std::vector<engine::Vec3> ThemePos;
   std::vector<engine::Vec3> ThemePosHasBanner;
   Table current = Table::ThemePos;
   bool setBtnSprite = false;
 
-  void Check();
+  void Check() override;
 
  protected:
   void awake() override;
-  void on_enable() override;
-  void on_disable() override;
 
  private:
   void OnBanner(bool shown);
   const std::vector<engine::Vec3>& CurrentTable() const;
 
-  engine::Subscription theme_changed_;
   engine::Subscription banner_shown_;
   engine::Subscription banner_removed_;
 };

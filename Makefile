@@ -1,10 +1,15 @@
 # Two commands do everything on a fresh Debian 12 machine:
-#   make play   install what is missing, build, open the game's window (ARGS="--headless ..." for none;
-#               without a display the game says how to run it headless or under xvfb-run, exit 2)
-#   make test   install what is missing, build, run every test through CTest
+#   make play   install what is missing, build the game alone, open its window (ARGS="--headless ..." for
+#               none; without a display the game says how to run it headless or under xvfb-run, exit 2)
+#   make test   install what is missing, build everything, run every test through CTest
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
-JOBS ?= $(shell nproc)
+# One job a core, but no more jobs than the free memory holds at about 1.5 GB each (the biggest of
+# the game's files take that much to compile): a machine short of memory kills the compiler.
+ifeq ($(origin JOBS),undefined)
+JOBS := $(shell awk -v cores="$$(nproc)" '/^MemAvailable:/ { n = int($$2 / 1572864); print (n < 1 ? 1 : (n < cores ? n : cores)) }' /proc/meminfo 2>/dev/null)
+JOBS := $(or $(JOBS),$(shell nproc))
+endif
 CMAKE_FLAGS ?=
 ifeq ($(CI),true)
 CMAKE_FLAGS += -DWW_WERROR=ON
@@ -21,7 +26,10 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-play: build
+# The game alone: the executable, its window front end and the art, sound and meanings it reads;
+# no test, benchmark or other tool.
+play: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target wordwheel
 	@$(BUILD_DIR)/app/wordwheel $(ARGS)
 
 test: build

@@ -119,8 +119,13 @@ const std::vector<OptionSpec>& option_table() {
       {"--seed", "N", "seed of the random source (default: from the clock)", parse_seed},
       {"--now", "YYYY-MM-DDTHH:MM:SS", "local date and time the run starts at (the clock then follows the frames)",
        parse_now},
-      {"--log", "FILE", "also write the log to FILE",
+      {"--log", "FILE", "also write the whole log to FILE (appended)",
        [](AppOptions& o, const std::string& v) { return non_empty("--log", o.log_file, v); }},
+      {"--verbose", "", "show the whole log on the console (by default: warnings, errors and the run's own lines)",
+       [](AppOptions& o, const std::string&) {
+         o.verbose = true;
+         return std::string();
+       }},
       {"--abtest", "FILE", "remote A/B configurations (default assets/config/abtest.json)",
        [](AppOptions& o, const std::string& v) { return non_empty("--abtest", o.abtest_file, v); }},
       {"--config", "FILE", "publisher settings: store ids, app keys, addresses (default assets/config/app.json)",

@@ -2,7 +2,7 @@
 // Command-line options of the `wordwheel` executable.
 //
 //   wordwheel [--headless] [--seconds N] [--settings PATH] [--assets DIR] [--seed N]
-//             [--now YYYY-MM-DDTHH:MM:SS] [--log FILE] [--config FILE] [--analytics-log FILE] [--help]
+//             [--now YYYY-MM-DDTHH:MM:SS] [--log FILE] [--verbose] [--config FILE] [--analytics-log FILE] [--help]
 //             [--screen WxH] [--window WxH] [--screenshot FILE] [--autoplay N [--daily] [--speed K]] [--tour DIR]
 //             [--quit-at-gate]
 //   wordwheel settings dump [--settings PATH]
@@ -36,7 +36,8 @@ struct AppOptions {
   std::uint64_t seed = 0;
   bool seed_given = false;
   std::optional<engine::DateTime> now;  // local date and time the run starts at
-  std::string log_file;
+  std::string log_file;       // --log: the whole log also goes here (appended)
+  bool verbose = false;       // --verbose: the console shows every line of the log, not only the run's own
   std::string abtest_file;  // empty = assets/config/abtest.json
   std::string config_file;  // empty = assets/config/app.json
   std::string analytics_log_file;  // every analytics record as one JSON line; empty = none

@@ -12,7 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/console_log.h"
 #include "app/headless_loop.h"
+#include "app/run_log_file.h"
 #include "app/scene_services.h"
 #include "engine/core/log.h"
 #include "engine/settings/settings.h"
@@ -28,6 +30,15 @@ engine::DateTime with_local_offset(const engine::DateTime& wall) {
   const int offset = engine::system_utc_offset_sec(wall.unix_seconds());
   return engine::DateTime::from_ticks(wall.ticks(), offset);
 }
+
+#ifdef __EMSCRIPTEN__
+// A page's console is read in the browser's developer tools, never by a player, and a file in the
+// page's file system would be copied into the browser's storage at every save and never read: the
+// page's console keeps the whole log instead.
+constexpr bool kLogFileBesideTheStore = false;
+#else
+constexpr bool kLogFileBesideTheStore = true;
+#endif
 
 // The folder of the game's own files under the user's data folder.
 constexpr std::string_view kAppName = "wordwheel";
@@ -90,8 +101,13 @@ int dump_settings(const AppOptions& options, engine::Log& log) {
 }  // namespace
 
 int run(const AppOptions& options, const WindowFrontEnd& window) {
+  engine::StreamSink terminal(stderr, false);
+  return run(options, window, terminal);
+}
+
+int run(const AppOptions& options, const WindowFrontEnd& window, engine::LogSink& console) {
   engine::Log log;
-  log.add_sink<engine::StreamSink>(stderr, false);
+  log.add_sink<ConsoleLog>(console, options.verbose || !kLogFileBesideTheStore);
   if (!options.log_file.empty()) {
     std::FILE* file = std::fopen(options.log_file.c_str(), "a");
     if (!file) {
@@ -101,6 +117,7 @@ int run(const AppOptions& options, const WindowFrontEnd& window) {
     log.add_sink<engine::StreamSink>(file, true);
   }
   if (options.command == Command::SettingsDump) return dump_settings(options, log);
+  RunLogFile* run_log = kLogFileBesideTheStore ? &log.add_sink<RunLogFile>() : nullptr;
 
   if (std::string error = missing_game_data(options); !error.empty()) {
     log.error("Assets = " + error);
@@ -125,6 +142,14 @@ int run(const AppOptions& options, const WindowFrontEnd& window) {
   if (!opened.settings) {
     log.error("Settings = " + opened.error);
     return opened.in_use ? kSettingsInUseExitCode : kSettingsUnavailableExitCode;
+  }
+  // Only now: the store is this run's, so its log file is too.
+  if (run_log) {
+    const std::filesystem::path file = RunLogFile::beside(path);
+    if (std::string error = run_log->open(file); !error.empty())
+      log.warning("Log = " + error + "; the console has only part of the log (--verbose shows all)");
+    else
+      log.log("Log = this run's whole log is in " + file.string());
   }
 
   if (windowed) return window(options, log, clock, *opened.settings);

@@ -25,6 +25,11 @@ inline constexpr int kScreenshotFailedExitCode = 5;
 using WindowFrontEnd =
     std::function<int(const AppOptions&, engine::Log&, engine::SteppedLocalClock&, engine::Settings&)>;
 
+// The console is standard error unless the caller gives its own. It shows warnings, errors and the
+// run's own lines (app/console_log.h), or every line with --verbose; the whole log goes to the
+// file beside the settings store (app/run_log_file.h; not in a browser, whose console shows it
+// all) and to --log FILE.
 int run(const AppOptions& options, const WindowFrontEnd& window = {});
+int run(const AppOptions& options, const WindowFrontEnd& window, engine::LogSink& console);
 
 }  // namespace app

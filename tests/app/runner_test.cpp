@@ -159,8 +159,9 @@ TEST_F(RunnerTest, SettingsDumpOnlyReadsTheStoreAndLeavesADamagedOneWhereItIs) {
   EXPECT_EQ(read_file(damaged), before);
   int files = 0;
   for (const auto& entry : fs::directory_iterator(dir)) {
-    // The game's own lock file and its mark of a clean close stay beside its store.
-    if (entry.path().extension() != ".lock" && entry.path().extension() != ".clean-close") ++files;
+    // The game's own lock file, its mark of a clean close and its run's log stay beside its store.
+    const fs::path kind = entry.path().extension();
+    if (kind != ".lock" && kind != ".clean-close" && kind != ".log") ++files;
   }
   EXPECT_EQ(files, 2) << "nothing moved aside or made beside the stores";
 }

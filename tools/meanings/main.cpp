@@ -3,9 +3,9 @@
 //   meanings OUT_DIR [--content DIR] [--wordnet DIR] [--report FILE] [--senses N]
 //
 // Writes OUT_DIR/data/meanings.txt (format: meanings_file.h) and, beside it, WordNet's licence as
-// OUT_DIR/data/WordNet-LICENSE.txt. Prints the coverage (the share of answers and of extra words
-// that got a meaning, and the answers that did not) and the run time; --report FILE also writes
-// every word without a meaning there, for review of the content. Exits 1 when WordNet or the
+// OUT_DIR/data/WordNet-LICENSE.txt. Prints one line, as it runs in every build: the coverage (the
+// share of answers and of extra words that got a meaning) and the run time; --report FILE writes
+// the coverage and every word without a meaning there, for review of the content. Exits 1 when WordNet or the
 // content cannot be read or a file cannot be written, 2 on a bad command line.
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -42,6 +42,14 @@ Coverage Resolve(const meanings::WordNet& wordnet, const std::set<std::string>& 
       c.missing.push_back(word);
   }
   return c;
+}
+
+// "answers with a meaning 3 of 4 (75.00 %, goal 97 %)"; `goal` empty for none.
+std::string CoverageText(const char* what, const Coverage& c, const char* goal) {
+  char text[160];
+  std::snprintf(text, sizeof text, "%s with a meaning %zu of %zu (%.2f %%%s)", what, c.total - c.missing.size(), c.total,
+                c.percent(), goal);
+  return text;
 }
 
 void WriteList(std::FILE* out, const char* title, const std::vector<std::string>& words) {
@@ -98,24 +106,20 @@ int main(int argc, char** argv) {
   }
 
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  const auto summary = [&](std::FILE* out) {
-    std::fprintf(out, "meanings: answers with a meaning %zu of %zu (%.2f %%, goal 97 %%)\n",
-                 answers.total - answers.missing.size(), answers.total, answers.percent());
-    std::fprintf(out, "meanings: extra words with a meaning %zu of %zu (%.2f %%)\n",
-                 extras.total - extras.missing.size(), extras.total, extras.percent());
-  };
-  summary(stdout);
-  WriteList(stdout, "meanings: answers without a meaning", answers.missing);
-  std::printf("meanings: %zu extra words without a meaning%s\n", extras.missing.size(),
-              report.empty() ? " (--report FILE lists them)" : (", listed in " + report).c_str());
-  std::printf("meanings: wrote %s in %.2f s\n", (data / "meanings.txt").c_str(), seconds);
+  const std::string coverage = CoverageText("answers", answers, ", goal 97 %") + ", " +
+                               CoverageText("extra words", extras, "");
+  const std::string listed =
+      report.empty() ? "--report FILE lists the words without one" : "the words without one are listed in " + report;
+  std::printf("meanings: %s; %s; wrote %s in %.2f s\n", coverage.c_str(), listed.c_str(), (data / "meanings.txt").c_str(),
+              seconds);
   if (!report.empty()) {
     std::FILE* out = std::fopen(report.c_str(), "w");
     if (!out) {
       std::fprintf(stderr, "meanings: cannot write the report %s\n", report.c_str());
       return 1;
     }
-    summary(out);
+    std::fprintf(out, "%s\n%s\n", CoverageText("answers", answers, ", goal 97 %").c_str(),
+                 CoverageText("extra words", extras, "").c_str());
     WriteList(out, "answers without a meaning", answers.missing);
     WriteList(out, "extra words without a meaning", extras.missing);
     std::fclose(out);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -117,9 +118,14 @@ TEST_F(WordNetTest, TheToolWritesTheFileTheLicenceAndTheCoverageReport) {
   out << std::ifstream(dir / "stdout.txt").rdbuf();
   report << std::ifstream(dir / "report.txt").rdbuf();
   // Answers: lasses, sea, wryest found, zzxq not; extras: grazes found, qqzx not (sea is an answer).
+  // One line, as every build prints it; the words without a meaning are the report's.
+  const std::string printed = out.str();
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
   EXPECT_NE(out.str().find("answers with a meaning 3 of 4 (75.00 %"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("extra words with a meaning 1 of 2 (50.00 %)"), std::string::npos) << out.str();
-  EXPECT_NE(out.str().find("  zzxq\n"), std::string::npos);
+  EXPECT_NE(out.str().find("listed in " + (dir / "report.txt").string()), std::string::npos) << out.str();
+  EXPECT_NE(report.str().find("answers with a meaning 3 of 4 (75.00 %"), std::string::npos) << report.str();
+  EXPECT_NE(report.str().find("answers without a meaning (1):\n  zzxq\n"), std::string::npos) << report.str();
   EXPECT_NE(report.str().find("extra words without a meaning (1):\n  qqzx\n"), std::string::npos)
       << report.str();
   std::filesystem::remove_all(dir);

@@ -79,6 +79,9 @@ void SuccessScene::on_disable() {
   Bo_OpenGift = false;
   if (auto* gift = GiftObj.get()) gift->set_active(true);
   if (auto* box = ChapterGift.get()) box->set_active(false);
+  // Any spin of this showing (the one after 1_3 as well) wrote its prize here: the next gift shows
+  // nothing until its own spin has drawn one.
+  if (auto* prize = Text_ChapterReward.get()) prize->set_text("");
   if (auto* coin_tip = GoldTipObj.get()) {
     coin_tip->set_active(false);
     if (auto* group = coin_tip->get_component<engine::CanvasGroup>()) group->set_alpha(1);

@@ -9,7 +9,8 @@
 //                 daily screen.
 // Both happen in on_enable (the panel manager's OpenScene(Success) activates it). Continue() is the
 // tap on the panel, bound by the layout. When the panel is switched off (end of its close fade)
-// every per-showing state goes back to its start: tip "Tap to continue", gift closed and hidden.
+// every per-showing state goes back to its start: tip "Tap to continue", gift closed and hidden,
+// its coin text empty.
 //
 // The lucky spin reaches the gift through `instance`: it writes Text_ChapterReward, hides GiftObj,
 // and sets Text_Tip back to "Tap to continue" when it is over.

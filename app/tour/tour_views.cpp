@@ -4,6 +4,7 @@
 
 #include "app/tour/tour_session.h"
 #include "src/core/data_manager.h"
+#include "src/core/found_bonus_words.h"
 #include "src/core/game_manager.h"
 #include "src/core/util/player_prefs.h"
 #include "src/screens/chapter_entry.h"
@@ -327,7 +328,18 @@ void stage_prize_box(TourPlayer& player) {
   player.run_seconds(kPanelSettleSec);
 }
 
+// Words a player who has played a while has found beside the boards, oldest first: more than the
+// list shows at once, so it scrolls.
+constexpr const char* kFoundBonusWords[] = {
+    "tar",  "era",  "ate",  "sea",  "net",   "ant",   "nag",  "rag",   "sag",  "gat",  "ode",  "doe",
+    "rod",  "nod",  "don",  "tone", "note",  "stone", "tones", "rote", "tore", "dote", "rang", "gnat",
+    "tang", "stag", "grant", "gear", "rage", "earn",  "near", "snare"};
+
 void stage_bonus_words(TourPlayer& player) {
+  for (const char* word : kFoundBonusWords) {
+    wordwheel::PlayerPrefs::SetInt(std::string("Extra") + word, 1);
+    wordwheel::FoundBonusWords::Record(word);
+  }
   stage_prize_box(player);
   player.tap_button("ExtraWords", "BonusWords");
   player.run_seconds(kPanelSettleSec);
@@ -354,7 +366,7 @@ const std::vector<TourView>& tour_views() {
        engine::RuntimePlatform::Android},
       {"store", "the store dialog", stage_store},
       {"prize-box", "the prize box with 13 extra words saved", stage_prize_box},
-      {"bonus-words", "the bonus-word list, opened from the prize box", stage_bonus_words},
+      {"bonus-words", "the bonus-word list of a player with words found, opened from the prize box", stage_bonus_words},
       {"pause-menu", "the pause menu over the level", stage_pause_menu},
       {"settings", "the settings dialog over the home screen", stage_settings},
       {"how-to-play", "the how-to-play dialog from the settings, on its second page", stage_how_to_play},

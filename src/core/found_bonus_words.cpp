@@ -53,7 +53,8 @@ engine::Routine FoundBonusWords::ListEarlierFinds() {
     if (!in_log.contains(word)) merged.push_back(std::move(word));
   if (!merged.empty()) {
     merged.insert(merged.end(), logged.begin(), logged.end());
-    for (std::size_t i = 0; i < merged.size(); ++i) PlayerPrefs::SetString(EntryKey(static_cast<int>(i + 1)), merged[i]);
+    for (std::size_t i = 0; i < merged.size(); ++i)
+      PlayerPrefs::SetString(EntryKey(static_cast<int>(i + 1)), merged[i]);
     PlayerPrefs::SetInt(kCountKey, static_cast<int>(merged.size()));
   }
   PlayerPrefs::SetInt(kListedKey, 1);

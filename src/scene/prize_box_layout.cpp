@@ -145,8 +145,9 @@ void BuildBonusWords(engine::GameObject& panel) {
   label.get_component<engine::Text>()->set_font_size(kWordFontSize);
   cell.game_object().set_active(false);  // a template: the list shows copies of it
 
-  engine::Text& note = BoardText(view.game_object(), "EmptyNote", {0, 0}, kNoteSize,
-                                 "No bonus words found yet.\nSpell words that are not on the board to find them.", 0.26f);
+  engine::Text& note =
+      BoardText(view.game_object(), "EmptyNote", {0, 0}, kNoteSize,
+                "No bonus words found yet.\nSpell words that are not on the board to find them.", 0.26f);
   note.set_color(kDialogSoftInk);
 
   list.Tran_Board = board;

@@ -17,7 +17,8 @@ namespace {
 std::vector<std::string> LongDictionary() {
   std::vector<std::string> words{"ta", "me"};
   for (char second = 'a'; words.size() < 62; ++second)
-    for (char third = 'a'; third <= 'z' && words.size() < 62; ++third) words.push_back(std::string{'b', second, third});
+    for (char third = 'a'; third <= 'z' && words.size() < 62; ++third)
+      words.push_back(std::string{'b', second, third});
   return words;
 }
 
@@ -152,7 +153,8 @@ TEST_F(BonusWordListTest, AStoreFromBeforeTheListListsItsFoundWordsBelowNewerOne
   const std::vector<std::string> top = WordsShown();
   ASSERT_FALSE(top.empty());
   EXPECT_LT(top.size(), expected.size()) << "only the words in sight have cells";
-  EXPECT_EQ(top, std::vector<std::string>(expected.begin(), expected.begin() + static_cast<long>(top.size())));
+  EXPECT_EQ(top,
+            std::vector<std::string>(expected.begin(), expected.begin() + static_cast<long>(top.size())));
 
   DragUp(*Find("Bonuswords/Board/LSR_Words"), 1500);
   const std::vector<std::string> bottom = WordsShown();

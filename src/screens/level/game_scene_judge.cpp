@@ -127,6 +127,7 @@ void GameScene::CheckAnswer() {
     RefreshExtraWordsLight();
     PlayerPrefs::SetInt(ExtraKey(w), 1);
     FoundBonusWords::Record(w);
+    BonusWordsFound.push_back(w);
     ShowCombo();
     CollectExtraWords();
     AudioManager::PlaySound(kSoundRewardOrExtra, false);

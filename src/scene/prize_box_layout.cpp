@@ -35,10 +35,10 @@ constexpr float kCountFontSize = 0.28f;
 constexpr float kWordListY = -0.7f;
 constexpr engine::Vec2 kWordListSize{4.8f, 4.9f};
 constexpr int kWordColumns = 3;
-constexpr engine::Vec2 kWordCellSize{1.5f, 0.62f};
-constexpr engine::Vec2 kWordLabelSize{1.2f, 0.46f};
+constexpr engine::Vec2 kWordCellSize{1.45f, 0.62f};
+constexpr engine::Vec2 kWordLabelSize{1.15f, 0.46f};
 constexpr float kWordFontSize = 0.3f;
-constexpr float kWordSpacing = 0.1f;
+constexpr float kWordSpacing = 0.12f;
 constexpr engine::Vec2 kNoteSize{4.2f, 1.6f};
 const engine::Color kWordListShade{0.3f, 0.2f, 0.1f, 0.08f};
 

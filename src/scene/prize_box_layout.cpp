@@ -49,7 +49,7 @@ void BuildPrizeBox(engine::GameObject& panel) {
   auto& box = panel.add_component<ExtraWordsScene>();
   engine::Handle<ExtraWordsScene> handle(box);
   engine::GameObject& board = Board(panel, "Board", kBoardSize, "Prize Box");
-  CloseButton(board, Call(handle, &ExtraWordsScene::Close));
+  engine::Button& close = CloseButton(board, Call(handle, &ExtraWordsScene::Close));
 
   engine::Image& chest = MakeImage(board, "Chest", {0, kChestY}, kChestSize, {1.0f, 0.45f, 0.5f, 1});
   chest.set_raycast_target(false);
@@ -105,14 +105,15 @@ void BuildPrizeBox(engine::GameObject& panel) {
   box.GetGoldCG = coin_group;
   box.Text_GoldNum = coin_text;
   box.openExtraWoed = open_list;
+  box.Btn_Close = close.game_object();
 }
 
 void BuildBonusWords(engine::GameObject& panel) {
   Dim(panel);
   auto& list = panel.add_component<BonuswordsScene>();
   engine::Handle<BonuswordsScene> handle(list);
-  // As big as the prize box it opens over, so that board and its close button stay hidden: one
-  // close button shows.
+  // As big as the prize box it opens over (before the dialog scale of a narrow screen shrinks it),
+  // so the list takes the prize box's place.
   engine::GameObject& board = Board(panel, "Board", kBoardSize, "Bonus Words");
   CloseButton(board, Call(handle, &BonuswordsScene::Close));
   engine::Text& count = BoardText(board, "Text_Count", {0, kCountY}, kCountSize, "", kCountFontSize);

@@ -1,6 +1,6 @@
 // The bonus-word list as the player opens it from the prize box: every bonus word found, newest
 // first, with their count; a list that scrolls; a tap on a word opens its meaning card; one close
-// button; and the found words of a store kept before the list existed.
+// button in sight; and the found words of a store kept before the list existed.
 #include "src/screens/bonuswords_scene.h"
 
 #include <string>
@@ -107,16 +107,24 @@ TEST_F(BonusWordListTest, ATapOnAListedWordOpensItsMeaningCardOverTheList) {
   EXPECT_EQ(SceneManager::CurrentScene(), SceneName::Bonuswords);
 }
 
-// The list's board covers the prize box's, so the close button the player sees where the prize
-// box had one is the list's own: a tap there goes back to the prize box.
-TEST_F(BonusWordListTest, TheOneCloseButtonInSightClosesTheListBackToThePrizeBox) {
-  PlayLevel("1_1");
-  OpenList();
-  const engine::Vec3 prize_box_close = Find("ExtraWords/Board/Close")->transform().position();
-  TapWorld({prize_box_close.x, prize_box_close.y});
-  RunSeconds(0.5);
-  EXPECT_EQ(SceneManager::CurrentScene(), SceneName::ExtraWords);
-  EXPECT_FALSE(IsOpen(SceneName::Bonuswords));
+// Over the prize box the list shows one close button, its own, on a 9:16 screen (where its board
+// covers the prize box's) as on a narrow one (where the dialog scale makes it smaller); closing it
+// brings the prize box's own back.
+TEST_F(BonusWordListTest, OneCloseButtonShowsOverThePrizeBoxAndItClosesTheListOnly) {
+  for (const engine::Vec2 px : {engine::Vec2{1080, 1920}, engine::Vec2{1080, 2340}}) {
+    SCOPED_TRACE(::testing::Message() << px.x << " x " << px.y);
+    screen_px = px;
+    PlayLevel("1_1");
+    OpenList();
+    EXPECT_TRUE(Shown("Bonuswords/Board/Close"));
+    EXPECT_FALSE(Shown("ExtraWords/Board/Close"));
+    TapAndWait("Bonuswords/Board/Close");
+    EXPECT_EQ(SceneManager::CurrentScene(), SceneName::ExtraWords);
+    EXPECT_FALSE(IsOpen(SceneName::Bonuswords));
+    EXPECT_TRUE(Shown("ExtraWords/Board/Close"));
+    TapAndWait("ExtraWords/Board/Close");
+    EXPECT_EQ(SceneManager::CurrentScene(), SceneName::Game);
+  }
 }
 
 // A store kept by a build before the list has the words' found marks and nothing else: its words

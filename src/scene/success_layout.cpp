@@ -30,6 +30,7 @@ constexpr engine::Vec2 kRecapBarSize{1.8f, 0.42f};
 constexpr float kRecapBarX = 1.15f;
 constexpr float kWordsY = 0.2f;
 constexpr engine::Vec2 kWordsSize{4.4f, 1.3f};
+constexpr float kWordsLeastFontSize = 0.13f;
 constexpr float kBonusY = -0.75f;
 constexpr engine::Vec2 kBonusSize{4.4f, 0.5f};
 constexpr float kCoinsRowY = -1.3f;
@@ -95,6 +96,8 @@ void BuildRecap(engine::GameObject& panel, SuccessScene& success) {
 
   engine::Text& words = MakeText(recap_object, "Text_Words", {0, kWordsY}, kWordsSize, "", 0.36f);
   words.set_color(kInk);
+  // The largest boards (up to 36 answers) still fit, in smaller letters.
+  words.set_min_font_size(kWordsLeastFontSize);
   engine::Text& bonus = MakeText(recap_object, "Text_BonusWords", {0, kBonusY}, kBonusSize, "", 0.28f);
   bonus.set_color(kSoftInk);
 

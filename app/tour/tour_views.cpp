@@ -4,6 +4,7 @@
 
 #include "app/tour/tour_session.h"
 #include "src/core/data_manager.h"
+#include "src/core/found_bonus_words.h"
 #include "src/core/game_manager.h"
 #include "src/core/util/player_prefs.h"
 #include "src/screens/chapter_entry.h"
@@ -142,8 +143,12 @@ void stage_big_board(TourPlayer& player) {
   play_level(player, big_board_level());
 }
 
+// Words of the wheel of kLevelInPlay that are not on its board: bonus words for the recap.
+constexpr const char* kBonusWordsInPlay[] = {"gums", "us"};
+
 void stage_level_clear(TourPlayer& player) {
   play_level(player, kLevelInPlay);
+  for (const char* word : kBonusWordsInPlay) player.slide_word(word);
   player.solve_level();
   player.run_seconds(kClearSettleSec);
 }
@@ -327,7 +332,18 @@ void stage_prize_box(TourPlayer& player) {
   player.run_seconds(kPanelSettleSec);
 }
 
+// Words a player who has played a while has found beside the boards, oldest first: more than the
+// list shows at once, so it scrolls.
+constexpr const char* kFoundBonusWords[] = {
+    "tar",  "era",  "ate",  "sea",  "net",   "ant",  "nag",   "rag",   "sag",  "gat",  "ode",
+    "doe",  "rod",  "nod",  "don",  "tone",  "note", "stone", "tones", "rote", "tore", "dote",
+    "rang", "gnat", "tang", "stag", "grant", "gear", "rage",  "earn",  "near", "snare"};
+
 void stage_bonus_words(TourPlayer& player) {
+  for (const char* word : kFoundBonusWords) {
+    wordwheel::PlayerPrefs::SetInt(std::string("Extra") + word, 1);
+    wordwheel::FoundBonusWords::Record(word);
+  }
   stage_prize_box(player);
   player.tap_button("ExtraWords", "BonusWords");
   player.run_seconds(kPanelSettleSec);
@@ -343,7 +359,8 @@ const std::vector<TourView>& tour_views() {
       {"hint", "a hint has revealed a letter", stage_hint},
       {"meaning-card", "a found word's meaning, after a tap on its row", stage_meaning_card},
       {"big-board", "a board of 16 answers", stage_big_board},
-      {"level-clear", "the level-clear panel after the last word", stage_level_clear},
+      {"level-clear", "the level-clear panel after the last word, with its recap (two bonus words found)",
+       stage_level_clear},
       {"chapter-clear", "the level-clear panel at a chapter's end, with its gift", stage_chapter_clear},
       {"rate-us", "the rate-us dialog: choose the stars", stage_rate_us},
       {"rate-us-store", "the rate-us dialog after five stars: the store request", stage_rate_us_store},
@@ -354,7 +371,8 @@ const std::vector<TourView>& tour_views() {
        engine::RuntimePlatform::Android},
       {"store", "the store dialog", stage_store},
       {"prize-box", "the prize box with 13 extra words saved", stage_prize_box},
-      {"bonus-words", "the bonus-word list, opened from the prize box", stage_bonus_words},
+      {"bonus-words", "the bonus-word list of a player with words found, opened from the prize box",
+       stage_bonus_words},
       {"pause-menu", "the pause menu over the level", stage_pause_menu},
       {"settings", "the settings dialog over the home screen", stage_settings},
       {"how-to-play", "the how-to-play dialog from the settings, on its second page", stage_how_to_play},

@@ -10,6 +10,7 @@
 #include "engine/resources/assets.h"
 #include "engine/routine/routine_runner.h"
 #include "src/core/data_manager.h"
+#include "src/core/found_bonus_words.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/saturating.h"
 
@@ -97,6 +98,7 @@ void GameManager::InitGameData() {
     CheckDailyData();
   }
   engine::start_routine(*this, CheckExtraWords());
+  engine::start_routine(*this, FoundBonusWords::ListEarlierFinds());
   if (day != PlayerPrefs::GetInt("NewDay", 0)) NewDay();
 }
 

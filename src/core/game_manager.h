@@ -46,7 +46,8 @@ class GameManager : public engine::Component {
   // --- start-up and the day ---------------------------------------------------------------------
   // The first run's keys ("Chapter1", "First"); the start-up sequence calls it once per install.
   void FirstEnter();
-  // Called once by the home screen's start gate.
+  // Called once by the home screen's start gate. Also starts the one walk that lists the bonus
+  // words an older store found without an entry (FoundBonusWords::ListEarlierFinds).
   void InitGameData();
   void CheckDailyData();
   void NewDay();

@@ -2,6 +2,8 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/scroll_rect.h"
 #include "src/scene/dialog_parts.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
@@ -26,7 +28,19 @@ constexpr float kBottomRowY = -2.6f;
 // collect button, rising above it.
 constexpr float kCoinHolderY = kCollectY - ExtraWordsScene::kCoinStartY;
 
-constexpr engine::Vec2 kListBoardSize{5.4f, 5.6f};
+// The bonus-word list: a count under the title, then three columns of word chips.
+constexpr float kCountY = 2.15f;
+constexpr engine::Vec2 kCountSize{4.6f, 0.5f};
+constexpr float kCountFontSize = 0.28f;
+constexpr float kWordListY = -0.7f;
+constexpr engine::Vec2 kWordListSize{4.8f, 4.9f};
+constexpr int kWordColumns = 3;
+constexpr engine::Vec2 kWordCellSize{1.45f, 0.62f};
+constexpr engine::Vec2 kWordLabelSize{1.15f, 0.46f};
+constexpr float kWordFontSize = 0.3f;
+constexpr float kWordSpacing = 0.12f;
+constexpr engine::Vec2 kNoteSize{4.2f, 1.6f};
+const engine::Color kWordListShade{0.3f, 0.2f, 0.1f, 0.08f};
 
 }  // namespace
 
@@ -35,7 +49,7 @@ void BuildPrizeBox(engine::GameObject& panel) {
   auto& box = panel.add_component<ExtraWordsScene>();
   engine::Handle<ExtraWordsScene> handle(box);
   engine::GameObject& board = Board(panel, "Board", kBoardSize, "Prize Box");
-  CloseButton(board, Call(handle, &ExtraWordsScene::Close));
+  engine::Button& close = CloseButton(board, Call(handle, &ExtraWordsScene::Close));
 
   engine::Image& chest = MakeImage(board, "Chest", {0, kChestY}, kChestSize, {1.0f, 0.45f, 0.5f, 1});
   chest.set_raycast_target(false);
@@ -91,22 +105,57 @@ void BuildPrizeBox(engine::GameObject& panel) {
   box.GetGoldCG = coin_group;
   box.Text_GoldNum = coin_text;
   box.openExtraWoed = open_list;
+  box.Btn_Close = close.game_object();
 }
 
 void BuildBonusWords(engine::GameObject& panel) {
   Dim(panel);
   auto& list = panel.add_component<BonuswordsScene>();
   engine::Handle<BonuswordsScene> handle(list);
-  engine::GameObject& board = Board(panel, "Board", kListBoardSize, "Bonus Words");
+  // As big as the prize box it opens over (before the dialog scale of a narrow screen shrinks it),
+  // so the list takes the prize box's place.
+  engine::GameObject& board = Board(panel, "Board", kBoardSize, "Bonus Words");
   CloseButton(board, Call(handle, &BonuswordsScene::Close));
-  engine::Image& area = MakeImage(board, "List", {0, 0.1f}, {4.6f, 3.4f}, {0.3f, 0.2f, 0.1f, 0.08f});
-  area.set_preserve_aspect(false);
-  area.set_raycast_target(false);
-  BoardText(area.game_object(), "Empty", {0, 0}, {4.2f, 1.6f},
-            "Levels with bonus words list them here.\nThe words you find in this game go to the Prize Box.", 0.24f)
-      .set_color(kDialogSoftInk);
-  PlateButton(board, "OK", {0, -2.2f}, {2.4f, 0.8f}, "OK", "Green", Call(handle, &BonuswordsScene::Close));
+  engine::Text& count = BoardText(board, "Text_Count", {0, kCountY}, kCountSize, "", kCountFontSize);
+  count.set_color(kDialogSoftInk);
+
+  // The viewport clips the words scrolled past its edges; a clear image, so a drag that starts
+  // between words still scrolls.
+  engine::Image& view = MakeImage(board, "LSR_Words", {0, kWordListY}, kWordListSize, kWordListShade);
+  view.set_preserve_aspect(false);
+  auto& scroll = view.game_object().add_component<engine::ScrollRect>();
+  scroll.set_horizontal(false);
+  engine::GameObject& content = view.game_object().create_child("Content");
+  content.transform().set_anchors({0, 1}, {1, 1});
+  content.transform().set_pivot({0.5f, 1});
+  content.transform().rect_data().size_delta = {0, 0};
+  scroll.set_content(&content);
+  auto& words = view.game_object().add_component<engine::RecyclingList>();
+  words.set_columns(kWordColumns);
+  words.set_cell_width(kWordCellSize.x);
+  words.set_cell_height(kWordCellSize.y);
+  words.set_spacing(kWordSpacing);
+  words.set_column_spacing(kWordSpacing);
+  words.set_padding(kWordSpacing, kWordSpacing);
+  words.set_enabled(false);  // started by the panel at each opening
+
+  // A word is a button (its tap opens the meaning card); its label keeps clear of the plate's rim.
+  engine::Button& cell = PlateButton(board, "Pref_Word", {0, 0}, kWordCellSize, "WORD", "Blue", {});
+  engine::GameObject& label = *cell.game_object().find_descendant("Text");
+  label.transform().set_size(kWordLabelSize);
+  label.get_component<engine::Text>()->set_font_size(kWordFontSize);
+  cell.game_object().set_active(false);  // a template: the list shows copies of it
+
+  engine::Text& note =
+      BoardText(view.game_object(), "EmptyNote", {0, 0}, kNoteSize,
+                "No bonus words found yet.\nSpell words that are not on the board to find them.", 0.26f);
+  note.set_color(kDialogSoftInk);
+
   list.Tran_Board = board;
+  list.LSR_Words = words;
+  list.Pref_Word = cell.game_object();
+  list.Text_Count = count;
+  list.EmptyNote = note.game_object();
 }
 
 }  // namespace wordwheel::scene

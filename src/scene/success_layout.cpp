@@ -8,6 +8,7 @@
 #include "src/scene/scene_pictures.h"
 #include "src/scene/screen_fit.h"
 #include "src/scene/ui_builders.h"
+#include "src/screens/level_recap.h"
 #include "src/screens/success_scene.h"
 
 namespace wordwheel::scene {
@@ -16,6 +17,25 @@ namespace {
 const engine::Color kBackdrop{0.05f, 0.08f, 0.16f, 0.85f};
 const engine::Color kGiftBox{0.93f, 0.36f, 0.3f, 1};
 const engine::Color kInk{0.3f, 0.2f, 0.1f, 1};
+const engine::Color kSoftInk{0.45f, 0.35f, 0.3f, 1};
+
+// The recap card between the banner and the tip, and its rows in the card's units (top to bottom:
+// the chapter and its bar, the words, the bonus words, the coins).
+constexpr float kRecapY = -0.45f;
+constexpr engine::Vec2 kRecapSize{5.0f, 3.5f};
+constexpr float kProgressRowY = 1.2f;
+constexpr engine::Vec2 kChapterLabelSize{1.9f, 0.5f};
+constexpr float kChapterLabelX = -1.15f;
+constexpr engine::Vec2 kRecapBarSize{1.8f, 0.42f};
+constexpr float kRecapBarX = 1.15f;
+constexpr float kWordsY = 0.2f;
+constexpr engine::Vec2 kWordsSize{4.4f, 1.3f};
+constexpr float kWordsLeastFontSize = 0.13f;
+constexpr float kBonusY = -0.75f;
+constexpr engine::Vec2 kBonusSize{4.4f, 0.5f};
+constexpr float kCoinsRowY = -1.3f;
+constexpr engine::Vec2 kCoinIconSize{0.5f, 0.5f};
+constexpr engine::Vec2 kCoinsSize{1.3f, 0.5f};
 
 constexpr const char* kTitleKey = "Success/LevelClear.png";
 constexpr const char* kChapterTitleKey = "Success/ChapterClear.png";
@@ -51,6 +71,51 @@ engine::Image& Picture(engine::GameObject& parent, std::string name, engine::Vec
   return image;
 }
 
+void BuildRecap(engine::GameObject& panel, SuccessScene& success) {
+  engine::Image& card = Picture(panel, "Recap", {0, kRecapY}, kRecapSize, "Dialog/Board.png");
+  card.set_preserve_aspect(false);
+  engine::GameObject& recap_object = card.game_object();
+  auto& recap = recap_object.add_component<LevelRecap>();
+
+  engine::Text& chapter = MakeText(recap_object, "Text_Chapter", {kChapterLabelX, kProgressRowY},
+                                   kChapterLabelSize, "Chapter 1", 0.34f);
+  chapter.set_alignment(engine::Alignment::MiddleLeft);
+  chapter.set_color(kInk);
+  engine::Image& track =
+      Picture(recap_object, "ProgressBar", {kRecapBarX, kProgressRowY}, kRecapBarSize, "Bar/Track.png");
+  track.set_preserve_aspect(false);
+  track.set_color({0, 0, 0, 0.25f});
+  engine::Image& fill = Picture(track.game_object(), "Img_Progress", {0, 0}, kRecapBarSize, "Bar/Fill.png");
+  fill.set_preserve_aspect(false);
+  fill.set_color({1.0f, 0.77f, 0.24f, 1});
+  fill.set_type(engine::ImageType::Filled);
+  fill.set_fill_method(engine::FillMethod::Horizontal);
+  fill.set_fill_origin(engine::OriginHorizontal::Left);
+  engine::Text& progress = MakeText(track.game_object(), "Text_Progress", {0, 0}, {1.2f, 0.36f}, "", 0.28f);
+  progress.set_color(kInk);
+
+  engine::Text& words = MakeText(recap_object, "Text_Words", {0, kWordsY}, kWordsSize, "", 0.36f);
+  words.set_color(kInk);
+  // The largest boards (up to 36 answers) still fit, in smaller letters.
+  words.set_min_font_size(kWordsLeastFontSize);
+  engine::Text& bonus = MakeText(recap_object, "Text_BonusWords", {0, kBonusY}, kBonusSize, "", 0.28f);
+  bonus.set_color(kSoftInk);
+
+  Picture(recap_object, "Coin", {-0.4f, kCoinsRowY}, kCoinIconSize, "Coin.png");
+  engine::Text& coins = MakeText(recap_object, "Text_Coins", {0.45f, kCoinsRowY}, kCoinsSize, "", 0.36f);
+  coins.set_alignment(engine::Alignment::MiddleLeft);
+  coins.set_color(kInk);
+
+  recap.Text_Chapter = chapter;
+  recap.Text_Progress = progress;
+  recap.Img_Progress = fill;
+  recap.Text_Words = words;
+  recap.Text_BonusWords = bonus;
+  recap.Text_Coins = coins;
+  success.Recap = recap;
+  recap_object.set_active(false);
+}
+
 }  // namespace
 
 engine::Handle<SuccessScene> BuildSuccess(engine::GameObject& panel) {
@@ -68,6 +133,8 @@ engine::Handle<SuccessScene> BuildSuccess(engine::GameObject& panel) {
   success.Img_Title = Picture(title, "Img_Title", {0, 2.6f}, {5.6f, 1.6f}, kTitleKey);
   success.Sp_Chapter = ScenePicture(panel, kChapterTitleKey);
   success.Sp_Daily = ScenePicture(panel, kDailyTitleKey);
+
+  BuildRecap(panel, success);
 
   engine::GameObject& gift = MakeRect(panel, "ChapterGift", {0, -0.6f}, {2.6f, 2.6f});
   success.ChapterGift = gift;

@@ -50,6 +50,11 @@ void ExtraWordsScene::on_disable() {
   }
 }
 
+void ExtraWordsScene::late_update() {
+  if (engine::GameObject* close = Btn_Close.get())
+    close->set_active(SceneManager::CurrentScene() == SceneName::ExtraWords);
+}
+
 void ExtraWordsScene::CheckProgress() {
   const int n = CurrentNum();
   const bool can_collect = n >= TargetNum;

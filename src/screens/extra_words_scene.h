@@ -50,6 +50,10 @@ class ExtraWordsScene : public SceneCtrl {
   engine::Handle<engine::CanvasGroup> GetGoldCG;
   engine::Handle<engine::Text> Text_GoldNum;
   engine::Handle<engine::GameObject> openExtraWoed;  // only for levels with bonus-word lists
+  // Shown only while the prize box is the panel on top: under the bonus-word list (or the
+  // how-to-play pages) the close button in sight is that dialog's own, whatever their sizes on
+  // this screen.
+  engine::Handle<engine::GameObject> Btn_Close;
 
   void CheckProgress();
 
@@ -61,6 +65,7 @@ class ExtraWordsScene : public SceneCtrl {
  protected:
   void on_enable() override;
   void on_disable() override;
+  void late_update() override;
 
  private:
   // Img_Collect's own picture, taken the first time the button is set.

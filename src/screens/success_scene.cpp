@@ -67,7 +67,9 @@ void SuccessScene::on_enable() {
   } else {
     SetTitleY(0);
     if (auto* dd = DD.get()) dd->set_active(false);
+    const std::string cleared = GameScene::CurrentLevel();
     AdvanceChapter();
+    ShowRecap(cleared);
   }
   AudioManager::PlaySound(kClearSound, false);
   if (auto* title = Img_Title.get()) title->set_native_size(pixels_per_unit);
@@ -79,6 +81,9 @@ void SuccessScene::on_disable() {
   Bo_OpenGift = false;
   if (auto* gift = GiftObj.get()) gift->set_active(true);
   if (auto* box = ChapterGift.get()) box->set_active(false);
+  // Any spin of this showing (the one after 1_3 as well) wrote its prize here: the next gift shows
+  // nothing until its own spin has drawn one.
+  if (auto* prize = Text_ChapterReward.get()) prize->set_text("");
   if (auto* coin_tip = GoldTipObj.get()) {
     coin_tip->set_active(false);
     if (auto* group = coin_tip->get_component<engine::CanvasGroup>()) group->set_alpha(1);
@@ -88,6 +93,7 @@ void SuccessScene::on_disable() {
 
 void SuccessScene::ShowDailyResult() {
   SetTitleY(kRaisedTitleY);
+  if (auto* recap = Recap.get()) recap->game_object().set_active(false);
   const int cleared = SaturatingAdd(DailyScene::DailyLv(), 1);
   DailyScene::SetDailyLv(cleared);
   RewardGold = DailyCoins(cleared);
@@ -133,6 +139,30 @@ void SuccessScene::AdvanceChapter() {
     next = 1;
   }
   GameScene::SetCurrentLevel(std::to_string(chapter) + "_" + std::to_string(next));
+}
+
+void SuccessScene::ShowRecap(const std::string& cleared_level) {
+  LevelRecap* recap = Recap.get();
+  if (!recap) return;
+  const std::optional<LevelId> cleared = ParseLevelId(cleared_level);
+  const bool shown = cleared && !Bo_OpenGift;
+  recap->game_object().set_active(shown);
+  if (!shown) return;
+  LevelRecapData data;
+  data.chapter = cleared->chapter;
+  const int levels = LevelsOfChapter(cleared->chapter);
+  data.levels = levels == std::numeric_limits<int>::max() ? 0 : levels;
+  data.cleared = PlayerPrefs::GetInt(ChapterKey(cleared->chapter), 1) - 1;
+  // What the level panel counted, when the level it played is the one cleared (a caller that
+  // opens this panel with no level played gets the progress alone).
+  if (GameScene::BuildLvid == cleared_level) {
+    if (const auto& level = GameScene::CurrentGameData; level && level->LvID == cleared_level)
+      data.answers.assign(level->Answers.begin(), level->Answers.end());
+    data.bonus_words = GameScene::BonusWordsFound;
+    data.coins = GameScene::CoinsEarned;
+  }
+  recap->Show(data);
+  Pop(recap->game_object());
 }
 
 void SuccessScene::OpenChapterGift() {

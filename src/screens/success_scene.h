@@ -7,9 +7,11 @@
 //   daily mode    counts the day's cleared puzzle, pays 20/30/40/60/80 coins for the first to
 //                 fifth, and on a tap builds the next puzzle or, after the fifth, goes back to the
 //                 daily screen.
-// Both happen in on_enable (the panel manager's OpenScene(Success) activates it). Continue() is the
-// tap on the panel, bound by the layout. When the panel is switched off (end of its close fade)
-// every per-showing state goes back to its start: tip "Tap to continue", gift closed and hidden.
+// Both happen in on_enable (the panel manager's OpenScene(Success) activates it); chapter mode also
+// shows the recap of the level (LevelRecap: the chapter's progress, the words, the coins) unless
+// the gift is handed out. Continue() is the tap on the panel, bound by the layout. When the panel
+// is switched off (end of its close fade) every per-showing state goes back to its start: tip
+// "Tap to continue", gift closed and hidden, its coin text empty.
 //
 // The lucky spin reaches the gift through `instance`: it writes Text_ChapterReward, hides GiftObj,
 // and sets Text_Tip back to "Tap to continue" when it is over.
@@ -23,6 +25,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/core/util/pixels_per_unit.h"
+#include "src/screens/level_recap.h"
 #include "src/screens/scene_ctrl.h"
 
 namespace wordwheel {
@@ -55,6 +58,9 @@ class SuccessScene : public SceneCtrl {
   engine::Handle<engine::GameObject> GoldTipObj;
   engine::Handle<engine::GameObject> DD;  // the day's progress block, refreshing itself when shown
   engine::Handle<engine::Text> Text_Reward;
+  // What the player did in the level, under the banner of a chapter-mode showing; the gift takes
+  // its place when one is handed out.
+  engine::Handle<LevelRecap> Recap;
   // Pixels of a picture per canvas unit, for sizing the title to its picture.
   float pixels_per_unit = kPixelsPerUnit;
 
@@ -77,6 +83,7 @@ class SuccessScene : public SceneCtrl {
   void ShowDailyResult();
   void AdvanceChapter();
   void OpenChapterGift();
+  void ShowRecap(const std::string& cleared_level);
   void SetTip(const std::string& text);
   void SetTitleY(float y);
   void Pop(engine::GameObject& object);

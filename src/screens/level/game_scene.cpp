@@ -79,6 +79,8 @@ engine::Random& GameScene::SharedChance() {
 void GameScene::Build(std::string_view lvid) {
   reorderCount = 0;
   BuildLvid = std::string(lvid);
+  BonusWordsFound.clear();
+  CoinsEarned = 0;
   PlayerPrefs::SetInt("GameCount", SaturatingAdd(PlayerPrefs::GetInt("GameCount", 0), 1));
   ZunGA::LevelPlaySec = 0;
   ZunGA::LevelHintCoins = 0;

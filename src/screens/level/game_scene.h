@@ -18,7 +18,8 @@
 // Class-wide state is published for the other panels (the guide, the level clear, the offers):
 // Bo_Playing, BuildLvid, CurrentGameData, List_EmptyAnswer, dic_Btn_Letter, isFirst, b_TipOpen.
 // Nothing of a level in progress is stored; only the found reward word ("LevelReward" + id), the
-// found extra words ("Extra" + word) and the coins are.
+// found extra words ("Extra" + word, and their order for the bonus-word list, FoundBonusWords)
+// and the coins are.
 //
 // The references below the "set by the layout" line are what an editor would set; src/scene/
 // level_layout.cpp fills them. Every one may be empty: the step that needs it is skipped.

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/core/data_manager.h"
+#include "src/core/found_bonus_words.h"
 #include "src/screens/level/empty_answer.h"
 #include "src/screens/level/game_scene.h"
 #include "src/screens/level/letter.h"
@@ -125,6 +126,8 @@ void GameScene::CheckAnswer() {
     PlayerPrefs::SetInt("ExtraWordsCollect", SaturatingAdd(PlayerPrefs::GetInt("ExtraWordsCollect", 0), 1));
     RefreshExtraWordsLight();
     PlayerPrefs::SetInt(ExtraKey(w), 1);
+    FoundBonusWords::Record(w);
+    BonusWordsFound.push_back(w);
     ShowCombo();
     CollectExtraWords();
     AudioManager::PlaySound(kSoundRewardOrExtra, false);

@@ -87,6 +87,7 @@ void GameScene::ScrollAnswersDown() {
 // --- coins and points -------------------------------------------------------------------------
 
 void GameScene::GetGoldEffect(engine::Vec3 position) {
+  CoinsEarned = SaturatingAdd(CoinsEarned, kCoinsPerStar);
   engine::GameObject* coin_template = Tran_Gold.get();
   engine::GameObject* parent = Tran_GoldEffect.get();
   if (!coin_template || !parent) {

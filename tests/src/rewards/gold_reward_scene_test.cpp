@@ -192,6 +192,39 @@ TEST_F(LuckySpinTest, TheChapterGiftSpinWritesItsPrizeOnTheLevelClearPanelAndRes
   EXPECT_EQ(SceneManager::CurrentScene(), SceneName::Success);
 }
 
+// The spin after 1_3 writes its prize on the gift's coin text too; the gift of the chapter clear
+// that follows must not show that old prize before its own spin has drawn one.
+TEST_F(LuckySpinTest, TheChapterGiftShowsNoPrizeUntilItsOwnSpinHasDrawnOne) {
+  StartInLevel(40, 1);
+  auto clear_level = [&](const char* lvid) {
+    settings.set_string("CurrentLevel", lvid);
+    SceneManager::instance->OpenScene(SceneName::Success);
+    RunSeconds(0.5);
+  };
+  clear_level("1_3");
+  ASSERT_EQ(SceneManager::CurrentScene(), SceneName::GoldReward);
+  spin().draw_prize = [](SpinKind, int, int) { return 59; };
+  PressSpin();
+  RunSeconds(5.5);  // paid and closed
+  ASSERT_EQ(SceneManager::CurrentScene(), SceneName::Success);
+  Tap("Success");
+  RunSeconds(1.0);
+
+  clear_level("1_5");
+  SuccessScene& clear = *SuccessScene::instance;
+  ASSERT_TRUE(clear.ChapterGift->active_self());
+  EXPECT_EQ(clear.Text_Tip->text(), "Tap to open");
+  EXPECT_EQ(clear.Text_ChapterReward->text(), "");
+  Tap("Success");
+  RunSeconds(1.0);
+  ASSERT_EQ(SceneManager::CurrentScene(), SceneName::GoldReward);
+  EXPECT_EQ(clear.Text_ChapterReward->text(), "") << "the gift has opened, its spin not spun yet";
+  spin().draw_prize = [](SpinKind, int, int) { return 54; };
+  PressSpin();
+  RunSeconds(0.1);
+  EXPECT_EQ(clear.Text_ChapterReward->text(), "+54");
+}
+
 TEST_F(LuckySpinTest, ABalanceNearTheLargestIntStopsThereInsteadOfWrapping) {
   const int near_max = std::numeric_limits<int>::max() - 10;
   StartInLevel(near_max, 2);

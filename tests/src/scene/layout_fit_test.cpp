@@ -497,7 +497,7 @@ TEST_F(LayoutFitTest, PrizeBoxPauseMenuSettingsAndHowToPlayStayOnScreenAndApartO
   const std::vector<Dialog> dialogs = {
       {SceneName::ExtraWords,
        {"Title", "Close", "Chest", "ProgressBar", "Note", "Btn_Collect", "Help", "BonusWords"}},
-      {SceneName::Bonuswords, {"Title", "Close", "List", "OK"}},
+      {SceneName::Bonuswords, {"Title", "Close", "Text_Count", "LSR_Words"}},
       {SceneName::Menu, {"Title", "Close", "Resume", "Home", "Btn_Chapter", "Themes", "Settings", "RecommendObj"}},
       {SceneName::Settings,
        {"Title", "Close", "MusicSwitchLabel", "MusicSwitch", "SoundSwitchLabel", "SoundSwitch",

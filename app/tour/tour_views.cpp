@@ -42,6 +42,7 @@ constexpr double kHomeSettleSec = 2.0;
 constexpr double kPanelSettleSec = 1.0;
 constexpr double kLevelSettleSec = 1.5;
 constexpr double kClearSettleSec = 3.5;
+constexpr double kToastSettleSec = 1.0;
 
 // The consent side of an ad SDK for a player in the European Union who has not answered yet.
 class UnansweredConsentInTheUnion final : public wordwheel::ConsentSdk {
@@ -72,6 +73,14 @@ std::string big_board_level() {
 }
 
 void stage_home(TourPlayer& player) { player.run_seconds(kHomeSettleSec); }
+
+// A player before chapter 8 taps the daily challenge: the toast says when it opens, half way
+// through its stay.
+void stage_locked_daily(TourPlayer& player) {
+  player.run_seconds(kHomeSettleSec);
+  player.tap_button("Home", "ToDailyScene");
+  player.run_seconds(kToastSettleSec);
+}
 
 void stage_level(TourPlayer& player) {
   wordwheel::GameManager::SetGold(kCoinsOfAHoarder);
@@ -338,6 +347,7 @@ void stage_bonus_words(TourPlayer& player) {
 const std::vector<TourView>& tour_views() {
   static const std::vector<TourView> views = {
       {"home", "the home screen", stage_home},
+      {"locked-daily", "the home screen's toast after a tap on the locked daily challenge", stage_locked_daily},
       {"level", "level 101 in play, with a ten-digit coin balance", stage_level},
       {"mid-swipe", "a finger on the wheel, a word half spelled", stage_mid_swipe},
       {"hint", "a hint has revealed a letter", stage_hint},

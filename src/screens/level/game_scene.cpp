@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "src/core/data_manager.h"
 #include "src/core/game_manager.h"
+#include "src/core/shown_gold.h"
 #include "src/core/level/board_rules.h"
 #include "src/screens/level/empty_answer.h"
 #include "src/screens/level/guide.h"
@@ -308,6 +309,7 @@ void GameScene::on_enable() {
   RefreshExtraWordsLight();
   RefreshGold();
   gold_changed_ = GameManager::CheckDataEvent.subscribe([this](DataType) { RefreshGold(); });
+  shown_gold_changed_ = ShownGold::Changed.subscribe([this] { RefreshGold(); });
   background_ = ZunAppReceiver::ApplicationDidEnterBackground.subscribe([] { SetBo_ConnectWords(false); });
   // A theme chosen in the middle of a level recolours the line at once, like the rest of the panel.
   ColourSwipeLine();
@@ -323,6 +325,7 @@ void GameScene::ColourSwipeLine() {
 
 void GameScene::on_disable() {
   gold_changed_.reset();
+  shown_gold_changed_.reset();
   background_.reset();
   theme_changed_.reset();
   ResetToast();
@@ -362,7 +365,7 @@ void GameScene::update() {
 }
 
 void GameScene::RefreshGold() {
-  if (engine::Text* figure = Text_Gold.get()) figure->set_text(std::to_string(GameManager::Gold()));
+  if (engine::Text* figure = Text_Gold.get()) figure->set_text(std::to_string(ShownGold::Value()));
 }
 
 void GameScene::RefreshExtraWordsLight() {

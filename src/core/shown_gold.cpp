@@ -55,6 +55,4 @@ void ShownGold::Release(HoldId id) {
   Changed.raise();
 }
 
-int ShownGold::HoldCount() { return static_cast<int>(Holds().size()); }
-
 }  // namespace wordwheel

@@ -27,7 +27,6 @@ class ShownGold {
   static HoldId Hold(int coins);
   static void SetHeld(HoldId id, int coins);
   static void Release(HoldId id);
-  static int HoldCount();
 
   static inline engine::Event<> Changed;
 };

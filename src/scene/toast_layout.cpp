@@ -11,11 +11,11 @@ namespace {
 
 // Along the foot of the screen, below the home screen's gift box and the theme chooser's last tile,
 // off the dialog boards: it covers nothing a player is reading.
-constexpr engine::Vec2 kPillPos{0, -5.85f};
-constexpr engine::Vec2 kPillSize{5.6f, 0.8f};
+constexpr engine::Vec2 kPillPos{0, -5.92f};
+constexpr engine::Vec2 kPillSize{5.6f, 0.72f};
 // A margin all round inside the pill's rounded ends: one line, shrunk to fit the longest message
 // ("Starry Night opens at chapter 25") rather than wrapped.
-constexpr engine::Vec2 kTextSize{kPillSize.x - 0.7f, 0.46f};
+constexpr engine::Vec2 kTextSize{kPillSize.x - 0.7f, 0.44f};
 constexpr float kFontSize = 0.34f;
 constexpr float kLeastFontSize = 0.2f;
 const engine::Color kPillPlain{0, 0, 0, 0.8f};

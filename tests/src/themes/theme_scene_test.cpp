@@ -68,8 +68,9 @@ TEST_F(ThemeChooserTest, ATapOnALockedTileSaysWhichChapterOpensItsThemeAsTheTile
     const std::string tile = "Theme/Theme" + std::to_string(c.theme);
     TapAndWait(tile, 0.3);
     EXPECT_EQ(ToastSays(), c.says);
-    // The same name and chapter as the tile's own plate and lock.
-    EXPECT_EQ(ToastSays(), TextOf(tile + "/Name/Text") + " opens at c" + TextOf(tile + "/UnlockTip/Text").substr(1));
+    // The same name and chapter as the tile's own plate and lock ("Chapter 17").
+    const std::string lock = TextOf(tile + "/UnlockTip/Text");
+    EXPECT_EQ(ToastSays(), TextOf(tile + "/Name/Text") + " opens at chapter " + lock.substr(lock.find(' ') + 1));
     EXPECT_TRUE(IsOpen(SceneName::Theme));
   }
 }

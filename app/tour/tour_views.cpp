@@ -43,6 +43,7 @@ constexpr double kHomeSettleSec = 2.0;
 constexpr double kPanelSettleSec = 1.0;
 constexpr double kLevelSettleSec = 1.5;
 constexpr double kClearSettleSec = 3.5;
+constexpr double kToastSettleSec = 1.0;
 
 // The consent side of an ad SDK for a player in the European Union who has not answered yet.
 class UnansweredConsentInTheUnion final : public wordwheel::ConsentSdk {
@@ -73,6 +74,14 @@ std::string big_board_level() {
 }
 
 void stage_home(TourPlayer& player) { player.run_seconds(kHomeSettleSec); }
+
+// A player before chapter 8 taps the daily challenge: the toast says when it opens, half way
+// through its stay.
+void stage_locked_daily(TourPlayer& player) {
+  player.run_seconds(kHomeSettleSec);
+  player.tap_button("Home", "ToDailyScene");
+  player.run_seconds(kToastSettleSec);
+}
 
 void stage_level(TourPlayer& player) {
   wordwheel::GameManager::SetGold(kCoinsOfAHoarder);
@@ -217,6 +226,13 @@ void stage_theme_chooser(TourPlayer& player) {
   player.run_seconds(kPanelSettleSec);
 }
 
+// The same player taps the locked third theme: the toast over the chooser says when it opens.
+void stage_locked_theme(TourPlayer& player) {
+  stage_theme_chooser(player);
+  player.tap_button("Theme", "Theme3");
+  player.run_seconds(kToastSettleSec);
+}
+
 // Chapter 17's first level, reached for the first time, announces theme 3.
 void stage_theme_tip(TourPlayer& player) {
   wordwheel::PlayerPrefs::SetInt("Chapter", kThemeTipChapter);
@@ -354,6 +370,7 @@ void stage_bonus_words(TourPlayer& player) {
 const std::vector<TourView>& tour_views() {
   static const std::vector<TourView> views = {
       {"home", "the home screen", stage_home},
+      {"locked-daily", "the home screen's toast after a tap on the locked daily challenge", stage_locked_daily},
       {"level", "level 101 in play, with a ten-digit coin balance", stage_level},
       {"mid-swipe", "a finger on the wheel, a word half spelled", stage_mid_swipe},
       {"hint", "a hint has revealed a letter", stage_hint},
@@ -378,6 +395,7 @@ const std::vector<TourView>& tour_views() {
       {"how-to-play", "the how-to-play dialog from the settings, on its second page", stage_how_to_play},
       {"chapter-map", "the chapter map with the current chapter unfolded", stage_chapter_map},
       {"theme-chooser", "the theme chooser in chapter 10: themes 3 and 4 locked", stage_theme_chooser},
+      {"locked-theme", "the theme chooser's toast after a tap on a locked theme", stage_locked_theme},
       {"theme-tip", "the announcement of theme 3 at level 17_1", stage_theme_tip},
       {"lucky-spin", "the lucky spin as the daily bonus, its reels rolling", stage_lucky_spin},
       {"lucky-spin-prize", "the lucky spin stopped on its prize", stage_lucky_spin_prize},

@@ -32,6 +32,14 @@ bool IsPuzzle(int index) { return index >= 0 && index < DailyState::kPuzzlesPerD
 
 }  // namespace
 
+bool DailyState::IsUnlocked() {
+  return PlayerPrefs::GetInt("Chapter" + std::to_string(kUnlockChapter), 0) > 0;
+}
+
+std::string DailyState::LockedMessage() {
+  return "Daily Challenge opens at chapter " + std::to_string(kUnlockChapter);
+}
+
 std::string DailyState::DateKey(std::string_view prefix, int year, int month, int day) {
   char digits[32];
   std::snprintf(digits, sizeof digits, "%d%02d%02d", year, month, day);

@@ -37,6 +37,13 @@ class DailyState {
   // Monthly badges, bronze to gold, by the stars of the shown month.
   static constexpr int kBadgeStars[3] = {25, 50, 80};
 
+  // The daily challenge opens once chapter kUnlockChapter has any stored progress ("Chapter8" > 0);
+  // the home button, the pause menu and their toasts all read it here.
+  static constexpr int kUnlockChapter = 8;
+  static bool IsUnlocked();
+  // "Daily Challenge opens at chapter 8": what a tap on the locked challenge answers.
+  static std::string LockedMessage();
+
   // Set by the daily screen while a daily puzzle is being played: level lookups then go to the
   // daily table (DataManager::GetGameData).
   static inline bool Bo_DailyChallenge = false;

@@ -1,7 +1,9 @@
 #include "src/rewards/reward_effect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -9,6 +11,7 @@
 #include "engine/routine/routine_runner.h"
 #include "engine/tween/tweener.h"
 #include "src/core/game_manager.h"
+#include "src/rewards/coin_payout.h"
 #include "src/rewards/my_curve.h"
 #include "src/services/analytics/log_system.h"
 
@@ -31,8 +34,6 @@ engine::Random& RandomOf(engine::World& world) {
   return random ? *random : fallback;
 }
 
-std::string CountText(float value) { return std::to_string(static_cast<long long>(std::lround(value))); }
-
 }  // namespace
 
 void RewardEffect::on_enable() {
@@ -41,7 +42,43 @@ void RewardEffect::on_enable() {
     tip->set_alpha(0);
     tip->game_object().set_active(false);
   }
-  if (auto* text = Text_Gold.get()) text->set_text(std::to_string(GameManager::Gold()));
+  ShowCount();
+  shown_changed_ = ShownGold::Changed.subscribe([this] { ShowCount(); });
+  gold_changed_ = GameManager::CheckDataEvent.subscribe([this](DataType) { ShowCount(); });
+}
+
+// A burst that can no longer finish its count (its routine and tweens end with the panel) must not
+// keep every counter on screen behind the balance.
+void RewardEffect::on_disable() {
+  ReleaseAll();
+  shown_changed_.reset();
+  gold_changed_.reset();
+}
+
+void RewardEffect::on_destroy() { ReleaseAll(); }
+
+void RewardEffect::ReleaseAll() {
+  const std::vector<std::shared_ptr<Burst>> bursts = std::move(bursts_);
+  bursts_.clear();
+  for (const auto& burst : bursts) {
+    burst->counted = static_cast<float>(burst->coins);
+    ShownGold::Release(std::exchange(burst->hold, 0));
+  }
+}
+
+void RewardEffect::ShowCount() {
+  if (auto* text = Text_Gold.get()) text->set_text(std::to_string(ShownGold::Value()));
+}
+
+void RewardEffect::Count(Burst& burst, float counted) {
+  burst.counted = std::clamp(std::max(burst.counted, counted), 0.0f, static_cast<float>(burst.coins));
+  ShownGold::SetHeld(burst.hold, burst.coins - static_cast<int>(std::lround(burst.counted)));
+}
+
+void RewardEffect::EndCount(Burst& burst) {
+  burst.counted = static_cast<float>(burst.coins);
+  ShownGold::Release(std::exchange(burst.hold, 0));
+  std::erase_if(bursts_, [&burst](const std::shared_ptr<Burst>& b) { return b.get() == &burst; });
 }
 
 engine::Image* RewardEffect::SourcePicture() const {
@@ -63,6 +100,8 @@ void RewardEffect::ShowAnim(int gold) {
     label->set_alpha(0);  // in the label's own colour, which the layout picks for its board
   }
   if (auto* cg = GoldCG.get()) engine::fade_to(*cg, 1.0f, kFadeSec);
+  // What the caller's PayCoins(gold) adds, right after this: no more than the balance can take.
+  next_coins_ = GoldAfterGain(GameManager::Gold(), gold) - GameManager::Gold();
   engine::start_routine(*this, PlayCoinGetAni(kCoinsPerBurst));
 }
 
@@ -77,19 +116,24 @@ int RewardEffect::CoinsInFlight() const {
 
 engine::Routine RewardEffect::PlayCoinGetAni(int count) {
   auto burst = std::make_shared<Burst>();
-  burst->counter = static_cast<float>(GameManager::Gold());
+  burst->coins = std::exchange(next_coins_, 0);
+  burst->hold = ShownGold::Hold(burst->coins);
+  bursts_.push_back(burst);
   LogSystem::Log("tempScore:" + std::to_string(GameManager::Gold()));
   if (engine::Image* picture = SourcePicture()) engine::fade_to(*picture, 0.0f, kFadeSec);
   if (auto* label = coinFactoryText.get()) engine::fade_to(*label, 1.0f, kFadeSec);
   co_await engine::wait(kLaunchDelaySec);
   burst->arrived = 0;
-  for (int i = 0; i < count; ++i) LaunchCoin(burst);
+  bool launched = false;
+  for (int i = 0; i < count; ++i) launched = LaunchCoin(burst) || launched;
+  // No coin to fly means no count to wait for.
+  if (!launched) EndCount(*burst);
 }
 
-void RewardEffect::LaunchCoin(const std::shared_ptr<Burst>& burst) {
+bool RewardEffect::LaunchCoin(const std::shared_ptr<Burst>& burst) {
   engine::GameObject* source = coinFactory.get();
   engine::GameObject* original = coinTemplate.get();
-  if (!source || !original) return;
+  if (!source || !original) return false;
   engine::World& w = world();
   engine::Random& random = RandomOf(w);
   engine::GameObject& coin = w.instantiate(*original, source);
@@ -111,21 +155,20 @@ void RewardEffect::LaunchCoin(const std::shared_ptr<Burst>& burst) {
     engine::Random& rng = RandomOf(effect->world());
     const float flight_sec = rng.range(kFlightMinSec, kFlightMaxSec);
     engine::Tweener& tweens = engine::tweener_of(effect->game_object());
+    // Each coin drives the burst's count towards its end; the count follows the one furthest on.
     tweens
-        .value([burst] { return burst->counter; },
+        .value([burst] { return burst->counted; },
                [self, burst](float v) {
-                 burst->counter = v;
-                 if (RewardEffect* e = self.get())
-                   if (auto* text = e->Text_Gold.get()) text->set_text(CountText(v));
+                 if (RewardEffect* e = self.get()) e->Count(*burst, v);
                },
-               static_cast<float>(GameManager::Gold()), kCounterSec)
+               static_cast<float>(burst->coins), kCounterSec)
         .ease(engine::Ease::InCubic)
         .delay(kCounterDelaySec)
         .target(effect->game_object())
-        .on_complete([self] {
+        .on_complete([self, burst] {
           RewardEffect* e = self.get();
           if (!e) return;
-          if (auto* text = e->Text_Gold.get()) text->set_text(std::to_string(GameManager::Gold()));
+          e->EndCount(*burst);
           if (auto* cg = e->GoldCG.get()) {
             engine::kill_tweens_of(*cg);
             engine::fade_to(*cg, 0.0f, kFadeSec);
@@ -148,6 +191,7 @@ void RewardEffect::LaunchCoin(const std::shared_ptr<Burst>& burst) {
       if (engine::GameObject* arrived = coin_handle.get(); arrived && e) e->world().destroy(*arrived);
     });
   });
+  return true;
 }
 
 }  // namespace wordwheel

@@ -11,6 +11,7 @@
 #include "src/scene/themed_objects.h"
 #include "src/scene/screen_fit.h"
 #include "src/scene/ui_builders.h"
+#include "src/core/daily_state.h"
 #include "src/rewards/easter_controller.h"
 #include "src/rewards/finder_anim.h"
 #include "src/rewards/show_data.h"
@@ -122,7 +123,10 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   red_tip.set_raycast_target(false);
   SetPicture(red_tip, "Home/RedDot.png");
   home.RedTipObj = red_tip.game_object();
-  home.lockText = MakeText(daily_object, "LockText", {0, -0.85f}, {3.6f, 0.4f}, "LOCKED", 0.3f).game_object();
+  // Says when it opens, by the same chapter the lock is kept by.
+  home.lockText = MakeText(daily_object, "LockText", {0, -0.85f}, {3.6f, 0.4f},
+                           "LOCKED UNTIL CHAPTER " + std::to_string(DailyState::kUnlockChapter), 0.3f)
+                      .game_object();
   // The small buttons sit in the bottom corners, so wide and narrow screens keep them clear of the box.
   engine::Button& settings = MakeButton(buttons, "OpenSettings", {0, 0}, {1.1f, 1.1f}, "", OnHome(h, &HomeScene::OpenSettings));
   settings.game_object().transform().set_anchors({0, 0}, {0, 0});
@@ -143,18 +147,10 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
 
   home.loading = MakeText(panel, "Loading", {0, -2.0f}, {4.0f, 0.6f}, "Loading...", 0.4f).game_object();
 
-  engine::GameObject& tip = MakeRect(panel, "Tip", {0, 1.2f}, {5.4f, 0.9f});
-  home.Tran_Tip = tip.add_component<engine::CanvasGroup>();
-  auto& tip_back = tip.add_component<engine::Image>();
-  tip_back.set_color({0, 0, 0, 0.7f});
-  tip_back.set_raycast_target(false);
-  SetPicture(tip_back, "Toast.png");
-  home.Text_Tip = MakeText(tip, "Text_Tip", {0, 0}, {5.2f, 0.9f}, "", 0.36f);
-
   // The wide pieces shrink to narrow screens and windows; the buttons are narrow enough, and the
   // small ones keep to their corners.
   auto& fit = panel.add_component<ScreenFit>();
-  for (engine::GameObject* wide : {&light.game_object(), &title.game_object(), &tip}) fit.AddControl(*wide);
+  for (engine::GameObject* wide : {&light.game_object(), &title.game_object()}) fit.AddControl(*wide);
   fit.Refit();
   return h;
 }

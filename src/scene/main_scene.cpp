@@ -13,12 +13,14 @@
 #include "src/scene/consent_layout.h"
 #include "src/scene/home_layout.h"
 #include "src/scene/panel_layouts.h"
+#include "src/scene/toast_layout.h"
 #include "src/scene/zun_sdk_layout.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/game_start_sequence.h"
 #include "src/screens/home_scene.h"
 #include "src/screens/keyboard_play.h"
 #include "src/screens/scene_manager.h"
+#include "src/screens/toast.h"
 #include "src/services/ui/screen_helper.h"
 
 namespace wordwheel {
@@ -77,6 +79,12 @@ MainSceneRefs BuildMainScene(engine::World& world) {
   engine::GameObject& change = canvas.create_child("ChangeAnim");
   change.transform().stretch_to_parent();
   auto& change_anim = change.add_component<engine::Animation>();
+  // Over every panel; the home screen's messages use it too.
+  Toast& toast = scene::BuildToast(canvas);
+  if (HomeScene* home = refs.home.get()) {
+    home->Tran_Tip = toast.Tran_Tip;
+    home->Text_Tip = toast.Text_Tip;
+  }
 
   engine::GameObject& managers = root.create_child("SceneManager");
   auto& scenes = managers.add_component<SceneManager>();

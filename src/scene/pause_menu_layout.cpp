@@ -5,6 +5,7 @@
 #include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
 #include "src/screens/menu_scene.h"
+#include "src/services/ui/disabled_tap.h"
 
 namespace wordwheel::scene {
 namespace {
@@ -45,6 +46,8 @@ void BuildPauseMenu(engine::GameObject& panel) {
   BoardText(recommend, "Caption", {0, 0.55f}, {4.4f, 0.45f}, "Try today's puzzles", 0.26f).set_color(kDialogSoftInk);
   engine::Button& daily = PlateButton(recommend, "dailyBtn", {0, -0.2f}, kWideButton, "Daily Challenge", "Green",
                                       Call(handle, &MenuScene::ChangeToDaily));
+  // While locked the button takes no tap, but a tap on it still says when it opens.
+  daily.game_object().add_component<DisabledTap>().on_tap = Call(handle, &MenuScene::TapLockedDaily);
   engine::Image& lock =
       MakeImage(daily.game_object(), "locked", {-kWideButton.x / 2 + 0.45f, 0.02f}, {kLockSize, kLockSize});
   lock.set_raycast_target(false);

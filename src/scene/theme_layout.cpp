@@ -34,7 +34,6 @@ constexpr Vec2 kLockSize{1.9f, 0.6f};
 constexpr float kLockIconSize = 0.45f;
 const engine::Color kLockPlate{0, 0, 0, 0.55f};
 const engine::Color kMarkerPlain{1, 0.85f, 0.2f, 0.9f};
-const char* const kThemeNames[ThemeScene::kThemeCount] = {"Sunset", "Ocean", "Meadow", "Starry Night", "Candy"};
 
 // Announcement.
 constexpr Vec2 kTipBoardSize{5.4f, 5.6f};
@@ -81,7 +80,7 @@ void BuildThemeChooser(engine::GameObject& panel) {
     engine::Image& name_plate = MakeImage(tile.game_object(), "Name", kNameOffset, kNameSize, kNamePlate);
     name_plate.set_raycast_target(false);
     if (SetPicture(name_plate, "Toast.png")) name_plate.set_color(kNamePlateTint);
-    MakeText(name_plate.game_object(), "Text", {0, 0}, kNameTextSize, kThemeNames[i], 0.3f);
+    MakeText(name_plate.game_object(), "Text", {0, 0}, kNameTextSize, std::string(ThemeScene::ThemeName(theme)), 0.3f);
     chooser.Tran_Theme[static_cast<std::size_t>(i)] = tile.game_object();
     if (theme >= 2) {
       chooser.Array_ThemeImg[static_cast<std::size_t>(i - 1)] = *picture;

@@ -13,6 +13,7 @@
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/panel_tweens.h"
 #include "src/screens/scene_manager.h"
+#include "src/screens/toast.h"
 #include "src/services/ads/ad_sdk.h"
 #include "src/services/ads/banner_abt.h"
 #include "src/services/ads/game_start_abt.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr int kMusicClip = 4;
 constexpr int kTapSound = 0;
 constexpr int kDialogSound = 5;
-constexpr float kTipFadeSec = 0.5f;
-constexpr float kTipHoldSec = 0.8f;
 
 }  // namespace
 
@@ -78,10 +77,10 @@ void HomeScene::on_enable() {
     tip->set_alpha(0);
   }
   BannerAbt::Close();
-  const int chapter8 = PlayerPrefs::GetInt("Chapter8", 0);
+  const bool daily_open = DailyScene::IsUnlocked();
   const int cleared_today = PlayerPrefs::GetInt(DailyLvKey(Now()), 0);
-  if (auto* dot = RedTipObj.get()) dot->set_active(chapter8 > 0 && cleared_today < 5);
-  if (auto* lock = lockText.get()) lock->set_active(chapter8 <= 0);
+  if (auto* dot = RedTipObj.get()) dot->set_active(daily_open && cleared_today < 5);
+  if (auto* lock = lockText.get()) lock->set_active(!daily_open);
 }
 
 void HomeScene::update() {
@@ -161,16 +160,7 @@ void HomeScene::OpenBox() {
   }
 }
 
-void HomeScene::ShowTip(std::string_view text) {
-  engine::CanvasGroup* tip = Tran_Tip.get();
-  if (!tip) return;
-  PanelTweens::Kill(*tip, false);
-  tip->set_alpha(0);
-  if (auto* t = Text_Tip.get()) t->set_text(std::string(text));
-  PanelTweens::Fade(*tip, 1.0f, kTipFadeSec, [tip_handle = Tran_Tip] {
-    if (auto* t = tip_handle.get()) PanelTweens::Fade(*t, 0.0f, kTipFadeSec, {}, kTipHoldSec);
-  });
-}
+void HomeScene::ShowTip(std::string_view text) { Toast::Say(text); }
 
 void HomeScene::Play() {
   ZunGA::Event("Home_Play");
@@ -187,7 +177,7 @@ void HomeScene::Play() {
 
 void HomeScene::ToDailyScene() {
   if (auto* lock = lockText.get(); lock && lock->active_self()) {
-    ShowTip("UNLOCK AT LEVEL 36");
+    ShowTip(DailyScene::LockedMessage());
     return;
   }
   ZunGA::Event("Home_Daily_challenge");

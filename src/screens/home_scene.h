@@ -33,6 +33,7 @@ class HomeScene : public SceneCtrl {
   engine::Handle<engine::GameObject> loading;
   engine::Handle<engine::GameObject> RedTipObj;
   engine::Handle<engine::GameObject> lockText;
+  // The game's toast (toast.h), shared with every panel: ShowTip puts its messages there.
   engine::Handle<engine::CanvasGroup> Tran_Tip;
   engine::Handle<engine::Text> Text_Tip;
 

@@ -8,6 +8,7 @@
 #include "src/daily/daily_scene.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/scene_manager.h"
+#include "src/screens/toast.h"
 #include "src/services/analytics/zun_ga.h"
 #include "src/screens/ocean_tip_scene.h"
 
@@ -35,7 +36,7 @@ SceneManager* Manager() { return SceneManager::instance; }
 
 void MenuScene::OpenScene() {
   DialogCtrl::OpenScene();
-  const bool daily_locked = PlayerPrefs::GetInt(kDailyUnlockKey, 0) <= 0;
+  const bool daily_locked = !DailyScene::IsUnlocked();
   SetActive(locked, daily_locked);
   if (auto* button = dailyBtn.get()) button->set_interactable(!daily_locked);
 }
@@ -96,5 +97,7 @@ void MenuScene::OpenSettings() {
     m->OpenScene(SceneName::Settings);
   }
 }
+
+void MenuScene::TapLockedDaily() { Toast::Say(DailyScene::LockedMessage()); }
 
 }  // namespace wordwheel

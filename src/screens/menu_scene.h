@@ -5,7 +5,8 @@
 // chapter mode otherwise. Each time it becomes active it shows the chapter map button
 // (Btn_Chapter) and RecommendObj only in chapter mode, and the way back to the daily challenge
 // (Btn_Daily) only in daily mode. Opening also locks the daily challenge button (dailyBtn shows
-// `locked` and takes no tap) while chapter 8 has no progress ("Chapter8" <= 0).
+// `locked` and takes no tap) while chapter 8 has no progress ("Chapter8" <= 0); a tap on the lock
+// answers with the toast "Daily Challenge opens at chapter 8", with no event and no sound.
 //
 // Buttons report their event (daily mode / chapter mode), play their sound, then act:
 //   Close          "ChallengePlayCL_TapToContinue" / "ChallengePause_CloseX", 1, closes
@@ -26,7 +27,6 @@ class MenuScene : public DialogCtrl {
  public:
   static constexpr const char* kOceanTimer = "waitShowOcean";
   static constexpr double kOceanDelaySec = 1.0;
-  static constexpr const char* kDailyUnlockKey = "Chapter8";
 
   engine::Handle<engine::GameObject> Btn_Chapter;
   engine::Handle<engine::GameObject> Btn_Daily;
@@ -43,6 +43,7 @@ class MenuScene : public DialogCtrl {
   void ChangeToDaily();
   void OpenTheme();
   void OpenSettings();
+  void TapLockedDaily();
 
  protected:
   void on_enable() override;

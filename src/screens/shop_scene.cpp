@@ -1,6 +1,7 @@
 #include "src/screens/shop_scene.h"
 
 #include "src/core/game_manager.h"
+#include "src/core/shown_gold.h"
 #include "src/screens/level/game_scene.h"
 #include "src/core/util/player_prefs.h"
 #include "src/rewards/free_tip_tip_scene.h"
@@ -86,16 +87,18 @@ void ShopScene::Buy(int index) {
 
 void ShopScene::on_enable() {
   gold_changed_ = GameManager::CheckDataEvent.subscribe([this](DataType) { ShowGold(); });
+  shown_gold_changed_ = ShownGold::Changed.subscribe([this] { ShowGold(); });
   ShowGold();
 }
 
 void ShopScene::on_disable() {
   gold_changed_.reset();
+  shown_gold_changed_.reset();
   ShowMessage("");
 }
 
 void ShopScene::ShowGold() {
-  if (auto* text = Text_Gold.get()) text->set_text(std::to_string(GameManager::Gold()));
+  if (auto* text = Text_Gold.get()) text->set_text(std::to_string(ShownGold::Value()));
 }
 
 void ShopScene::ShowPacks() {

@@ -58,6 +58,7 @@ class ShopScene : public DialogCtrl {
   void ShowPacks();
   void ShowMessage(std::string text);
   engine::Subscription gold_changed_;
+  engine::Subscription shown_gold_changed_;
 };
 
 }  // namespace wordwheel

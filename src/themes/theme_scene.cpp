@@ -8,6 +8,7 @@
 #include "src/core/util/player_prefs.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/scene_manager.h"
+#include "src/screens/toast.h"
 #include "src/services/analytics/zun_ga.h"
 
 namespace wordwheel {
@@ -16,6 +17,8 @@ namespace {
 constexpr int kTapSound = 0;
 constexpr int kCloseSound = 1;
 constexpr int kLastTheme = ThemeScene::kThemeCount;
+constexpr std::string_view kThemeNames[ThemeScene::kThemeCount] = {"Sunset", "Ocean", "Meadow", "Starry Night",
+                                                                   "Candy"};
 
 void CloseChooserAndMenu() {
   if (SceneManager* m = SceneManager::instance) {
@@ -37,6 +40,14 @@ int ThemeScene::UnlockChapter(int theme) {
     default:
       return 1;
   }
+}
+
+std::string_view ThemeScene::ThemeName(int theme) {
+  return theme >= 1 && theme <= kThemeCount ? kThemeNames[theme - 1] : std::string_view{};
+}
+
+std::string ThemeScene::LockedMessage(int theme) {
+  return std::string(ThemeName(theme)) + " opens at chapter " + std::to_string(UnlockChapter(theme));
 }
 
 int ThemeScene::CurrentChapter() { return PlayerPrefs::GetInt("Chapter", 1); }
@@ -82,7 +93,10 @@ void ThemeScene::Select(int id, bool with_sound) {
 
 void ThemeScene::ChooseTheme(int id) {
   if (id < 1 || id > kThemeCount) return;
-  if (id > 1 && ShowsLock(id)) return;
+  if (id > 1 && ShowsLock(id)) {
+    Toast::Say(LockedMessage(id));
+    return;
+  }
   Select(id, true);
 }
 

@@ -11,7 +11,8 @@
 // current theme's tile.
 //
 // Buttons report their event, play their sound, then act:
-//   ChooseTheme(id)    tiles 1..4: ignored while theme id shows its lock; else "Theme_{id}",
+//   ChooseTheme(id)    tiles 1..4: while theme id shows its lock, only the toast "Meadow opens at
+//                      chapter 17" (no event, no sound); else "Theme_{id}",
 //                      sound 0, stores ThemeID = id (every themed element redraws at once), and
 //                      closes Theme and the pause menu under it
 //   ChooseLastTheme()  tile 5: "Theme_5", no sound, ThemeID = 5, closes Theme and Menu
@@ -19,6 +20,8 @@
 //
 // A stored theme that the chapter would lock stays chosen.
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "engine/core/handle.h"
 #include "engine/core/event.h"
@@ -40,6 +43,10 @@ class ThemeScene : public SceneCtrl {
 
   // The first chapter in which `theme` may be chosen (1 for the themes that are always there).
   static int UnlockChapter(int theme);
+  // The name the theme's tile carries ("Meadow"); empty outside 1..5.
+  static std::string_view ThemeName(int theme);
+  // "Meadow opens at chapter 17": what a tap on a locked tile answers.
+  static std::string LockedMessage(int theme);
   static int CurrentChapter();
 
   void ChooseTheme(int id);

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "src/core/data_manager.h"
 #include "src/core/game_manager.h"
+#include "src/core/shown_gold.h"
 #include "src/core/level/board_rules.h"
 #include "src/core/resume_level.h"
 #include "src/core/util/player_prefs.h"
@@ -316,6 +317,7 @@ void GameScene::on_enable() {
   RefreshExtraWordsLight();
   RefreshGold();
   gold_changed_ = GameManager::CheckDataEvent.subscribe([this](DataType) { RefreshGold(); });
+  shown_gold_changed_ = ShownGold::Changed.subscribe([this] { RefreshGold(); });
   background_ = ZunAppReceiver::ApplicationDidEnterBackground.subscribe([] { SetBo_ConnectWords(false); });
   // A theme chosen in the middle of a level recolours the line at once, like the rest of the panel.
   ColourSwipeLine();
@@ -331,6 +333,7 @@ void GameScene::ColourSwipeLine() {
 
 void GameScene::on_disable() {
   gold_changed_.reset();
+  shown_gold_changed_.reset();
   background_.reset();
   theme_changed_.reset();
   ResetToast();
@@ -370,7 +373,7 @@ void GameScene::update() {
 }
 
 void GameScene::RefreshGold() {
-  if (engine::Text* figure = Text_Gold.get()) figure->set_text(std::to_string(GameManager::Gold()));
+  if (engine::Text* figure = Text_Gold.get()) figure->set_text(std::to_string(ShownGold::Value()));
 }
 
 void GameScene::RefreshExtraWordsLight() {

@@ -298,6 +298,7 @@ class GameScene : public SceneCtrl, public LevelInPlay {
   engine::Handle<engine::Spline> swipe_spline_;
   engine::Random own_random_{0x1E7E1};
   engine::Subscription gold_changed_;
+  engine::Subscription shown_gold_changed_;  // a coin flight counting its coins in
   engine::Subscription background_;
   engine::Subscription theme_changed_;
   int display_mark_ = -1;

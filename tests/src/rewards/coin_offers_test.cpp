@@ -50,7 +50,7 @@ TEST_F(CoinOffersTest, TheOrdinaryOfferPays59WithTheCoinFlightAndClosesItself) {
   EXPECT_EQ(CoinFlowRecords("FreeCoins"), 1);
   EXPECT_EQ(records.CountOf("FreeHints_Watch"), 1);
   EXPECT_EQ(RewardVideoAbt::Get("freecoin_video").Count(), 1);
-  EXPECT_EQ(TextOf("Game/CoinBoard/Text_Gold"), "159");  // the level's balance label at once
+  EXPECT_EQ(TextOf("Game/CoinBoard/Text_Gold"), "100");  // the level's label counts them in with the flight
 
   // The flight's own counter counts up from the old balance and never back.
   std::vector<int> shown;

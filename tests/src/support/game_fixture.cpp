@@ -8,6 +8,8 @@
 #include "src/core/game_manager.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/timer_manager.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/ads/ad_sdk.h"
 #include "src/services/ads/banner_abt.h"
@@ -171,6 +173,20 @@ void GameFixture::Tap(const std::string& path) {
   ASSERT_NE(target, nullptr) << path;
   const engine::Vec3 p = target->transform().position();
   TapWorld({p.x, p.y});
+}
+
+std::string GameFixture::ToastSays() {
+  engine::GameObject* toast = Find("Toast");
+  engine::GameObject* pill = Find("Toast/Pill");
+  if (!toast || !pill || !pill->active_in_hierarchy()) return "";
+  const auto* group = pill->get_component<engine::CanvasGroup>();
+  if (!group || group->alpha() <= 0) return "";
+  if (!SceneManager::SceneList.empty())
+    if (SceneCtrl* top = SceneManager::instance ? SceneManager::instance->Panel(SceneManager::SceneList.back()) : nullptr)
+      if (top->game_object().sibling_index() > toast->sibling_index()) return "";
+  engine::GameObject* label = Find("Toast/Pill/Text_Tip");
+  const auto* text = label ? label->get_component<engine::Text>() : nullptr;
+  return text ? text->text() : "";
 }
 
 }  // namespace wordwheel::testing

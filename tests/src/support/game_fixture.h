@@ -58,6 +58,9 @@ class GameFixture : public ::testing::Test {
   // Taps the centre of a named object under the canvas ("Home/GameBtns/Play").
   void Tap(const std::string& path);
   engine::GameObject* Find(const std::string& path);
+  // What the game's toast says to the player now: its text while its pill is drawn, over the
+  // newest open panel; empty while it is hidden or lies under a panel.
+  std::string ToastSays();
 
   engine::Log log;
   engine::CaptureSink& lines;

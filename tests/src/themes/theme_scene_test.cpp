@@ -54,6 +54,27 @@ TEST_F(ThemeChooserTest, ThemesTwoToFourUnlockWithTheChapterAndALockedTileIgnore
   }
 }
 
+TEST_F(ThemeChooserTest, ATapOnALockedTileSaysWhichChapterOpensItsThemeAsTheTileItselfShows) {
+  struct Case {
+    int chapter;
+    int theme;
+    const char* says;
+  };
+  for (const Case& c : {Case{1, 2, "Ocean opens at chapter 7"}, Case{10, 3, "Meadow opens at chapter 17"},
+                        Case{10, 4, "Starry Night opens at chapter 25"}}) {
+    SCOPED_TRACE(c.says);
+    settings.delete_all();
+    OpenChooser(c.chapter);
+    const std::string tile = "Theme/Theme" + std::to_string(c.theme);
+    TapAndWait(tile, 0.3);
+    EXPECT_EQ(ToastSays(), c.says);
+    // The same name and chapter as the tile's own plate and lock ("Chapter 17").
+    const std::string lock = TextOf(tile + "/UnlockTip/Text");
+    EXPECT_EQ(ToastSays(), TextOf(tile + "/Name/Text") + " opens at chapter " + lock.substr(lock.find(' ') + 1));
+    EXPECT_TRUE(IsOpen(SceneName::Theme));
+  }
+}
+
 TEST_F(ThemeChooserTest, ChoosingAThemeStoresItReportsItRedrawsEveryThemedElementAndClosesTheChooserAndTheMenu) {
   OpenChooser(17);
   const std::size_t events = LogMark();

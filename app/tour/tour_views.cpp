@@ -226,13 +226,6 @@ void stage_theme_chooser(TourPlayer& player) {
   player.run_seconds(kPanelSettleSec);
 }
 
-// The same player taps the locked third theme: the toast over the chooser says when it opens.
-void stage_locked_theme(TourPlayer& player) {
-  stage_theme_chooser(player);
-  player.tap_button("Theme", "Theme3");
-  player.run_seconds(kToastSettleSec);
-}
-
 // Chapter 17's first level, reached for the first time, announces theme 3.
 void stage_theme_tip(TourPlayer& player) {
   wordwheel::PlayerPrefs::SetInt("Chapter", kThemeTipChapter);
@@ -395,7 +388,6 @@ const std::vector<TourView>& tour_views() {
       {"how-to-play", "the how-to-play dialog from the settings, on its second page", stage_how_to_play},
       {"chapter-map", "the chapter map with the current chapter unfolded", stage_chapter_map},
       {"theme-chooser", "the theme chooser in chapter 10: themes 3 and 4 locked", stage_theme_chooser},
-      {"locked-theme", "the theme chooser's toast after a tap on a locked theme", stage_locked_theme},
       {"theme-tip", "the announcement of theme 3 at level 17_1", stage_theme_tip},
       {"lucky-spin", "the lucky spin as the daily bonus, its reels rolling", stage_lucky_spin},
       {"lucky-spin-prize", "the lucky spin stopped on its prize", stage_lucky_spin_prize},

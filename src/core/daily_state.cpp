@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/random.h"
+#include "src/core/level_id.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/saturating.h"
 
@@ -37,7 +38,7 @@ bool DailyState::IsUnlocked() {
 }
 
 std::string DailyState::LockedMessage() {
-  return "Daily Challenge opens at chapter " + std::to_string(kUnlockChapter);
+  return "UNLOCK AT LEVEL " + std::to_string(LevelId{kUnlockChapter, 1}.ShownNumber());
 }
 
 std::string DailyState::DateKey(std::string_view prefix, int year, int month, int day) {
@@ -81,7 +82,9 @@ float DailyState::ProgressFill(int cleared) {
   return cleared >= 0 && cleared <= kPuzzlesPerDay ? kProgressFill[static_cast<std::size_t>(cleared)] : -1.0f;
 }
 
-int DailyState::GroupSize(int index) { return IsPuzzle(index) ? kGroupSizes[static_cast<std::size_t>(index)] : 0; }
+int DailyState::GroupSize(int index) {
+  return IsPuzzle(index) ? kGroupSizes[static_cast<std::size_t>(index)] : 0;
+}
 
 std::string_view DailyState::PuzzlePrefix(int index) {
   return IsPuzzle(index) ? kPrefixes[static_cast<std::size_t>(index)] : std::string_view{};

@@ -38,10 +38,11 @@ class DailyState {
   static constexpr int kBadgeStars[3] = {25, 50, 80};
 
   // The daily challenge opens once chapter kUnlockChapter has any stored progress ("Chapter8" > 0);
-  // the home button, the pause menu and their toasts all read it here.
+  // the home button, its label and its toast, and the pause menu all read it here.
   static constexpr int kUnlockChapter = 8;
   static bool IsUnlocked();
-  // "Daily Challenge opens at chapter 8": what a tap on the locked challenge answers.
+  // "UNLOCK AT LEVEL 36" (the shown number of the unlocking chapter's first level): the locked home
+  // button's label, and what a tap on it answers.
   static std::string LockedMessage();
 
   // Set by the daily screen while a daily puzzle is being played: level lookups then go to the

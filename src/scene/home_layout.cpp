@@ -123,10 +123,9 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   red_tip.set_raycast_target(false);
   SetPicture(red_tip, "Home/RedDot.png");
   home.RedTipObj = red_tip.game_object();
-  // Says when it opens, by the same chapter the lock is kept by.
-  home.lockText = MakeText(daily_object, "LockText", {0, -0.85f}, {3.6f, 0.4f},
-                           "LOCKED UNTIL CHAPTER " + std::to_string(DailyState::kUnlockChapter), 0.3f)
-                      .game_object();
+  // Says when it opens, by the same numbers the lock is kept by.
+  home.lockText =
+      MakeText(daily_object, "LockText", {0, -0.85f}, {3.6f, 0.4f}, DailyState::LockedMessage(), 0.3f).game_object();
   // The small buttons sit in the bottom corners, so wide and narrow screens keep them clear of the box.
   engine::Button& settings = MakeButton(buttons, "OpenSettings", {0, 0}, {1.1f, 1.1f}, "", OnHome(h, &HomeScene::OpenSettings));
   settings.game_object().transform().set_anchors({0, 0}, {0, 0});

@@ -5,7 +5,6 @@
 #include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
 #include "src/screens/menu_scene.h"
-#include "src/services/ui/disabled_tap.h"
 
 namespace wordwheel::scene {
 namespace {
@@ -47,7 +46,6 @@ void BuildPauseMenu(engine::GameObject& panel) {
   engine::Button& daily = PlateButton(recommend, "dailyBtn", {0, -0.2f}, kWideButton, "Daily Challenge", "Green",
                                       Call(handle, &MenuScene::ChangeToDaily));
   // While locked the button takes no tap, but a tap on it still says when it opens.
-  daily.game_object().add_component<DisabledTap>().on_tap = Call(handle, &MenuScene::TapLockedDaily);
   engine::Image& lock =
       MakeImage(daily.game_object(), "locked", {-kWideButton.x / 2 + 0.45f, 0.02f}, {kLockSize, kLockSize});
   lock.set_raycast_target(false);

@@ -14,7 +14,7 @@ namespace {
 constexpr engine::Vec2 kPillPos{0, -5.92f};
 constexpr engine::Vec2 kPillSize{5.6f, 0.72f};
 // A margin all round inside the pill's rounded ends: one line, shrunk to fit the longest message
-// ("Starry Night opens at chapter 25") rather than wrapped.
+// rather than wrapped.
 constexpr engine::Vec2 kTextSize{kPillSize.x - 0.7f, 0.44f};
 constexpr float kFontSize = 0.34f;
 constexpr float kLeastFontSize = 0.2f;

@@ -8,7 +8,6 @@
 #include "src/daily/daily_scene.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/scene_manager.h"
-#include "src/screens/toast.h"
 #include "src/services/analytics/zun_ga.h"
 #include "src/screens/ocean_tip_scene.h"
 
@@ -98,6 +97,5 @@ void MenuScene::OpenSettings() {
   }
 }
 
-void MenuScene::TapLockedDaily() { Toast::Say(DailyScene::LockedMessage()); }
 
 }  // namespace wordwheel

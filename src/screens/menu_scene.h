@@ -5,8 +5,7 @@
 // chapter mode otherwise. Each time it becomes active it shows the chapter map button
 // (Btn_Chapter) and RecommendObj only in chapter mode, and the way back to the daily challenge
 // (Btn_Daily) only in daily mode. Opening also locks the daily challenge button (dailyBtn shows
-// `locked` and takes no tap) while chapter 8 has no progress ("Chapter8" <= 0); a tap on the lock
-// answers with the toast "Daily Challenge opens at chapter 8", with no event and no sound.
+// `locked` and takes no tap) while chapter 8 has no progress ("Chapter8" <= 0).
 //
 // Buttons report their event (daily mode / chapter mode), play their sound, then act:
 //   Close          "ChallengePlayCL_TapToContinue" / "ChallengePause_CloseX", 1, closes
@@ -43,7 +42,6 @@ class MenuScene : public DialogCtrl {
   void ChangeToDaily();
   void OpenTheme();
   void OpenSettings();
-  void TapLockedDaily();
 
  protected:
   void on_enable() override;

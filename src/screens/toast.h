@@ -1,10 +1,10 @@
 #pragma once
 // Toast: the one short message the game shows over whatever panel is on top — a pill with a line
-// of text ("Daily Challenge opens at chapter 8") that fades in, stays, and fades out. A second
+// of text ("UNLOCK AT LEVEL 36") that fades in, stays, and fades out. A second
 // message while one shows takes over the same pill and starts its time again, so taps never stack
 // pills or let an old fade cut a new message short.
 //
-//   Toast::Say("Meadow opens at chapter 17");   // does nothing while there is no toast
+//   Toast::Say("Daily Rewards preparing");   // does nothing while there is no toast
 //
 // Set-up: the layout puts the component on a child of the main canvas and sets Tran_Tip (the
 // pill's canvas group, alpha 0 while hidden) and Text_Tip. The panel manager stacks every panel it

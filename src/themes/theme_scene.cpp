@@ -8,7 +8,6 @@
 #include "src/core/util/player_prefs.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/scene_manager.h"
-#include "src/screens/toast.h"
 #include "src/services/analytics/zun_ga.h"
 
 namespace wordwheel {
@@ -44,10 +43,6 @@ int ThemeScene::UnlockChapter(int theme) {
 
 std::string_view ThemeScene::ThemeName(int theme) {
   return theme >= 1 && theme <= kThemeCount ? kThemeNames[theme - 1] : std::string_view{};
-}
-
-std::string ThemeScene::LockedMessage(int theme) {
-  return std::string(ThemeName(theme)) + " opens at chapter " + std::to_string(UnlockChapter(theme));
 }
 
 int ThemeScene::CurrentChapter() { return PlayerPrefs::GetInt("Chapter", 1); }
@@ -93,10 +88,7 @@ void ThemeScene::Select(int id, bool with_sound) {
 
 void ThemeScene::ChooseTheme(int id) {
   if (id < 1 || id > kThemeCount) return;
-  if (id > 1 && ShowsLock(id)) {
-    Toast::Say(LockedMessage(id));
-    return;
-  }
+  if (id > 1 && ShowsLock(id)) return;  // a locked tile takes no choice; its label says when it opens
   Select(id, true);
 }
 

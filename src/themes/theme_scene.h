@@ -45,8 +45,6 @@ class ThemeScene : public SceneCtrl {
   static int UnlockChapter(int theme);
   // The name the theme's tile carries ("Meadow"); empty outside 1..5.
   static std::string_view ThemeName(int theme);
-  // "Meadow opens at chapter 17": what a tap on a locked tile answers.
-  static std::string LockedMessage(int theme);
   static int CurrentChapter();
 
   void ChooseTheme(int id);

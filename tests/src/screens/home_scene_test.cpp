@@ -111,19 +111,19 @@ TEST_F(HomeSceneTest, TheDailyButtonIsLockedUntilChapterEightAndItsDotHidesAtFiv
   Start();
   Step();
   home().ToDailyScene();
-  EXPECT_EQ(home().Text_Tip->text(), "Daily Challenge opens at chapter 8");
+  EXPECT_EQ(home().Text_Tip->text(), "UNLOCK AT LEVEL 36");
 }
 
-TEST_F(HomeSceneTest, ATapOnTheLockedDailyChallengeSaysOnScreenWhichChapterOpensIt) {
+TEST_F(HomeSceneTest, ATapOnTheLockedDailyChallengeSaysOnScreenWhichLevelOpensIt) {
   abtest.configs["game_start"] = R"({"open": 1})";
   Start();
   RunSeconds(1.5);
   EXPECT_EQ(Find("Home/GameBtns/ToDailyScene/LockText")->get_component<engine::Text>()->text(),
-            "LOCKED UNTIL CHAPTER 8");
+            "UNLOCK AT LEVEL 36");
   EXPECT_EQ(ToastSays(), "");
   Tap("Home/GameBtns/ToDailyScene");
   RunSeconds(0.3);
-  EXPECT_EQ(ToastSays(), "Daily Challenge opens at chapter 8");
+  EXPECT_EQ(ToastSays(), "UNLOCK AT LEVEL 36");
   EXPECT_FALSE(lines.contains("ZunGA Event = Home_Daily_challenge"));
   RunSeconds(1.0);
   EXPECT_EQ(SceneManager::CurrentScene(), SceneName::Home);

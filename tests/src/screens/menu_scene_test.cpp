@@ -55,23 +55,6 @@ TEST_F(PauseMenuTest, TheDailyChallengeButtonIsLockedUntilChapterEightIsReached)
   }
 }
 
-TEST_F(PauseMenuTest, ATapOnTheLockedDailyChallengeSaysOverTheMenuWhichChapterOpensIt) {
-  OpenMenu(false);
-  const std::size_t events = LogMark();
-  const std::size_t sounds = SoundMark();
-  TapAndWait("Menu/Board/RecommendObj/dailyBtn", 0.3);
-  EXPECT_EQ(ToastSays(), "Daily Challenge opens at chapter 8");
-  EXPECT_TRUE(EventsSince(events).empty());
-  EXPECT_TRUE(SoundsSince(sounds).empty());
-  EXPECT_EQ(SceneManager::CurrentScene(), SceneName::Menu);
-
-  // Open, the button leads on and says nothing.
-  settings.set_int("Chapter8", 1);
-  OpenMenu(false);
-  TapAndWait("Menu/Board/RecommendObj/dailyBtn", 0.3);
-  EXPECT_EQ(ToastSays(), "");
-}
-
 TEST_F(PauseMenuTest, ChapterPlayShowsTheChapterMapAndTheDailySuggestionAndDailyPlayTheWayBack) {
   for (const bool daily : {false, true}) {
     SCOPED_TRACE(daily ? "daily" : "chapter");

@@ -50,10 +50,10 @@ TEST_F(ToastTest, ASecondTapWhileItShowsRestartsTheSamePillRatherThanStackingAno
   Tap("Home/GameBtns/ToDailyScene");
   RunSeconds(0.1);
   EXPECT_EQ(Pills(), 1);
-  EXPECT_EQ(ToastSays(), "Daily Challenge opens at chapter 8") << "the new message replaces the old one";
+  EXPECT_EQ(ToastSays(), "UNLOCK AT LEVEL 36") << "the new message replaces the old one";
   // The first message's time is over; the second one's stay started at its own tap.
   RunSeconds(Toast::kHoldSec);
-  EXPECT_EQ(ToastSays(), "Daily Challenge opens at chapter 8");
+  EXPECT_EQ(ToastSays(), "UNLOCK AT LEVEL 36");
   EXPECT_FLOAT_EQ(PillAlpha(), 1);
   Tap("Home/GameBtns/ToDailyScene");
   RunSeconds(Toast::kFadeInSec + Toast::kHoldSec);
@@ -72,7 +72,7 @@ TEST_F(ToastTest, APanelOpenedWhileItShowsLeavesTheToastOnTopAndTheTouchBlockerA
   EXPECT_EQ(canvas->child(canvas->child_count() - 1).name(), "ForbidClick") << "touches are still blocked after an open";
   RunSeconds(0.5);
   ASSERT_EQ(SceneManager::CurrentScene(), SceneName::Settings);
-  EXPECT_EQ(ToastSays(), "Daily Challenge opens at chapter 8");
+  EXPECT_EQ(ToastSays(), "UNLOCK AT LEVEL 36");
   EXPECT_EQ(canvas->child(canvas->child_count() - 1).name(), "ForbidClick");
 }
 

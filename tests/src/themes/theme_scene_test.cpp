@@ -54,23 +54,24 @@ TEST_F(ThemeChooserTest, ThemesTwoToFourUnlockWithTheChapterAndALockedTileIgnore
   }
 }
 
-TEST_F(ThemeChooserTest, ATapOnALockedTileSaysWhichChapterOpensItsThemeAsTheTileItselfShows) {
+TEST_F(ThemeChooserTest, ALockedTileIsPassedOverSilentlyWhileItsOwnPlatesNameItAndTheChapterThatOpensIt) {
   struct Case {
     int chapter;
     int theme;
-    const char* says;
+    const char* name;
+    const char* lock;
   };
-  for (const Case& c : {Case{1, 2, "Ocean opens at chapter 7"}, Case{10, 3, "Meadow opens at chapter 17"},
-                        Case{10, 4, "Starry Night opens at chapter 25"}}) {
-    SCOPED_TRACE(c.says);
+  for (const Case& c : {Case{1, 2, "Ocean", "Chapter 7"}, Case{10, 3, "Meadow", "Chapter 17"},
+                        Case{10, 4, "Starry Night", "Chapter 25"}}) {
+    SCOPED_TRACE(c.name);
     settings.delete_all();
     OpenChooser(c.chapter);
     const std::string tile = "Theme/Theme" + std::to_string(c.theme);
+    EXPECT_EQ(TextOf(tile + "/Name/Text"), c.name);
+    EXPECT_EQ(TextOf(tile + "/UnlockTip/Text"), c.lock);
+    EXPECT_EQ(ThemeScene::UnlockChapter(c.theme), std::stoi(std::string(c.lock).substr(8)));
     TapAndWait(tile, 0.3);
-    EXPECT_EQ(ToastSays(), c.says);
-    // The same name and chapter as the tile's own plate and lock ("Chapter 17").
-    const std::string lock = TextOf(tile + "/UnlockTip/Text");
-    EXPECT_EQ(ToastSays(), TextOf(tile + "/Name/Text") + " opens at chapter " + lock.substr(lock.find(' ') + 1));
+    EXPECT_EQ(ToastSays(), "");
     EXPECT_TRUE(IsOpen(SceneName::Theme));
   }
 }

@@ -27,7 +27,7 @@ void Toast::Show(std::string_view text) {
   PanelTweens::Kill(*pill, false);
   if (auto* label = Text_Tip.get()) label->set_text(std::string(text));
   KeepOverPanels();
-  // The fade in starts from the alpha the pill has, so a repeated tap does not blink it off first.
+  pill->set_alpha(0);
   PanelTweens::Fade(*pill, 1.0f, kFadeInSec, [handle = Tran_Tip] {
     if (auto* p = handle.get()) PanelTweens::Fade(*p, 0.0f, kFadeOutSec, {}, kHoldSec);
   });

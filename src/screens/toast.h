@@ -24,15 +24,16 @@ namespace wordwheel {
 class Toast : public engine::Component {
  public:
   static inline Toast* instance = nullptr;
-  static constexpr float kFadeInSec = 0.2f;
-  static constexpr float kHoldSec = 2.0f;
-  static constexpr float kFadeOutSec = 0.4f;
+  // The home screen's tip timing: in over 0.5 s, 0.8 s at full alpha, out over 0.5 s.
+  static constexpr float kFadeInSec = 0.5f;
+  static constexpr float kHoldSec = 0.8f;
+  static constexpr float kFadeOutSec = 0.5f;
 
   // Set by the scene.
   engine::Handle<engine::CanvasGroup> Tran_Tip;
   engine::Handle<engine::Text> Text_Tip;
 
-  // Shows `text`, from whatever alpha the pill has now, for kHoldSec at full alpha.
+  // Shows `text`: from nothing, whatever showed before, then kHoldSec at full alpha.
   void Show(std::string_view text);
   // Hides the pill at once and ends its fades.
   void Hide();

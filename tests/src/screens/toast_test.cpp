@@ -27,7 +27,7 @@ class ToastTest : public GameFixture {
   }
 };
 
-TEST_F(ToastTest, AMessageFadesInStaysAboutTwoSecondsAndFadesOut) {
+TEST_F(ToastTest, AMessageFadesInStaysItsTimeAndFadesOut) {
   OpenHome();
   Tap("Home/GameBtns/OpenBox");
   RunSeconds(Toast::kFadeInSec + 0.05);
@@ -46,7 +46,7 @@ TEST_F(ToastTest, AMessageFadesInStaysAboutTwoSecondsAndFadesOut) {
 TEST_F(ToastTest, ASecondTapWhileItShowsRestartsTheSamePillRatherThanStackingAnother) {
   OpenHome();
   Tap("Home/GameBtns/OpenBox");
-  RunSeconds(1.5);
+  RunSeconds(Toast::kFadeInSec + Toast::kHoldSec + Toast::kFadeOutSec / 2);  // fading out
   Tap("Home/GameBtns/ToDailyScene");
   RunSeconds(0.1);
   EXPECT_EQ(Pills(), 1);
@@ -56,7 +56,7 @@ TEST_F(ToastTest, ASecondTapWhileItShowsRestartsTheSamePillRatherThanStackingAno
   EXPECT_EQ(ToastSays(), "UNLOCK AT LEVEL 36");
   EXPECT_FLOAT_EQ(PillAlpha(), 1);
   Tap("Home/GameBtns/ToDailyScene");
-  RunSeconds(Toast::kFadeInSec + Toast::kHoldSec);
+  RunSeconds(Toast::kFadeInSec + Toast::kHoldSec - 0.05);
   EXPECT_FLOAT_EQ(PillAlpha(), 1) << "the same message tapped again stays its full time again";
   RunSeconds(Toast::kFadeOutSec + 0.2);
   EXPECT_EQ(ToastSays(), "");

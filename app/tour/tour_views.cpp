@@ -15,6 +15,7 @@
 #include "src/screens/extra_words_scene.h"
 #include "src/screens/level/game_scene.h"
 #include "src/screens/scene_manager.h"
+#include "src/screens/toast.h"
 #include "src/services/consent/consent_check.h"
 #include "src/services/consent/consent_sdk.h"
 
@@ -43,7 +44,8 @@ constexpr double kHomeSettleSec = 2.0;
 constexpr double kPanelSettleSec = 1.0;
 constexpr double kLevelSettleSec = 1.5;
 constexpr double kClearSettleSec = 3.5;
-constexpr double kToastSettleSec = 1.0;
+// A toast just shown in full (its fade in over), well before its fade out.
+constexpr double kToastSettleSec = wordwheel::Toast::kFadeInSec + 0.1;
 
 // The consent side of an ad SDK for a player in the European Union who has not answered yet.
 class UnansweredConsentInTheUnion final : public wordwheel::ConsentSdk {

@@ -36,6 +36,7 @@ constexpr engine::Vec2 kBonusSize{4.4f, 0.5f};
 constexpr float kCoinsRowY = -1.3f;
 constexpr engine::Vec2 kCoinIconSize{0.5f, 0.5f};
 constexpr engine::Vec2 kCoinsSize{1.3f, 0.5f};
+constexpr engine::Vec2 kCoinsRowSize{2.4f, 0.5f};
 
 constexpr const char* kTitleKey = "Success/LevelClear.png";
 constexpr const char* kChapterTitleKey = "Success/ChapterClear.png";
@@ -101,8 +102,9 @@ void BuildRecap(engine::GameObject& panel, SuccessScene& success) {
   engine::Text& bonus = MakeText(recap_object, "Text_BonusWords", {0, kBonusY}, kBonusSize, "", 0.28f);
   bonus.set_color(kSoftInk);
 
-  Picture(recap_object, "Coin", {-0.4f, kCoinsRowY}, kCoinIconSize, "Coin.png");
-  engine::Text& coins = MakeText(recap_object, "Text_Coins", {0.45f, kCoinsRowY}, kCoinsSize, "", 0.36f);
+  engine::GameObject& coins_row = MakeRect(recap_object, "CoinsRow", {0, kCoinsRowY}, kCoinsRowSize);
+  Picture(coins_row, "Coin", {-0.4f, 0}, kCoinIconSize, "Coin.png");
+  engine::Text& coins = MakeText(coins_row, "Text_Coins", {0.45f, 0}, kCoinsSize, "", 0.36f);
   coins.set_alignment(engine::Alignment::MiddleLeft);
   coins.set_color(kInk);
 
@@ -112,6 +114,7 @@ void BuildRecap(engine::GameObject& panel, SuccessScene& success) {
   recap.Text_Words = words;
   recap.Text_BonusWords = bonus;
   recap.Text_Coins = coins;
+  recap.Tran_Coins = coins_row;
   success.Recap = recap;
   recap_object.set_active(false);
 }

@@ -32,6 +32,7 @@ void LevelRecap::Show(const LevelRecapData& recap) {
     t->game_object().set_active(!bonus.empty());
   }
   if (engine::Text* t = Text_Coins.get()) t->set_text("+" + std::to_string(std::max(recap.coins, 0)));
+  if (engine::GameObject* row = Tran_Coins.get()) row->set_active(recap.coins > 0);
 }
 
 }  // namespace wordwheel

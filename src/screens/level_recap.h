@@ -7,7 +7,8 @@
 //               .bonus_words = {"at"}, .coins = 15});
 //   // "Chapter 2", "4/5", "ACT  CAT", "Bonus words: AT", "+15"
 //
-// Words are shown in capitals in the order given. Without bonus words their line is hidden; with
+// Words are shown in capitals in the order given. Without bonus words their line is hidden, and
+// without coins their row (a "+0" says nothing a player wants to read); with
 // no level count (a chapter the table does not know) the figure is empty and the bar stays empty.
 // The references are what an editor would set (src/scene/success_layout.cpp); each may be empty.
 #include <string>
@@ -37,6 +38,7 @@ class LevelRecap : public engine::Component {
   engine::Handle<engine::Text> Text_Words;
   engine::Handle<engine::Text> Text_BonusWords;
   engine::Handle<engine::Text> Text_Coins;
+  engine::Handle<engine::GameObject> Tran_Coins;  // the coin and its figure, hidden when the level paid none
 
   void Show(const LevelRecapData& recap);
 

@@ -37,7 +37,7 @@ TEST_F(LevelRecapTest, TheLevelClearShowsTheChaptersProgressTheWordsFoundAndTheC
     const char* progress;
     const char* words;
     const char* bonus;  // "" for a hidden line
-    const char* coins;
+    const char* coins;  // "" when the level paid none: the row is hidden
   };
   const Case cases[] = {
       {"a reward word and a bonus word",
@@ -48,7 +48,7 @@ TEST_F(LevelRecapTest, TheLevelClearShowsTheChaptersProgressTheWordsFoundAndTheC
        "EAT  TEA",
        "Bonus words: AT",
        "+15"},
-      {"neither", "1_4", 4, {"rat", "art"}, "4/5", "ART  RAT", "", "+0"},
+      {"neither", "1_4", 4, {"rat", "art"}, "4/5", "ART  RAT", "", ""},
       {"a replayed level shows the chapter's own progress",
        "1_2",
        5,
@@ -56,7 +56,7 @@ TEST_F(LevelRecapTest, TheLevelClearShowsTheChaptersProgressTheWordsFoundAndTheC
        "4/5",
        "DOG  GOD",
        "Bonus words: DO  GO",
-       "+0"},
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -75,7 +75,8 @@ TEST_F(LevelRecapTest, TheLevelClearShowsTheChaptersProgressTheWordsFoundAndTheC
     if (std::string(c.bonus) != "") {
       EXPECT_EQ(Recap("Text_BonusWords"), c.bonus);
     }
-    EXPECT_EQ(Recap("Text_Coins"), c.coins);
+    EXPECT_EQ(Shown("Success/Recap/CoinsRow"), std::string(c.coins) != "");
+    if (std::string(c.coins) != "") EXPECT_EQ(Recap("CoinsRow/Text_Coins"), c.coins);
     // The panel's own steps stay: the banner, the tip, the tap that builds the next level.
     EXPECT_EQ(TextOf("Success/Tran_Tip/Text_Tip"), "Tap to continue");
     Tap("Success");

@@ -1,22 +1,17 @@
 #include "src/daily/daily_scene.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdlib>
-#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/tween/tweener.h"
-#include "src/core/data_manager.h"
 #include "src/core/util/player_prefs.h"
 #include "src/daily/calendar_date.h"
 #include "src/daily/calendar_names.h"
 #include "src/daily/daily_data.h"
 #include "src/screens/audio/audio_manager.h"
-#include "src/screens/level/game_scene.h"
+#include "src/screens/level/daily_puzzle_build.h"
 #include "src/screens/scene_manager.h"
-#include "src/services/analytics/log_system.h"
 #include "src/services/analytics/zun_ga.h"
 
 namespace wordwheel {
@@ -131,31 +126,7 @@ void DailyScene::Play() {
   if (SceneManager::instance) SceneManager::instance->ChangeTo(SceneName::Game, [] { BuildDailyGame(); });
 }
 
-void DailyScene::BuildDailyGame() {
-  const int index = DailyLv();
-  if (index < 0 || index >= kPuzzlesPerDay || !GameScene::instance) return;
-  engine::Random* random = GameScene::instance->world().find_service<engine::Random>();
-  engine::Random& dice = random ? *random : FallbackDice();
-  std::string id = PuzzleId(index, dice);
-  if (!DataManager::GetGameData(id)) {
-    // A gap in the daily table: draw again among the puzzles of the group the table holds, and
-    // keep that number for the rest of the day. With none at all the id is built as it stands.
-    const std::string_view prefix = PuzzlePrefix(index);
-    std::vector<int> held;
-    for (const GameData& record : DataManager::List_DailyGameData()) {
-      if (record.LvID.rfind(prefix, 0) != 0) continue;
-      int number = 0;
-      std::from_chars(record.LvID.data() + prefix.size(), record.LvID.data() + record.LvID.size(), number);
-      if (number >= 1 && number < GroupSize(index)) held.push_back(number);
-    }
-    std::string instead = held.empty() ? id : std::string(prefix) + std::to_string(held[static_cast<std::size_t>(
-                                                  dice.range(0, static_cast<int>(held.size())))]);
-    LogSystem::LogWarning("DailyScene missing puzzle = " + id + (held.empty() ? "" : ", playing " + instead));
-    if (!held.empty()) PlayerPrefs::SetInt(NumberKey(index), std::atoi(instead.c_str() + prefix.size()));
-    id = std::move(instead);
-  }
-  GameScene::instance->Build(id);
-}
+void DailyScene::BuildDailyGame() { BuildDailyPuzzle(); }
 
 int DailyScene::Lv1ID() const { return PuzzleNumber(0, Dice()); }
 int DailyScene::Lv2ID() const { return PuzzleNumber(1, Dice()); }

@@ -80,9 +80,8 @@ class DailyScene : public SceneCtrl, public DailyState {
   int Lv4ID() const;
   int Lv5ID() const;
 
-  // Builds the chosen day's next puzzle on the level panel (Play, and the level-clear panel's
-  // continue). Nothing is built past the fifth. A drawn puzzle the daily table does not hold is
-  // drawn again (one log line names it), so a gap in the table never leaves an empty board.
+  // Builds the chosen day's next puzzle on the level panel (BuildDailyPuzzle, which the level-clear
+  // panel's continue calls too). Nothing is built past the fifth; a gap in the table is drawn again.
   static void BuildDailyGame();
 
  protected:

@@ -5,15 +5,14 @@
 // (`isReorder` false: "freeitem_video", "FreeItem_Watch", clearing the first-free-hint flag). A
 // granted view gives one hint at no cost through the level panel and closes the dialog at once.
 #include "engine/core/handle.h"
+#include "src/core/free_hint_offer.h"
 #include "src/screens/scene_ctrl.h"
 
 namespace wordwheel {
 
-class FreeTipTipScene : public DialogCtrl {
+class FreeTipTipScene : public DialogCtrl, public FreeHintOffer {
  public:
   static inline FreeTipTipScene* instance = nullptr;
-  // True when the offer was opened after shuffles, false after the store panel.
-  static inline bool isReorder = false;
   static constexpr float kLightDegreesPerSec = 45.0f;
   static constexpr int kWatchSound = 0;
   static constexpr int kCloseSound = 1;

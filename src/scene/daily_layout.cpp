@@ -8,7 +8,7 @@
 #include "src/daily/calendar_date.h"
 #include "src/daily/daily_data.h"
 #include "src/daily/daily_scene.h"
-#include "src/daily/daily_score_tip.h"
+#include "src/screens/level/daily_score_tip.h"
 #include "src/daily/daily_tip_scene.h"
 #include "src/scene/dialog_parts.h"
 #include "src/scene/scene_pictures.h"

@@ -158,6 +158,9 @@ engine::Handle<SuccessScene> BuildSuccess(engine::GameObject& panel) {
   DailyData& block = BuildDailyBlock(panel, {0, -0.4f}, {5.6f, 2.6f});
   engine::GameObject& daily = block.game_object();
   success.DD = daily;
+  success.RefreshDD = [handle = engine::Handle<DailyData>(block)] {
+    if (DailyData* day = handle.get()) day->Check();
+  };
   engine::Image& coin = MakeImage(daily, "Coin", {-0.6f, -0.85f}, {0.5f, 0.5f});
   coin.set_raycast_target(false);
   SetPicture(coin, "Coin.png");

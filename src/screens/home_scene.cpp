@@ -9,7 +9,7 @@
 #include "src/screens/level/game_scene.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/timer_manager.h"
-#include "src/daily/daily_scene.h"
+#include "src/core/daily_state.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/panel_tweens.h"
 #include "src/screens/scene_manager.h"
@@ -77,7 +77,7 @@ void HomeScene::on_enable() {
     tip->set_alpha(0);
   }
   BannerAbt::Close();
-  const bool daily_open = DailyScene::IsUnlocked();
+  const bool daily_open = DailyState::IsUnlocked();
   const int cleared_today = PlayerPrefs::GetInt(DailyLvKey(Now()), 0);
   if (auto* dot = RedTipObj.get()) dot->set_active(daily_open && cleared_today < 5);
   if (auto* lock = lockText.get()) lock->set_active(!daily_open);
@@ -95,7 +95,7 @@ void HomeScene::update() {
 engine::DateTime HomeScene::Now() const { return world().service<engine::LocalClock>().now(); }
 
 std::string HomeScene::DailyLvKey(const engine::DateTime& today) {
-  return DailyScene::DateKey("DailyLv", today.year(), today.month(), today.day());
+  return DailyState::DateKey("DailyLv", today.year(), today.month(), today.day());
 }
 
 engine::DateTime HomeScene::CheckNectTime(const engine::DateTime& now) {
@@ -167,7 +167,7 @@ void HomeScene::Play() {
   ZunGA::T06("Home_Play");
   AudioManager::PlaySound(kTapSound, false);
   BannerAbt::Get("menu_banner").CheckAndShow();
-  DailyScene::Bo_DailyChallenge = false;
+  DailyState::Bo_DailyChallenge = false;
   if (SceneManager::instance)
     SceneManager::instance->ChangeTo(SceneName::Game, [] {
       GameScene* level = GameScene::instance;
@@ -177,7 +177,7 @@ void HomeScene::Play() {
 
 void HomeScene::ToDailyScene() {
   if (auto* lock = lockText.get(); lock && lock->active_self()) {
-    ShowTip(DailyScene::LockedMessage());
+    ShowTip(DailyState::LockedMessage());
     return;
   }
   ZunGA::Event("Home_Daily_challenge");

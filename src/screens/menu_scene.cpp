@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/timer_manager.h"
-#include "src/daily/daily_scene.h"
+#include "src/core/daily_state.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/analytics/zun_ga.h"
@@ -18,7 +18,7 @@ constexpr int kTapSound = 0;
 constexpr int kCloseSound = 1;
 constexpr int kDialogSound = 5;
 
-bool DailyMode() { return DailyScene::Bo_DailyChallenge; }
+bool DailyMode() { return DailyState::Bo_DailyChallenge; }
 
 // The event of a button in the mode being played.
 void Report(std::string_view daily_event, std::string_view chapter_event) {
@@ -35,7 +35,7 @@ SceneManager* Manager() { return SceneManager::instance; }
 
 void MenuScene::OpenScene() {
   DialogCtrl::OpenScene();
-  const bool daily_locked = !DailyScene::IsUnlocked();
+  const bool daily_locked = !DailyState::IsUnlocked();
   SetActive(locked, daily_locked);
   if (auto* button = dailyBtn.get()) button->set_interactable(!daily_locked);
 }

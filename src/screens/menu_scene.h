@@ -1,7 +1,7 @@
 #pragma once
 // MenuScene: the pause menu (panel Menu), a dialog the level panel's menu button opens.
 //
-// It has two modes: daily mode while a daily puzzle is played (DailyScene::Bo_DailyChallenge),
+// It has two modes: daily mode while a daily puzzle is played (DailyState::Bo_DailyChallenge),
 // chapter mode otherwise. Each time it becomes active it shows the chapter map button
 // (Btn_Chapter) and RecommendObj only in chapter mode, and the way back to the daily challenge
 // (Btn_Daily) only in daily mode. Opening also locks the daily challenge button (dailyBtn shows

@@ -1,10 +1,10 @@
 #include "src/screens/shop_scene.h"
 
+#include "src/core/free_hint_offer.h"
 #include "src/core/game_manager.h"
 #include "src/core/shown_gold.h"
 #include "src/screens/level/game_scene.h"
 #include "src/core/util/player_prefs.h"
-#include "src/rewards/free_tip_tip_scene.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/ads/reward_video_abt.h"
@@ -45,7 +45,7 @@ void ShopScene::CloseScene() {
   GameScene::b_TipOpen = false;
   const int views = PlayerPrefs::GetInt("freeitem_videocount", 0);
   if (views < RewardVideoAbt::Get("freeitem_video").maxTimes && SceneManager::instance) {
-    FreeTipTipScene::isReorder = false;
+    FreeHintOffer::isReorder = false;
     SceneManager::instance->OpenScene(SceneName::FreeTipTip);
   }
 }

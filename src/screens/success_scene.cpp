@@ -14,8 +14,8 @@
 #include "src/core/level_id.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/saturating.h"
-#include "src/daily/daily_data.h"
-#include "src/daily/daily_scene.h"
+#include "src/core/daily_state.h"
+#include "src/screens/level/daily_puzzle_build.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/ads/banner_abt.h"
@@ -61,7 +61,7 @@ void SuccessScene::on_destroy() {
 void SuccessScene::on_enable() {
   ZunGA::T09();
   if (auto* title = Img_Title.get()) title->set_override_sprite({});
-  daily_mode_ = DailyScene::Bo_DailyChallenge;
+  daily_mode_ = DailyState::Bo_DailyChallenge;
   if (daily_mode_) {
     ShowDailyResult();
   } else {
@@ -94,15 +94,15 @@ void SuccessScene::on_disable() {
 void SuccessScene::ShowDailyResult() {
   SetTitleY(kRaisedTitleY);
   if (auto* recap = Recap.get()) recap->game_object().set_active(false);
-  const int cleared = SaturatingAdd(DailyScene::DailyLv(), 1);
-  DailyScene::SetDailyLv(cleared);
+  const int cleared = SaturatingAdd(DailyState::DailyLv(), 1);
+  DailyState::SetDailyLv(cleared);
   RewardGold = DailyCoins(cleared);
   GameManager::AddGold(RewardGold);
   ZunGA::T0G("Daily_Challenge_reward" + std::to_string(cleared), RewardGold, 0);
   if (auto* reward = Text_Reward.get()) reward->set_text("+ " + std::to_string(RewardGold));
   if (auto* dd = DD.get()) {
     dd->set_active(true);
-    if (auto* block = dd->get_component<DailyData>()) block->Check();
+    if (RefreshDD) RefreshDD();
     Pop(*dd);
   }
   if (cleared >= kDailyPuzzlesPerDay)
@@ -179,11 +179,11 @@ void SuccessScene::Continue() {
   if (auto* anim = Anim_Gift.get(); anim && anim->is_playing("GiftAnim2")) return;
   if (daily_mode_) {
     ZunGA::Event("ChallengePlayCL_TapToContinue");
-    if (DailyScene::DailyLv() >= kDailyPuzzlesPerDay) {
+    if (DailyState::DailyLv() >= kDailyPuzzlesPerDay) {
       if (SceneManager::instance) SceneManager::instance->ChangeTo(SceneName::Daily);
     } else if (!ContinueClicked) {
       ContinueClicked = true;
-      DailyScene::BuildDailyGame();
+      BuildDailyPuzzle();
       if (SceneManager::instance) SceneManager::instance->CloseScene(SceneName::Success);
     }
   } else {

@@ -1,7 +1,7 @@
 #pragma once
 // SuccessScene: the level-clear panel the level panel opens over itself when a level is won.
 //
-// Each showing picks its mode from DailyScene::Bo_DailyChallenge:
+// Each showing picks its mode from DailyState::Bo_DailyChallenge:
 //   chapter mode  records the cleared level ("Chapter" + c only grows), moves "CurrentLevel" on,
 //                 unlocks the next chapter with its gift box, and on a tap builds the next level;
 //   daily mode    counts the day's cleared puzzle, pays 20/30/40/60/80 coins for the first to
@@ -15,6 +15,7 @@
 //
 // The lucky spin reaches the gift through `instance`: it writes Text_ChapterReward, hides GiftObj,
 // and sets Text_Tip back to "Tap to continue" when it is over.
+#include <functional>
 #include <string>
 
 #include "engine/core/handle.h"
@@ -56,7 +57,10 @@ class SuccessScene : public SceneCtrl {
   engine::Handle<engine::Animation> Anim_Gift;  // clips "GiftAnim1" (appear), "GiftAnim2" (open)
   engine::Handle<engine::Text> Text_ChapterReward;
   engine::Handle<engine::GameObject> GoldTipObj;
-  engine::Handle<engine::GameObject> DD;  // the day's progress block, refreshing itself when shown
+  engine::Handle<engine::GameObject> DD;  // the day's progress block
+  // Redraws the day's block once the cleared count has moved on. The block is the daily screen's
+  // own kind; the layout, which builds both, connects its refresh here.
+  std::function<void()> RefreshDD;
   engine::Handle<engine::Text> Text_Reward;
   // What the player did in the level, under the banner of a chapter-mode showing; the gift takes
   // its place when one is handed out.

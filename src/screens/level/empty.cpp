@@ -9,7 +9,7 @@
 #include "src/core/game_manager.h"
 #include "src/screens/level/game_scene.h"
 #include "src/core/util/sprite_manager.h"
-#include "src/daily/daily_scene.h"
+#include "src/core/daily_state.h"
 
 namespace wordwheel {
 namespace {
@@ -114,7 +114,7 @@ void Empty::ShowTip() {
       .ease(engine::Ease::OutCubic)
       .on_complete([self, letter_handle, &tweens] {
         Empty* cell = self.get();
-        if (cell && !DailyScene::Bo_DailyChallenge) {
+        if (cell && !DailyState::Bo_DailyChallenge) {
           engine::GameObject& anim = cell->AnimObject();
           anim.set_active(true);
           if (auto* clip = anim.get_component<engine::Animation>()) clip->play();
@@ -131,7 +131,7 @@ void Empty::ShowAnswer() {
     star->game_object().set_active(false);
     if (scene) scene->GetGoldEffect(here);
   }
-  if (DailyScene::Bo_DailyChallenge && scene) scene->AddScoreEffect(here);
+  if (DailyState::Bo_DailyChallenge && scene) scene->AddScoreEffect(here);
   engine::Image* word = WordImage();
   if (!word) return;
   engine::GameObject& letter = word->game_object();

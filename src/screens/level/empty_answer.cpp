@@ -13,7 +13,7 @@
 #include "src/screens/level/game_scene.h"
 #include "src/screens/meaning_card_scene.h"
 #include "src/core/util/player_prefs.h"
-#include "src/daily/daily_scene.h"
+#include "src/core/daily_state.h"
 
 namespace wordwheel {
 
@@ -45,7 +45,7 @@ void EmptyAnswer::Set(std::string_view answer, int letters, bool reward) {
   }
   GameScene::List_EmptyAnswer.emplace_back(this);
   auto* cells = game_object().get_component<engine::HorizontalLayoutGroup>();
-  if (DailyScene::Bo_DailyChallenge) {
+  if (DailyState::Bo_DailyChallenge) {
     const float t = BoardRules::DailyLerpT(letters);
     const float s = engine::lerp(1.0f, 0.75f, t);
     transform().set_local_scale({s, s, s});
@@ -78,8 +78,8 @@ void EmptyAnswer::ShowTip() {
 
 void EmptyAnswer::ShowAnswer() {
   if (found_) return;
-  if (DailyScene::Bo_DailyChallenge)
-    DailyScene::DailyScore += DailyScore(static_cast<int>(Answer.size()));
+  if (DailyState::Bo_DailyChallenge)
+    DailyState::DailyScore += DailyScore(static_cast<int>(Answer.size()));
   else if (Bo_Reward)
     PlayerPrefs::SetInt("LevelReward" + GameScene::CurrentLevel(), 1);
   game_object().set_active(true);

@@ -17,7 +17,7 @@
 #include "src/core/resume_level.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/saturating.h"
-#include "src/daily/daily_scene.h"
+#include "src/core/daily_state.h"
 #include "src/screens/level/empty_answer.h"
 #include "src/screens/level/guide.h"
 #include "src/screens/level/guide_tips.h"
@@ -91,8 +91,8 @@ void GameScene::Build(std::string_view lvid) {
 
   EndCombo();
   if (engine::Text* title = Text_CurrentLevel.get())
-    title->set_text(DailyScene::Bo_DailyChallenge
-                        ? std::to_string(SaturatingAdd(DailyScene::DailyLv(), 1)) + "/5"
+    title->set_text(DailyState::Bo_DailyChallenge
+                        ? std::to_string(SaturatingAdd(DailyState::DailyLv(), 1)) + "/5"
                         : "LEVEL " + std::to_string(BoardRules::ShownNumber(BuildLvid)));
 
   const GameData* record = DataManager::GetGameData(BuildLvid);
@@ -104,21 +104,21 @@ void GameScene::Build(std::string_view lvid) {
   GameRecovery.raise();
 
   const int shown_number = BoardRules::ShownNumber(BuildLvid);
-  if (!DailyScene::Bo_DailyChallenge && shown_number >= kLevelUpFromNumber && !hasdadian) {
+  if (!DailyState::Bo_DailyChallenge && shown_number >= kLevelUpFromNumber && !hasdadian) {
     hasdadian = true;
     engine::start_routine(*this, ClearLevelUpFlag());
     ZunTarnAnalysis::Log("af_levelup", std::to_string(shown_number));
   }
 
-  if (engine::GameObject* bar = DailyScoreObj.get()) bar->set_active(DailyScene::Bo_DailyChallenge);
+  if (engine::GameObject* bar = DailyScoreObj.get()) bar->set_active(DailyState::Bo_DailyChallenge);
   if (engine::GameObject* bubble = DailyTipObj.get()) bubble->set_active(false);
-  if (DailyScene::Bo_DailyChallenge)
+  if (DailyState::Bo_DailyChallenge)
     DailyInit();
   else
     SetCurrentLevel(BuildLvid);
 
   JudgeReward();
-  if (!DailyScene::Bo_DailyChallenge)
+  if (!DailyState::Bo_DailyChallenge)
     LayOutBoard(data);
   else
     LayOutDailyList(data);
@@ -145,7 +145,7 @@ engine::Routine GameScene::ClearLevelUpFlag() {
 
 void GameScene::JudgeReward() {
   Bo_LevelReward = false;
-  if (DailyScene::Bo_DailyChallenge) return;
+  if (DailyState::Bo_DailyChallenge) return;
   const std::string current = CurrentLevel();
   const std::optional<int> level = BoardRules::LevelNumber(current);
   Bo_LevelReward = level && *level % 3 == 0 && !PlayerPrefs::HasKey("LevelReward" + current);

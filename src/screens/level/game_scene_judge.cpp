@@ -17,7 +17,7 @@
 #include "src/screens/level/letter.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/saturating.h"
-#include "src/daily/daily_scene.h"
+#include "src/core/daily_state.h"
 #include "src/screens/audio/audio_manager.h"
 
 namespace wordwheel {
@@ -106,7 +106,7 @@ void GameScene::CheckAnswer() {
   if (IsAnswer(w)) {
     EmptyAnswer* row = FirstUnfoundRow(w);
     if (!row) return;
-    if (DailyScene::Bo_DailyChallenge)
+    if (DailyState::Bo_DailyChallenge)
       if (engine::GameObject* bubble = DailyTipObj.get()) bubble->set_active(false);
     const bool reward = row->Bo_Reward;
     row->ShowAnswer();

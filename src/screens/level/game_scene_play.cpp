@@ -15,8 +15,8 @@
 #include "src/screens/level/game_scene.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/saturating.h"
-#include "src/daily/daily_score_tip.h"
-#include "src/daily/daily_scene.h"
+#include "src/screens/level/daily_score_tip.h"
+#include "src/core/daily_state.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/ads/reward_video_abt.h"
@@ -43,7 +43,7 @@ constexpr const char* kRateUsLevel = "3_3";
 
 void GameScene::Tip(bool isFree) {
   if (List_EmptyAnswer.empty() || !Bo_Playing) return;
-  const bool daily = DailyScene::Bo_DailyChallenge;
+  const bool daily = DailyState::Bo_DailyChallenge;
   ZunGA::Event(daily ? "ChallengePlay_Hint" : "Level_Hint");
   if (GameManager::Gold() >= kHintPrice || isFree) {
     PlayerPrefs::SetInt("TipCount", SaturatingAdd(PlayerPrefs::GetInt("TipCount", 0), 1));
@@ -70,7 +70,7 @@ void GameScene::Tip(bool isFree) {
 }
 
 void GameScene::ScrollAnswersDown() {
-  if (!DailyScene::Bo_DailyChallenge || !CurrentGameData) return;
+  if (!DailyState::Bo_DailyChallenge || !CurrentGameData) return;
   if (static_cast<int>(CurrentGameData->Answers.size()) < kScrollFromAnswers) return;
   engine::ScrollRect* scroll = SR_Answers.get();
   if (!scroll) return;
@@ -146,8 +146,8 @@ void GameScene::AddScoreEffect(engine::Vec3 position) {
 }
 
 void GameScene::CheckDailyScore() {
-  const int score = DailyScene::DailyScore;
-  const int target = DailyScene::DailyTargetScore();
+  const int score = DailyState::DailyScore;
+  const int target = DailyState::DailyTargetScore();
   if (engine::Text* text = Text_DailyScore.get())
     text->set_text(std::to_string(std::min(score, target)) + "/" + std::to_string(target));
   if (engine::Image* fill = Img_DailyScore.get())
@@ -156,7 +156,7 @@ void GameScene::CheckDailyScore() {
 }
 
 void GameScene::DailyInit() {
-  DailyScene::DailyScore = 0;
+  DailyState::DailyScore = 0;
   if (engine::GameObject* legend = DailyLegend.get())
     for (int i = 0; i < legend->child_count(); ++i)
       if (auto* row = legend->child(i).get_component<DailyScoreTip>()) row->Refresh();
@@ -167,7 +167,7 @@ void GameScene::DailyInit() {
 // --- the win ------------------------------------------------------------------------------------
 
 void GameScene::CheckSuccess() {
-  const bool won = DailyScene::Bo_DailyChallenge ? DailyScene::DailyScore >= DailyScene::DailyTargetScore()
+  const bool won = DailyState::Bo_DailyChallenge ? DailyState::DailyScore >= DailyState::DailyTargetScore()
                                                  : List_EmptyAnswer.empty();
   if (won && Bo_Playing) engine::start_routine(*this, Win());
 }
@@ -185,7 +185,7 @@ engine::Routine GameScene::Win() {
   SceneManager* scenes = SceneManager::instance;
   if (!scenes) co_return;
   scenes->OpenScene(SceneName::Success);
-  if (!DailyScene::Bo_DailyChallenge && won_level == kRateUsLevel && PlayerPrefs::GetInt("RateUs", 0) == 0)
+  if (!DailyState::Bo_DailyChallenge && won_level == kRateUsLevel && PlayerPrefs::GetInt("RateUs", 0) == 0)
     scenes->OpenScene(SceneName::RateUs);
 }
 
@@ -193,14 +193,14 @@ engine::Routine GameScene::Win() {
 
 void GameScene::OpenMenu() {
   if (!CanUseButtons()) return;
-  ZunGA::Event(DailyScene::Bo_DailyChallenge ? "ChallengePlay_SettingButton" : "Level_SettingButton");
+  ZunGA::Event(DailyState::Bo_DailyChallenge ? "ChallengePlay_SettingButton" : "Level_SettingButton");
   AudioManager::PlaySound(kSoundButton, false);
   if (SceneManager::instance) SceneManager::instance->OpenScene(SceneName::Menu);
 }
 
 void GameScene::OpenShop() {
   if (!CanUseButtons()) return;
-  ZunGA::Event(DailyScene::Bo_DailyChallenge ? "ChallengePlay_Shop" : "Level_Shop");
+  ZunGA::Event(DailyState::Bo_DailyChallenge ? "ChallengePlay_Shop" : "Level_Shop");
   ZunGA::T0C("Game_ShopButton");
   AudioManager::PlaySound(kSoundButton, false);
   if (SceneManager::instance) SceneManager::instance->OpenScene(SceneName::Shop);

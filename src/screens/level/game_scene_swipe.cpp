@@ -10,12 +10,12 @@
 #include "engine/tween/tweener.h"
 #include "engine/ui/image.h"
 #include "engine/ui/line_renderer.h"
+#include "src/core/free_hint_offer.h"
 #include "src/core/game_manager.h"
 #include "src/screens/level/game_scene.h"
 #include "src/screens/level/letter.h"
-#include "src/rewards/free_tip_tip_scene.h"
 #include "src/core/util/sprite_manager.h"
-#include "src/daily/daily_scene.h"
+#include "src/core/daily_state.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/ads/reward_video_abt.h"
@@ -141,7 +141,7 @@ void GameScene::ClearSwipeLine() {
 
 void GameScene::Reorder() {
   if (Bo_isReorder || !Bo_Playing || !current_words_.empty()) return;
-  ZunGA::Event(DailyScene::Bo_DailyChallenge ? "ChallengePlay_Shuffle" : "Level_Shuffle");
+  ZunGA::Event(DailyState::Bo_DailyChallenge ? "ChallengePlay_Shuffle" : "Level_Shuffle");
   AudioManager::PlaySound(kShuffleSound, false);
   List_LetterPos.clear();
   Bo_isReorder = true;
@@ -163,7 +163,7 @@ void GameScene::Reorder() {
   ++reorderCount;
   RewardVideoAbt& offer = RewardVideoAbt::Get("shuffle_video");
   if (reorderCount == offer.shuffleCount && offer.CheckTime() && SceneManager::instance) {
-    FreeTipTipScene::isReorder = true;
+    FreeHintOffer::isReorder = true;
     SceneManager::instance->OpenScene(SceneName::FreeTipTip);
   }
 }

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "src/core/daily_state.h"
-#include "src/daily/daily_score_tip.h"
+#include "src/screens/level/daily_score_tip.h"
 #include "src/screens/level/game_scene.h"
 #include "tests/src/daily/daily_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "src/daily/daily_score_tip.h"
+#include "src/screens/level/daily_score_tip.h"
 
 #include "engine/core/game_object.h"
 #include "src/core/daily_points.h"

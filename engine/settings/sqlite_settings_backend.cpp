@@ -296,10 +296,15 @@ std::string refusal_of_the_games_writes(SqliteSettingsBackend::Connection& c) {
   return refusal;
 }
 
-// Creates the file (mode 0600) and opens it.
-Attempt create_and_open(const std::filesystem::path& path, bool check_whole_file = true) {
+// Creates the file (mode 0600) and opens it; an owner's `lock` holds the file itself first, so a
+// fresh file that took a damaged one's place is as locked as the one before.
+Attempt create_and_open(const std::filesystem::path& path, StoreLock* lock, bool check_whole_file = true) {
   if (std::string error = create_private_file(path); !error.empty())
     return {Verdict::Failed, error, nullptr, {}, {}};
+  if (lock) {
+    if (std::string error = lock->hold_store_file(path); !error.empty())
+      return {Verdict::Failed, error, nullptr, {}, {}};
+  }
   return try_open(path, check_whole_file);
 }
 
@@ -320,9 +325,12 @@ void start_checkpointer([[maybe_unused]] SqliteSettingsBackend::Connection& conn
 
 }  // namespace
 
-SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, const LocalClock& clock,
+SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& given_path, const LocalClock& clock,
                                              Log& log, SettingsAccess access) {
   SqliteOpenResult result;
+  // The real file: a symlink to a store in use meets that store's lock, and a damaged file is
+  // moved aside where it is, with the log SQLite keeps beside the real file.
+  const std::filesystem::path path = given_path.empty() ? given_path : StoreLock::resolved_store_path(given_path);
   if (path.empty()) {
     result.error = "Settings: no place for the settings file (neither XDG_DATA_HOME nor HOME is set)";
     return result;
@@ -343,7 +351,7 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, 
   }
   // Only the owner trusts (and so uses up) the mark: a reader beside a running game finds none.
   const bool left_as_checked = access == SettingsAccess::Owner && take_clean_close_mark(path);
-  Attempt attempt = create_and_open(path, !left_as_checked);
+  Attempt attempt = create_and_open(path, lock.get(), !left_as_checked);
   // A reader beside a running game writes nothing, not even a trial row.
   if (attempt.verdict == Verdict::Ok && access == SettingsAccess::Owner) {
     if (std::string refusal = refusal_of_the_games_writes(*attempt.connection); !refusal.empty()) {
@@ -360,7 +368,7 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, 
     }
     log.error("Settings: " + path.string() + " is damaged (" + attempt.reason + "); moved it aside to " +
               result.moved_aside_to.string() + " and started with fresh settings");
-    attempt = create_and_open(path);
+    attempt = create_and_open(path, lock.get());
   }
   if (attempt.verdict != Verdict::Ok) {
     result.error = "Settings: cannot use " + path.string() + " (" + attempt.reason + ")";
@@ -564,7 +572,7 @@ void SqliteSettingsBackend::replace_damaged_store(const std::string& reason) {
     log_.error(damaged + " and could not be moved aside (" + move_error + "); still using it");
     return;
   }
-  Attempt fresh = create_and_open(path_);
+  Attempt fresh = create_and_open(path_, lock_.get());
   if (fresh.verdict != Verdict::Ok) {
     log_.error(damaged + "; moved it aside to " + aside.string() + " but cannot make a fresh store (" +
                fresh.reason + "): changes are kept in memory only");

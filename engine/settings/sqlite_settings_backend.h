@@ -18,7 +18,9 @@
 //     and a fresh file takes its place;
 //   - a place that cannot be written gives a null backend and the reason in `error`;
 //   - an Owner first takes the store's lock (store_lock.h), before anything touches the file: a
-//     file another live process owns gives a null backend with `in_use` set and is left alone.
+//     file another live process owns gives a null backend with `in_use` set and is left alone,
+//     whatever path each names it by (a symlink is followed: the backend works on the real file,
+//     whose path the messages name; a hard link meets the lock held on the file itself).
 //
 // Damage found while the game runs (a read or a commit meets a malformed page, or a row out of
 // step with its index) is handled as at open: the file is moved aside, a fresh one takes its

@@ -46,8 +46,15 @@ constexpr int kOpenBusyTimeoutMs = 250;
 // waits this long instead of failing and logging an error (about one commit in a few thousand of
 // back-to-back ones did). Another program's write lock lasts longer and still fails the commit.
 constexpr int kFrameBusyTimeoutMs = 1;
-// The log size (in pages) at which a checkpoint is asked for: SQLite's own default.
-constexpr int kCheckpointFrames = 1000;
+// The most the log should hold: a checkpoint is asked for once it passes this size, and the log
+// file is cut back to it when it starts over. SQLite's own default (1,000 pages, about 4 MB) is
+// more than a nearly full disk has room for: the log filled it and every commit failed from then on.
+constexpr int kLogLimitBytes = 1 << 20;
+// The log size (in pages of the 4 KB the game's files use) at which a checkpoint is asked for.
+constexpr int kCheckpointFrames = kLogLimitBytes / 4096;
+// How long a commit that found the disk full waits for the checkpoint thread's own copy to end
+// before it copies the log back itself: only then can the log be cut to nothing.
+constexpr int kFullDiskCheckpointWaitMs = 100;
 // The background checkpoint can only start the log over in a pause between commits. Frames give
 // it one; a run of commits with no pause (a tool, a test, a loop at start-up) would grow the log
 // without end, so past this size the commit checkpoints by itself, as SQLite would.
@@ -67,6 +74,8 @@ struct SqliteSettingsBackend::Connection {
   bool reading = false;
   bool is_wal = false;
   std::filesystem::path path;  // for the checkpointer's own connection
+  // Bytes free on the disk beside the file (statvfs, or a test's stand-in).
+  std::function<std::uint64_t()> free_bytes;
   // Started the first time the log asks for a checkpoint, so a store that is opened briefly (a
   // tool, a test, a short run) never starts a thread and a second connection. Last: it stops
   // before the statements and the database go, so the game's connection is the last to close and
@@ -151,7 +160,8 @@ StepResult configure(Attempt& attempt) {
   // so a frame's commit finds the pages it changes in memory instead of reading them back.
   if (int rc = run(db, "PRAGMA cache_size=-16384"); rc != SQLITE_OK) return StepError{rc, "sizing the cache"};
   // After a burst of writes the log file would stay at its largest; cut it back once it restarts.
-  if (int rc = run(db, "PRAGMA journal_size_limit=4194304"); rc != SQLITE_OK)
+  const std::string limit_log = "PRAGMA journal_size_limit=" + std::to_string(kLogLimitBytes);
+  if (int rc = run(db, limit_log.c_str()); rc != SQLITE_OK)
     return StepError{rc, "limiting the log"};
   return {};
 }
@@ -249,9 +259,27 @@ Attempt try_open(const std::filesystem::path& path, bool check_whole_file) {
   return attempt;
 }
 
+// What the file system says is free beside `file`, for this process; the most there is when it
+// gives no answer, so that the caller tries for real.
+std::uint64_t free_bytes_beside(const std::filesystem::path& file) {
+  struct statvfs info {};
+  if (::statvfs(file.parent_path().c_str(), &info) != 0) return UINT64_MAX;
+  // Root may write into the blocks kept back from everybody else.
+  const auto blocks = ::geteuid() == 0 ? info.f_bfree : info.f_bavail;
+  return static_cast<std::uint64_t>(blocks) * info.f_frsize;
+}
+
 // SQLite calls this after every commit, on the game's thread, with the write lock released.
 [[maybe_unused]] int on_wal_commit(void* connection, sqlite3* db, const char*, int frames_in_log) {
   auto& c = *static_cast<SqliteSettingsBackend::Connection*>(connection);
+  // A disk with less room than a whole log: each commit goes back into the file at once, so the log
+  // starts over at the next commit instead of growing into the last free bytes, and a commit that
+  // still finds no room can cut the log to nothing without copying anything first (copying needs
+  // room for the pages the log adds to the file). A statvfs costs a microsecond or two.
+  if (c.free_bytes && c.free_bytes() < static_cast<std::uint64_t>(kLogLimitBytes)) {
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
+  }
   if (frames_in_log >= kCheckpointFrames && !c.checkpointer) {
     try {
       c.checkpointer = std::make_unique<WalCheckpointer>(c.path);
@@ -319,6 +347,7 @@ void start_checkpointer([[maybe_unused]] SqliteSettingsBackend::Connection& conn
   if (!connection.is_wal) return;
   // Replaces SQLite's automatic checkpoint, which would run inside the game's commit.
   connection.path = path;
+  connection.free_bytes = [path] { return free_bytes_beside(path); };
   sqlite3_wal_hook(connection.db.get(), on_wal_commit, &connection);
 #endif
 }
@@ -580,6 +609,7 @@ void SqliteSettingsBackend::replace_damaged_store(const std::string& reason) {
   }
   connection_ = std::move(fresh.connection);
   start_checkpointer(*connection_, path_);
+  if (free_bytes_ && connection_->free_bytes) connection_->free_bytes = free_bytes_;
   const SettingsStatus copied = write_batch(false, saved);
   log_.error(damaged + "; moved it aside to " + aside.string() +
              " and carried on with a fresh store holding " +
@@ -591,9 +621,34 @@ void SqliteSettingsBackend::replace_damaged_store(const std::string& reason) {
 SettingsStatus SqliteSettingsBackend::commit(bool wipe_first, const SettingsChanges& changes) {
   if (!wipe_first && changes.empty()) return {};
   if (out_of_room_ && !batch_may_fit(changes)) {
-    return {"no room on the disk for " + std::to_string(changes.size()) + " changes"};
+    return {"no room on the disk for " + std::to_string(changes.size()) + " changes", true};
   }
-  return write_batch_or_replace_damage(wipe_first, changes);
+  return write_making_room(wipe_first, changes);
+}
+
+SettingsStatus SqliteSettingsBackend::write_making_room(bool wipe_first, const SettingsChanges& changes) {
+  SettingsStatus status = write_batch_or_replace_damage(wipe_first, changes);
+  if (!status.ok() && out_of_room_ && make_room()) status = write_batch_or_replace_damage(wipe_first, changes);
+  status.disk_full = !status.ok() && out_of_room_;
+  return status;
+}
+
+std::uint64_t SqliteSettingsBackend::log_bytes() const {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path_.string() + "-wal", ec);
+  return ec ? 0 : static_cast<std::uint64_t>(size);
+}
+
+bool SqliteSettingsBackend::make_room() {
+  if (!connection_ || !connection_->is_wal || log_bytes() == 0) return false;
+  sqlite3* db = connection_->db.get();
+  end_reads();
+  // Copies every change back into the file (which grows only by the pages the log adds) and cuts
+  // the log file to nothing: its bytes are free for the commit's next try.
+  sqlite3_busy_timeout(db, kFullDiskCheckpointWaitMs);
+  const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  sqlite3_busy_timeout(db, kFrameBusyTimeoutMs);
+  return rc == SQLITE_OK;
 }
 
 SettingsStatus SqliteSettingsBackend::write_batch_or_replace_damage(bool wipe_first,
@@ -607,17 +662,14 @@ SettingsStatus SqliteSettingsBackend::write_batch_or_replace_damage(bool wipe_fi
   return status;
 }
 
+void SqliteSettingsBackend::set_free_bytes_probe(std::function<std::uint64_t()> probe) {
+  free_bytes_ = std::move(probe);
+  if (connection_ && connection_->free_bytes) connection_->free_bytes = free_bytes_;
+}
+
 bool SqliteSettingsBackend::batch_may_fit(const SettingsChanges& changes) const {
-  std::uint64_t free_bytes = 0;
-  if (free_bytes_) {
-    free_bytes = free_bytes_();
-  } else {
-    struct statvfs info {};
-    if (::statvfs(path_.parent_path().c_str(), &info) != 0) return true;  // no answer: try for real
-    // Root may write into the blocks kept back from everybody else.
-    const auto blocks = ::geteuid() == 0 ? info.f_bfree : info.f_bavail;
-    free_bytes = static_cast<std::uint64_t>(blocks) * info.f_frsize;
-  }
+  const std::uint64_t free_bytes = free_bytes_ ? free_bytes_() : free_bytes_beside(path_);
+  if (free_bytes == UINT64_MAX) return true;  // no answer: try for real
   // A generous guess at the log's growth: each entry lands in a table page and an index page, each
   // page about half full, plus the pages around them.
   std::uint64_t entry_bytes = 0;
@@ -628,7 +680,8 @@ bool SqliteSettingsBackend::batch_may_fit(const SettingsChanges& changes) const 
     }
   }
   constexpr std::uint64_t kPageBytes = 4096;
-  return free_bytes >= 4 * entry_bytes + 16 * kPageBytes;
+  // The log's bytes come free when it is copied back, which a commit that finds the disk full does.
+  return free_bytes + log_bytes() >= 4 * entry_bytes + 16 * kPageBytes;
 }
 
 SettingsStatus SqliteSettingsBackend::write_batch(bool wipe_first, const SettingsChanges& changes) {
@@ -674,7 +727,7 @@ SettingsStatus SqliteSettingsBackend::commit_at_close(bool wipe_first, const Set
   sqlite3_busy_timeout(connection_->db.get(), kCloseBusyTimeoutMs);
   // The last chance: tried for real, whatever the file system said before.
   SettingsStatus status;
-  if (wipe_first || !changes.empty()) status = write_batch_or_replace_damage(wipe_first, changes);
+  if (wipe_first || !changes.empty()) status = write_making_room(wipe_first, changes);
   if (connection_) sqlite3_busy_timeout(connection_->db.get(), kFrameBusyTimeoutMs);
   return status;
 }

@@ -22,6 +22,7 @@
 #include "engine/settings/clean_close_mark.h"
 #include "engine/settings/settings.h"
 #include "tests/engine/settings/settings_test_support.h"
+#include "tests/engine/settings/small_disk.h"
 
 namespace engine {
 namespace {
@@ -256,6 +257,98 @@ TEST_F(SqliteSettingsTest, WhileTheDiskHasNoRoomTheBatchWaitsForRoomButClosingSt
   EXPECT_EQ(static_cast<int>(open_store()->size()), copied);
 }
 
+// A level's progress each frame beside the dictionary copy's ten new keys.
+class ProgressWriter : public Component {
+ public:
+  void update() override {
+    Settings& settings = world().service<Settings>();
+    settings.set_int("Gold", settings.get_int("Gold") + 1);
+    settings.set_string("CurrentLevel", "3_" + std::to_string(++frames_ % 5 + 1));
+  }
+
+ private:
+  int frames_ = 0;
+};
+
+// A store of about 1.9 MB, as a player far into the game has (the copied dictionary and more).
+void make_big_store(const std::filesystem::path& file, const LocalClock& clock, Log& log) {
+  SettingsOpenResult opened = Settings::open(file, clock, log);
+  ASSERT_TRUE(opened.settings) << opened.error;
+  for (int i = 0; i < 20000; ++i) opened.settings->set_string("Word" + std::to_string(i), std::string(50, 'w'));
+  ASSERT_TRUE(opened.settings->commit());
+}
+
+TEST_F(SqliteSettingsTest, ANearlyFullDiskLosesNoChangeSinceTheLogStaysSmallAndIsCutWhenRoomRunsOut) {
+  struct Case {
+    const char* name;
+    std::uint64_t free_bytes;  // beyond the store, when the game starts
+  };
+  const Case cases[] = {{"2 MB free", 2 << 20}, {"700 KB free", 700 << 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(file.parent_path());
+    make_big_store(file, clock, log);
+    ASSERT_GT(std::filesystem::file_size(file), std::uintmax_t{1800} << 10);
+    lines.clear();
+    int copied = 0;
+    {
+      test::SmallDisk disk(std::filesystem::file_size(file) + c.free_bytes);
+      SqliteOpenResult opened = SqliteSettingsBackend::open(file, clock, log);
+      ASSERT_TRUE(opened.backend) << opened.error;
+      opened.backend->set_free_bytes_probe([&disk] { return disk.free_bytes(); });
+      auto settings = std::make_unique<Settings>(std::move(opened.backend), log);
+      World world;
+      settings->attach_to(world);
+      auto& copier = world.create("Copier").add_component<DictionaryCopier>();
+      world.create("Progress").add_component<ProgressWriter>();
+      for (int frame = 0; frame < 600; ++frame) world.step(1.0f / 60);
+      copied = copier.copied();
+      EXPECT_FALSE(settings->is_disk_full());
+      settings.reset();
+    }
+    EXPECT_EQ(lines.count(LogLevel::Error), 0) << lines.lines().front().text;
+    auto reopened = open_store();
+    EXPECT_EQ(reopened->get_int("Gold"), 600) << "nothing is lost";
+    EXPECT_EQ(reopened->get_string("CurrentLevel"), "3_1");
+    int missing = 0;
+    for (int i = 0; i < copied; ++i) missing += reopened->has_key("Extra" + std::to_string(i)) ? 0 : 1;
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(static_cast<int>(reopened->size()), 20000 + copied + 2);
+  }
+}
+
+TEST_F(SqliteSettingsTest, AFullDiskIsToldOnceAndItsChangesWaitInMemoryUntilThereIsRoom) {
+  make_big_store(file, clock, log);
+  lines.clear();
+  int copied = 0;
+  {
+    test::SmallDisk disk(std::filesystem::file_size(file) + (64 << 10));
+    SqliteOpenResult opened = SqliteSettingsBackend::open(file, clock, log);
+    ASSERT_TRUE(opened.backend) << opened.error;
+    opened.backend->set_free_bytes_probe([&disk] { return disk.free_bytes(); });
+    auto settings = std::make_unique<Settings>(std::move(opened.backend), log);
+    World world;
+    settings->attach_to(world);
+    auto& copier = world.create("Copier").add_component<DictionaryCopier>();
+    world.create("Progress").add_component<ProgressWriter>();
+    for (int frame = 0; frame < 300; ++frame) world.step(1.0f / 60);
+    EXPECT_TRUE(settings->is_disk_full());
+    EXPECT_TRUE(settings->has_pending_writes());
+    ASSERT_EQ(lines.count(LogLevel::Error), 1);
+    EXPECT_TRUE(lines.contains("the disk is full")) << lines.lines().front().text;
+
+    disk.set_capacity(std::uint64_t{1} << 30);
+    for (int frame = 0; frame <= kMaxCommitRetryGapFrames && settings->is_disk_full(); ++frame) world.step(1.0f / 60);
+    EXPECT_FALSE(settings->is_disk_full());
+    EXPECT_EQ(lines.count(LogLevel::Error), 1);
+    copied = copier.copied();
+    settings.reset();
+  }
+  EXPECT_FALSE(lines.contains("lost"));
+  auto reopened = open_store();
+  EXPECT_EQ(static_cast<int>(reopened->size()), 20000 + copied + 2);
+}
+
 TEST_F(SqliteSettingsTest, TheFileAndItsLogAreMode0600AndNewFoldersAre0700WhateverTheUmask) {
   const mode_t old_umask = ::umask(0);
   auto settings = open_store();
@@ -283,9 +376,9 @@ TEST_F(SqliteSettingsTest, TheLogIsCopiedBackOnAThreadOfItsOwnAndCutBackWhileThe
     ASSERT_TRUE(settings.commit());
     peak_wal = std::max(peak_wal, std::filesystem::file_size(wal));
   }
-  const std::uintmax_t checkpoint_worth = 1000 * (4096 + 24);  // frames of a 4 KiB page and their headers
+  const std::uintmax_t checkpoint_worth = 256 * (4096 + 24);  // frames of a 4 KiB page and their headers
   ASSERT_GT(peak_wal, checkpoint_worth);
-  const auto wal_limit = std::uintmax_t{4 << 20} + 65536;
+  const auto wal_limit = std::uintmax_t{1 << 20} + 65536;
   // Frames with a pause between them, as the game makes them, until the log starts over.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   for (int frame = 0; std::filesystem::file_size(wal) > wal_limit && std::chrono::steady_clock::now() < deadline;

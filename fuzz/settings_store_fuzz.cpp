@@ -6,7 +6,7 @@
 //      (i integer, r real, b blob, n null, anything else text) and KIND any text.
 // The store is opened as the game opens it, every value is read and dumped as `settings dump`
 // does, one value is written and the store is closed; a damaged file must have been moved aside,
-// not lost. Then the file must hold that value and everything loaded the first time, as the next
+// not lost, and what the open salvaged from it (settings_salvage.h) is part of what was loaded. Then the file must hold that value and everything loaded the first time, as the next
 // start sees it (opened again as the game does) or, when the first byte's second bit is set, as
 // `settings dump` sees it (read-only, the way the dump reads a store).
 //

@@ -4,7 +4,6 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -13,6 +12,7 @@
 
 #include "engine/settings/clean_close_mark.h"
 #include "engine/settings/settings_files.h"
+#include "engine/settings/settings_salvage.h"
 #include "engine/settings/sqlite_helpers.h"
 #include "engine/settings/sqlite_settings_rows.h"
 #include "engine/settings/wal_checkpointer.h"
@@ -352,6 +352,13 @@ void start_checkpointer([[maybe_unused]] SqliteSettingsBackend::Connection& conn
 #endif
 }
 
+// How much of a damaged file the fresh store kept, for the log line; empty when there was nothing.
+std::string kept_and_lost(const SalvagedRows& salvaged) {
+  if (salvaged.values.empty() && salvaged.lost == 0) return {};
+  return ", keeping the " + std::to_string(salvaged.values.size()) + " entries it could still read (" +
+         std::to_string(salvaged.lost) + " lost)";
+}
+
 }  // namespace
 
 SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& given_path, const LocalClock& clock,
@@ -387,6 +394,7 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& given_
       attempt = {Verdict::Damaged, std::move(refusal), nullptr, {}, {}};
     }
   }
+  SalvagedRows salvaged;
   if (attempt.verdict == Verdict::Damaged) {
     std::string move_error;
     result.moved_aside_to = move_aside(path, file_stamp(clock.now()), move_error);
@@ -395,8 +403,10 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& given_
                      ") and was left as it is: " + move_error;
       return result;
     }
+    // A file that is no database at all holds no row to read.
+    if (!has_foreign_header(result.moved_aside_to)) salvaged = salvage_rows(result.moved_aside_to);
     log.error("Settings: " + path.string() + " is damaged (" + attempt.reason + "); moved it aside to " +
-              result.moved_aside_to.string() + " and started with fresh settings");
+              result.moved_aside_to.string() + " and started with fresh settings" + kept_and_lost(salvaged));
     attempt = create_and_open(path, lock.get());
   }
   if (attempt.verdict != Verdict::Ok) {
@@ -408,28 +418,9 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& given_
   result.backend.reset(new SqliteSettingsBackend(path, std::move(lock), std::move(attempt.connection),
                                                  std::move(attempt.loaded), attempt.lookups_exact, clock,
                                                  log));
+  if (!salvaged.values.empty()) result.backend->keep_salvaged(std::move(salvaged.values));
   return result;
 }
-
-namespace {
-
-// A path as the path part of an SQLite file: URI.
-std::string percent_encoded(const std::string& path) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (const unsigned char c : path) {
-    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 std::string SqliteSettingsBackend::read(const std::filesystem::path& path, SettingsMap& values) {
   const std::string cannot = "cannot read " + path.string() + " (";
@@ -443,13 +434,9 @@ std::string SqliteSettingsBackend::read(const std::filesystem::path& path, Setti
   if (has_log) modes = {false, true};
   std::string error;
   for (const bool immutable : modes) {
-    sqlite3* raw = nullptr;
-    const std::string name =
-        immutable ? "file:" + percent_encoded(path.string()) + "?immutable=1" : path.string();
-    int rc = sqlite3_open_v2(name.c_str(), &raw,
-                             SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | (immutable ? SQLITE_OPEN_URI : 0),
-                             nullptr);
-    Database db(raw);
+    Database db;
+    int rc = open_read_only(path, immutable, db);
+    sqlite3* raw = db.get();
     if (rc == SQLITE_OK) {
       sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
       std::string warning, tables;
@@ -578,15 +565,21 @@ void SqliteSettingsBackend::for_each(
 
 bool SqliteSettingsBackend::take_replaced() { return std::exchange(replaced_, false); }
 
+void SqliteSettingsBackend::keep_salvaged(SettingsMap values) {
+  SettingsChanges changes;
+  changes.reserve(values.size());
+  for (const auto& [key, value] : values) changes.emplace(key, value);
+  // Not stored now (no room, say): they wait like the game's own changes, from the first commit on.
+  if (!write_batch(false, changes).ok()) replaced_ = true;
+  if (loaded_) {
+    for (auto& [key, value] : values) loaded_->insert_or_assign(key, std::move(value));
+  }
+}
+
 void SqliteSettingsBackend::replace_damaged_store(const std::string& reason) {
   damage_seen_ = true;
   end_reads();
-  // Everything that can still be read goes over to the fresh store; the damaged file keeps the rest.
-  SettingsChanges saved;
-  int unknown_kinds = 0;
-  read_rows(connection_->db.get(), unknown_kinds, [&](std::string_view key, SettingValue value) {
-    saved.insert_or_assign(std::string(key), std::move(value));
-  });
+  // Closed first: the last connection's close copies the log back, so the file holds every row.
   connection_.reset();
   const std::string damaged = "Settings: " + path_.string() + " is damaged (" + reason + ")";
   std::string move_error;
@@ -601,6 +594,11 @@ void SqliteSettingsBackend::replace_damaged_store(const std::string& reason) {
     log_.error(damaged + " and could not be moved aside (" + move_error + "); still using it");
     return;
   }
+  // Everything that can still be read goes over to the fresh store; the damaged file keeps the rest.
+  SalvagedRows salvaged = salvage_rows(aside);
+  SettingsChanges saved;
+  saved.reserve(salvaged.values.size());
+  for (auto& [key, value] : salvaged.values) saved.emplace(key, std::move(value));
   Attempt fresh = create_and_open(path_, lock_.get());
   if (fresh.verdict != Verdict::Ok) {
     log_.error(damaged + "; moved it aside to " + aside.string() + " but cannot make a fresh store (" +
@@ -613,7 +611,8 @@ void SqliteSettingsBackend::replace_damaged_store(const std::string& reason) {
   const SettingsStatus copied = write_batch(false, saved);
   log_.error(damaged + "; moved it aside to " + aside.string() +
              " and carried on with a fresh store holding " +
-             (copied.ok() ? std::to_string(saved.size()) + " entries it could still read"
+             (copied.ok() ? std::to_string(saved.size()) + " entries it could still read (" +
+                                std::to_string(salvaged.lost) + " lost)"
                           : "only the game's own changes (" + copied.error + ")"));
   replaced_ = true;
 }

@@ -15,7 +15,8 @@
 //     something other than text, is read whole at open instead, as it always was;
 //   - a file that is not a database or fails the check is closed, moved aside with its -wal/-shm
 //     to `<name>.damaged-YYYYMMDD-HHMMSS` (local time from `clock`), an error line goes to `log`
-//     and a fresh file takes its place;
+//     and a fresh file takes its place, holding every row that could still be read from the
+//     damaged one (settings_salvage.h; the line says how many were kept and lost);
 //   - a place that cannot be written gives a null backend and the reason in `error`;
 //   - an Owner first takes the store's lock (store_lock.h), before anything touches the file: a
 //     file another live process owns gives a null backend with `in_use` set and is left alone,
@@ -127,6 +128,8 @@ class SqliteSettingsBackend final : public SettingsBackend {
   bool batch_may_fit(const SettingsChanges& changes) const;
   SettingsLookup find_once(std::string_view key);
   void replace_damaged_store(const std::string& reason);
+  // Stores what salvage read from a damaged file in the fresh store (settings_salvage.h).
+  void keep_salvaged(SettingsMap values);
 
   SqliteSettingsBackend(std::filesystem::path path, std::unique_ptr<StoreLock> lock,
                         std::unique_ptr<Connection> connection, std::optional<SettingsMap> loaded,

@@ -167,7 +167,11 @@ std::uint64_t bytes_of(const std::filesystem::path& file) {
 SalvagedRows salvage_rows(const std::filesystem::path& path) {
   const std::uint64_t file_bytes = bytes_of(path) + bytes_of(path.string() + "-wal");
   // Through the log first, as the game saw the file; a log that cannot be read leaves the file.
+  // Without a log the file is read as it stands, which makes no -wal or -shm beside it.
+  std::error_code ec;
+  const bool has_log = std::filesystem::exists(path.string() + "-wal", ec);
   for (const bool as_it_stands : {false, true}) {
+    if (!as_it_stands && !has_log) continue;
     Database db;
     if (open_read_only(path, as_it_stands, db) != SQLITE_OK) continue;
     // Checks each cell's size against its page as it is read: damage shows as an error there

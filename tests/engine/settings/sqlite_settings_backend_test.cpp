@@ -647,6 +647,7 @@ TEST_F(SqliteSettingsTest, OneDamagedPageLosesOnlyTheRowsOnItAndTheRestGoOverToT
     ASSERT_TRUE(opened.settings) << opened.error;
     ASSERT_FALSE(opened.moved_aside_to.empty());
     EXPECT_EQ(test::read_bytes(opened.moved_aside_to), bytes) << "the damaged file stays beside, as it was";
+    EXPECT_FALSE(std::filesystem::exists(opened.moved_aside_to.string() + "-wal")) << "reading it made no log";
     Settings& settings = *opened.settings;
     EXPECT_EQ(settings.get_int("Gold"), 1234);
     EXPECT_EQ(settings.get_string("CurrentLevel"), "12_3");

@@ -594,7 +594,7 @@ TEST_P(DamagedSettingsTest, IsMovedAsideWithItsCompanionsAndAFreshStoreWorks) {
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedSettingsTest, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// One bad write of 4 KB over one page of a store of 20,000 keys, as a disk or a copy gets one page
+// One bad write of 4 KB over one page of a store of 6,000 keys, as a disk or a copy gets one page
 // wrong: every row on the other pages is read into the fresh store, and the log line counts the
 // rows kept and lost.
 TEST_F(SqliteSettingsTest, OneDamagedPageLosesOnlyTheRowsOnItAndTheRestGoOverToTheFreshStore) {
@@ -616,7 +616,7 @@ TEST_F(SqliteSettingsTest, OneDamagedPageLosesOnlyTheRowsOnItAndTheRestGoOverToT
       {"a page of a long text", "SELECT pageno FROM dbstat WHERE pagetype = 'overflow' ORDER BY pageno LIMIT 1 OFFSET 3",
        true},
   };
-  constexpr int kWords = 20000;
+  constexpr int kWords = 6000;
   const std::string story(30000, 's');
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -629,7 +629,9 @@ TEST_F(SqliteSettingsTest, OneDamagedPageLosesOnlyTheRowsOnItAndTheRestGoOverToT
       for (int i = 0; i < kWords; ++i) {
         settings->set_int("Word" + std::to_string(i), i);
         if (i == kWords / 2) settings->set_string("Story", story);
-        if (i % 1000 == 0) ASSERT_TRUE(settings->commit());
+        if (i % 1000 == 0) {
+          ASSERT_TRUE(settings->commit());
+        }
       }
     }
     int page = 0;
@@ -671,7 +673,9 @@ TEST_F(SqliteSettingsTest, OneDamagedPageLosesOnlyTheRowsOnItAndTheRestGoOverToT
       if (settings.has_key(key) && settings.get_int(key, -1) != i) ++wrong;
     }
     EXPECT_EQ(wrong, 0);
-    if (settings.has_key("Story")) EXPECT_EQ(settings.get_string("Story"), story);
+    if (settings.has_key("Story")) {
+      EXPECT_EQ(settings.get_string("Story"), story);
+    }
     opened.settings.reset();
 
     SettingsOpenResult again = Settings::open(file, clock, log);

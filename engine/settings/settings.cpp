@@ -201,8 +201,8 @@ bool Settings::commit() {
   if (!status.ok()) {
     // Told once for as long as it lasts; a full disk by name, since only the player can make room.
     if (status.disk_full && !disk_full_) {
-      log_.error("Settings: the disk is full: could not save " + std::to_string(pending_.size()) + " changes (" +
-                 status.error + "); keeping them and saving them once there is room");
+      log_.error("Settings: the disk is full: could not save " + std::to_string(pending_.size()) +
+                 " changes (" + status.error + "); keeping them and saving them once there is room");
     } else if (!commit_failing_) {
       log_.error("Settings: could not save " + std::to_string(pending_.size()) + " changes (" + status.error +
                  "); keeping them and trying again, less often while it lasts");

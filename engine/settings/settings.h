@@ -24,13 +24,13 @@
 // replaces the value and its kind.
 //
 // Failure: a commit that fails (disk full, file locked) keeps every change, logs one error (naming
-// a full disk as such; is_disk_full() says so while it lasts) and retries; memory stays the truth for the running game, and nothing is lost once the store takes
-// writes again. The frame loop's commit backs off while the store keeps failing: after the n-th
-// failure in a row it waits 2^(n-1) frames (at most kMaxCommitRetryGapFrames, about 4 s) before the
-// next try, so a full disk does not cost a try of the whole pending set every frame. A direct
-// commit() always tries at once. The recovery is logged once too. At close the last commit waits
-// a bounded time for another writer's lock (see SettingsBackend::commit_at_close). A NaN float is
-// refused with a warning (the stored value, if any, stays).
+// a full disk as such; is_disk_full() says so while it lasts) and retries; memory stays the truth for the
+// running game, and nothing is lost once the store takes writes again. The frame loop's commit backs off
+// while the store keeps failing: after the n-th failure in a row it waits 2^(n-1) frames (at most
+// kMaxCommitRetryGapFrames, about 4 s) before the next try, so a full disk does not cost a try of the whole
+// pending set every frame. A direct commit() always tries at once. The recovery is logged once too. At close
+// the last commit waits a bounded time for another writer's lock (see SettingsBackend::commit_at_close). A
+// NaN float is refused with a warning (the stored value, if any, stays).
 //
 // One owner: Settings::open takes the store's lock (store_lock.h) unless asked for Reader access,
 // so a second game on the same file gets no Settings and `in_use` set.

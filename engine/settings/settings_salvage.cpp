@@ -17,7 +17,8 @@ using namespace sqlite;
 
 namespace {
 
-constexpr const char* kRowsFrom = "SELECT rowid, key, kind, value FROM settings WHERE rowid >= ?1 ORDER BY rowid";
+constexpr const char* kRowsFrom =
+    "SELECT rowid, key, kind, value FROM settings WHERE rowid >= ?1 ORDER BY rowid";
 constexpr const char* kFirstRowFrom =
     "SELECT rowid, key, kind, value FROM settings WHERE rowid >= ?1 ORDER BY rowid LIMIT 1";
 // A table without rowids (an outside tool's, or a view by the name) is read in one pass instead.

@@ -22,8 +22,9 @@
 namespace engine {
 
 struct SalvagedRows {
-  SettingsMap values;    // every row that could be read, as the loader reads it
-  std::size_t lost = 0;  // keys the file still names (in its index, or on a row of no known kind) not in values
+  SettingsMap values;  // every row that could be read, as the loader reads it
+  // Keys the file still names (in its index, or on a row of no known kind) that are not in values.
+  std::size_t lost = 0;
 };
 
 // Reads what can be read of the settings table in the file at `path`, with its -wal if one is

@@ -40,10 +40,11 @@ std::string percent_encoded(const std::string& path) {
 
 int open_read_only(const std::filesystem::path& path, bool as_it_stands, Database& db) {
   sqlite3* raw = nullptr;
-  const std::string name = as_it_stands ? "file:" + percent_encoded(path.string()) + "?immutable=1" : path.string();
-  const int rc = sqlite3_open_v2(name.c_str(), &raw,
-                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | (as_it_stands ? SQLITE_OPEN_URI : 0),
-                                 nullptr);
+  const std::string name =
+      as_it_stands ? "file:" + percent_encoded(path.string()) + "?immutable=1" : path.string();
+  const int rc = sqlite3_open_v2(
+      name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | (as_it_stands ? SQLITE_OPEN_URI : 0),
+      nullptr);
   db.reset(raw);
   return rc;
 }

@@ -161,8 +161,7 @@ StepResult configure(Attempt& attempt) {
   if (int rc = run(db, "PRAGMA cache_size=-16384"); rc != SQLITE_OK) return StepError{rc, "sizing the cache"};
   // After a burst of writes the log file would stay at its largest; cut it back once it restarts.
   const std::string limit_log = "PRAGMA journal_size_limit=" + std::to_string(kLogLimitBytes);
-  if (int rc = run(db, limit_log.c_str()); rc != SQLITE_OK)
-    return StepError{rc, "limiting the log"};
+  if (int rc = run(db, limit_log.c_str()); rc != SQLITE_OK) return StepError{rc, "limiting the log"};
   return {};
 }
 
@@ -366,7 +365,8 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& given_
   SqliteOpenResult result;
   // The real file: a symlink to a store in use meets that store's lock, and a damaged file is
   // moved aside where it is, with the log SQLite keeps beside the real file.
-  const std::filesystem::path path = given_path.empty() ? given_path : StoreLock::resolved_store_path(given_path);
+  const std::filesystem::path path =
+      given_path.empty() ? given_path : StoreLock::resolved_store_path(given_path);
   if (path.empty()) {
     result.error = "Settings: no place for the settings file (neither XDG_DATA_HOME nor HOME is set)";
     return result;
@@ -627,7 +627,8 @@ SettingsStatus SqliteSettingsBackend::commit(bool wipe_first, const SettingsChan
 
 SettingsStatus SqliteSettingsBackend::write_making_room(bool wipe_first, const SettingsChanges& changes) {
   SettingsStatus status = write_batch_or_replace_damage(wipe_first, changes);
-  if (!status.ok() && out_of_room_ && make_room()) status = write_batch_or_replace_damage(wipe_first, changes);
+  if (!status.ok() && out_of_room_ && make_room())
+    status = write_batch_or_replace_damage(wipe_first, changes);
   status.disk_full = !status.ok() && out_of_room_;
   return status;
 }

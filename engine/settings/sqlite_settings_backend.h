@@ -43,8 +43,8 @@
 // milliseconds once thousands of changes wait. So after a commit failed for want of room, the
 // next ones first ask the file system whether the batch could fit (statvfs, a few microseconds,
 // counting the log's bytes as free) and fail at once while it could not; commit_at_close() always
-// tries. A commit that fails for want of room says so (SettingsStatus::disk_full). The log is copied back into
-// the file on a thread of its own (wal_checkpointer.h), so no commit pays for that copy; the thread
+// tries. A commit that fails for want of room says so (SettingsStatus::disk_full). The log is copied back
+// into the file on a thread of its own (wal_checkpointer.h), so no commit pays for that copy; the thread
 // starts the first time the log has grown to a checkpoint's worth, so a store opened for a moment
 // (a tool, a test, a short run) starts none. A build without threads (WW_NO_THREADS, the
 // browser's) leaves that to SQLite's own automatic checkpoint.

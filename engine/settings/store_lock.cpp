@@ -103,7 +103,8 @@ StoreLockResult StoreLock::take(const std::filesystem::path& store) {
 
 std::string StoreLock::hold_store_file(const std::filesystem::path& store) {
   // A second lock on the file already held would be refused by the first one.
-  struct stat held {}, named {};
+  struct stat held {
+  }, named{};
   if (store_fd_ >= 0 && ::fstat(store_fd_, &held) == 0 && ::stat(store.c_str(), &named) == 0 &&
       held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
     return {};

@@ -7,7 +7,8 @@
 // a write that would take the files written through it past the capacity fails as a full disk
 // does (SQLITE_FULL) and writes nothing. Space is counted as the files' sizes (a truncated or
 // deleted file gives its bytes back), not in blocks; the -shm index lives in shared memory and is
-// not counted. Like a tmpfs it has nothing to flush (a sync does nothing). Thread-safe: the checkpoint thread writes through it too.
+// not counted. Like a tmpfs it has nothing to flush (a sync does nothing). Thread-safe: the checkpoint thread
+// writes through it too.
 //
 //   test::SmallDisk disk(store_bytes + 2 * 1024 * 1024);   // before the store is opened
 //   backend.set_free_bytes_probe([&disk] { return disk.free_bytes(); });
@@ -141,7 +142,9 @@ class SmallDisk {
     m.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {
       return as_file(f)->real()->pMethods->xFileSize(as_file(f)->real(), size);
     };
-    m.xLock = [](sqlite3_file* f, int level) { return as_file(f)->real()->pMethods->xLock(as_file(f)->real(), level); };
+    m.xLock = [](sqlite3_file* f, int level) {
+      return as_file(f)->real()->pMethods->xLock(as_file(f)->real(), level);
+    };
     m.xUnlock = [](sqlite3_file* f, int level) {
       return as_file(f)->real()->pMethods->xUnlock(as_file(f)->real(), level);
     };
@@ -153,7 +156,9 @@ class SmallDisk {
       if (op == SQLITE_FCNTL_VFSNAME) return SQLITE_NOTFOUND;
       return as_file(f)->real()->pMethods->xFileControl(as_file(f)->real(), op, arg);
     };
-    m.xSectorSize = [](sqlite3_file* f) { return as_file(f)->real()->pMethods->xSectorSize(as_file(f)->real()); };
+    m.xSectorSize = [](sqlite3_file* f) {
+      return as_file(f)->real()->pMethods->xSectorSize(as_file(f)->real());
+    };
     m.xDeviceCharacteristics = [](sqlite3_file* f) {
       return as_file(f)->real()->pMethods->xDeviceCharacteristics(as_file(f)->real());
     };

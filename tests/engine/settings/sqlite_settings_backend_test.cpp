@@ -1,7 +1,6 @@
 #include "engine/settings/sqlite_settings_backend.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 
@@ -274,7 +274,8 @@ class ProgressWriter : public Component {
 void make_big_store(const std::filesystem::path& file, const LocalClock& clock, Log& log) {
   SettingsOpenResult opened = Settings::open(file, clock, log);
   ASSERT_TRUE(opened.settings) << opened.error;
-  for (int i = 0; i < 20000; ++i) opened.settings->set_string("Word" + std::to_string(i), std::string(50, 'w'));
+  for (int i = 0; i < 20000; ++i)
+    opened.settings->set_string("Word" + std::to_string(i), std::string(50, 'w'));
   ASSERT_TRUE(opened.settings->commit());
 }
 
@@ -338,7 +339,8 @@ TEST_F(SqliteSettingsTest, AFullDiskIsToldOnceAndItsChangesWaitInMemoryUntilTher
     EXPECT_TRUE(lines.contains("the disk is full")) << lines.lines().front().text;
 
     disk.set_capacity(std::uint64_t{1} << 30);
-    for (int frame = 0; frame <= kMaxCommitRetryGapFrames && settings->is_disk_full(); ++frame) world.step(1.0f / 60);
+    for (int frame = 0; frame <= kMaxCommitRetryGapFrames && settings->is_disk_full(); ++frame)
+      world.step(1.0f / 60);
     EXPECT_FALSE(settings->is_disk_full());
     EXPECT_EQ(lines.count(LogLevel::Error), 1);
     copied = copier.copied();
@@ -471,7 +473,8 @@ const Damage kDamages[] = {
     {"ScribbledPages",
      [](const std::filesystem::path& file) {
        std::string bytes = test::read_bytes(file);
-       for (std::size_t i = bytes.size() / 4; i < bytes.size() / 4 + 6000; ++i) bytes[i] = static_cast<char>(i * 31);
+       for (std::size_t i = bytes.size() / 4; i < bytes.size() / 4 + 6000; ++i)
+         bytes[i] = static_cast<char>(i * 31);
        test::write_bytes(file, bytes);
      },
      "integrity_check: ", Kept::Some},
@@ -610,11 +613,12 @@ TEST_F(SqliteSettingsTest, OneDamagedPageLosesOnlyTheRowsOnItAndTheRestGoOverToT
        true},
       {"a leaf of the key's index in the middle",
        "SELECT pageno FROM dbstat WHERE name = 'sqlite_autoindex_settings_1' AND pagetype = 'leaf' ORDER BY "
-       "pageno LIMIT 1 OFFSET (SELECT count(*) / 2 FROM dbstat WHERE name = 'sqlite_autoindex_settings_1' AND "
+       "pageno LIMIT 1 OFFSET (SELECT count(*) / 2 FROM dbstat WHERE name = 'sqlite_autoindex_settings_1' "
+       "AND "
        "pagetype = 'leaf')",
        false},
-      {"a page of a long text", "SELECT pageno FROM dbstat WHERE pagetype = 'overflow' ORDER BY pageno LIMIT 1 OFFSET 3",
-       true},
+      {"a page of a long text",
+       "SELECT pageno FROM dbstat WHERE pagetype = 'overflow' ORDER BY pageno LIMIT 1 OFFSET 3", true},
   };
   constexpr int kWords = 6000;
   const std::string story(30000, 's');
@@ -649,7 +653,8 @@ TEST_F(SqliteSettingsTest, OneDamagedPageLosesOnlyTheRowsOnItAndTheRestGoOverToT
     ASSERT_TRUE(opened.settings) << opened.error;
     ASSERT_FALSE(opened.moved_aside_to.empty());
     EXPECT_EQ(test::read_bytes(opened.moved_aside_to), bytes) << "the damaged file stays beside, as it was";
-    EXPECT_FALSE(std::filesystem::exists(opened.moved_aside_to.string() + "-wal")) << "reading it made no log";
+    EXPECT_FALSE(std::filesystem::exists(opened.moved_aside_to.string() + "-wal"))
+        << "reading it made no log";
     Settings& settings = *opened.settings;
     EXPECT_EQ(settings.get_int("Gold"), 1234);
     EXPECT_EQ(settings.get_string("CurrentLevel"), "12_3");

@@ -6,14 +6,15 @@
 //      (i integer, r real, b blob, n null, anything else text) and KIND any text.
 // The store is opened as the game opens it, every value is read and dumped as `settings dump`
 // does, one value is written and the store is closed; a damaged file must have been moved aside,
-// not lost. Then the file must hold that value and everything loaded the first time, as the next
-// start sees it (opened again as the game does) or, when the first byte's second bit is set, as
-// `settings dump` sees it (read-only, the way the dump reads a store).
+// not lost, and what the open salvaged from it (settings_salvage.h) is part of what was loaded. Then the file
+// must hold that value and everything loaded the first time, as the next start sees it (opened again as the
+// game does) or, when the first byte's second bit is set, as `settings dump` sees it (read-only, the way the
+// dump reads a store).
 //
 // Cost: a run is two SQLite opens of a file in /dev/shm, about 2 ms of CPU in the RelWithDebInfo
 // fuzz build (bench/fuzz/run_cost.sh). The checkpoint thread never starts here (the log never
-// grows to a checkpoint's worth), the folder is made once, and the rows are written into an in-memory database and saved
-// in one go.
+// grows to a checkpoint's worth), the folder is made once, and the rows are written into an in-memory
+// database and saved in one go.
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 #include <unistd.h>

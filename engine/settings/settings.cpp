@@ -199,10 +199,15 @@ bool Settings::commit() {
   }
   const SettingsStatus status = backend_->commit(wipe_pending_, pending_);
   if (!status.ok()) {
-    if (!commit_failing_) {
+    // Told once for as long as it lasts; a full disk by name, since only the player can make room.
+    if (status.disk_full && !disk_full_) {
+      log_.error("Settings: the disk is full: could not save " + std::to_string(pending_.size()) +
+                 " changes (" + status.error + "); keeping them and saving them once there is room");
+    } else if (!commit_failing_) {
       log_.error("Settings: could not save " + std::to_string(pending_.size()) + " changes (" + status.error +
                  "); keeping them and trying again, less often while it lasts");
     }
+    disk_full_ = disk_full_ || status.disk_full;
     commit_failing_ = true;
     // 1, 2, 4, ... frames: the shift stops growing well before it could overflow.
     frames_until_retry_ = std::min(1 << std::min(failures_in_a_row_, 30), kMaxCommitRetryGapFrames);
@@ -214,6 +219,7 @@ bool Settings::commit() {
              std::to_string(failures_in_a_row_) + " failed tries");
   }
   commit_failing_ = false;
+  disk_full_ = false;
   failures_in_a_row_ = 0;
   frames_until_retry_ = 0;
   if (wipe_pending_) cache_.clear();

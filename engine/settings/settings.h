@@ -23,14 +23,14 @@
 // default, as if the key were absent; has_key() is true for any kind. A set of another kind
 // replaces the value and its kind.
 //
-// Failure: a commit that fails (disk full, file locked) keeps every change, logs one error and
-// retries; memory stays the truth for the running game, and nothing is lost once the store takes
-// writes again. The frame loop's commit backs off while the store keeps failing: after the n-th
-// failure in a row it waits 2^(n-1) frames (at most kMaxCommitRetryGapFrames, about 4 s) before the
-// next try, so a full disk does not cost a try of the whole pending set every frame. A direct
-// commit() always tries at once. The recovery is logged once too. At close the last commit waits
-// a bounded time for another writer's lock (see SettingsBackend::commit_at_close). A NaN float is
-// refused with a warning (the stored value, if any, stays).
+// Failure: a commit that fails (disk full, file locked) keeps every change, logs one error (naming
+// a full disk as such; is_disk_full() says so while it lasts) and retries; memory stays the truth for the
+// running game, and nothing is lost once the store takes writes again. The frame loop's commit backs off
+// while the store keeps failing: after the n-th failure in a row it waits 2^(n-1) frames (at most
+// kMaxCommitRetryGapFrames, about 4 s) before the next try, so a full disk does not cost a try of the whole
+// pending set every frame. A direct commit() always tries at once. The recovery is logged once too. At close
+// the last commit waits a bounded time for another writer's lock (see SettingsBackend::commit_at_close). A
+// NaN float is refused with a warning (the stored value, if any, stays).
 //
 // One owner: Settings::open takes the store's lock (store_lock.h) unless asked for Reader access,
 // so a second game on the same file gets no Settings and `in_use` set.
@@ -103,6 +103,9 @@ class Settings {
 
   // Stores every pending write in one transaction. True when nothing is left pending.
   bool commit();
+  // True from a commit that failed for want of room on the disk until one succeeds: the changes
+  // wait in memory meanwhile, and the game may tell the player (the log says so once too).
+  bool is_disk_full() const { return disk_full_; }
   // True when a commit would store something. A write of a key not read yet is checked against
   // the store here (or by the commit itself), not when it is made.
   bool has_pending_writes() const;
@@ -145,6 +148,7 @@ class Settings {
   mutable SettingsKeys unconfirmed_;
   bool wipe_pending_ = false;
   bool commit_failing_ = false;  // so a failure that lasts many frames is logged once
+  bool disk_full_ = false;       // the failing commits find no room on the disk
   int failures_in_a_row_ = 0;
   int frames_until_retry_ = 0;
 };

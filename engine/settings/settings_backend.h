@@ -24,6 +24,7 @@ namespace engine {
 // Empty error = success.
 struct SettingsStatus {
   std::string error;
+  bool disk_full = false;  // the store failed for want of room on the disk
   bool ok() const { return error.empty(); }
 };
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cstring>
 #include <fstream>
 
@@ -19,7 +20,34 @@ bool memory_is_short() {
   return !works;
 }
 
+// A path as the path part of an SQLite file: URI.
+std::string percent_encoded(const std::string& path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
 }  // namespace
+
+int open_read_only(const std::filesystem::path& path, bool as_it_stands, Database& db) {
+  sqlite3* raw = nullptr;
+  const std::string name =
+      as_it_stands ? "file:" + percent_encoded(path.string()) + "?immutable=1" : path.string();
+  const int rc = sqlite3_open_v2(
+      name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | (as_it_stands ? SQLITE_OPEN_URI : 0),
+      nullptr);
+  db.reset(raw);
+  return rc;
+}
 
 bool is_damage(sqlite3* db, int rc) {
   const int primary = rc & 0xff;

@@ -36,6 +36,10 @@ int run(sqlite3* db, const char* sql, std::string* first_row = nullptr, std::str
 int prepare(sqlite3* db, const char* sql, Statement& out);
 // integrity_check's many lines as one, short enough for a log line.
 std::string one_line(std::string_view report);
+// Opens `path` read-only, never making, changing or checkpointing it: through its -wal when one is
+// beside it, or, `as_it_stands`, as the file alone is (SQLite's immutable mode: no -wal or -shm is
+// read or made). `db` is set even on failure, for the message.
+int open_read_only(const std::filesystem::path& path, bool as_it_stands, Database& db);
 // A file that is not empty and does not start with SQLite's header.
 bool has_foreign_header(const std::filesystem::path& path);
 // A header whose format versions no SQLite has made (SQLite would open it read-only or not at all).

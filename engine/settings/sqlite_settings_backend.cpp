@@ -4,7 +4,6 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -13,6 +12,7 @@
 
 #include "engine/settings/clean_close_mark.h"
 #include "engine/settings/settings_files.h"
+#include "engine/settings/settings_salvage.h"
 #include "engine/settings/sqlite_helpers.h"
 #include "engine/settings/sqlite_settings_rows.h"
 #include "engine/settings/wal_checkpointer.h"
@@ -46,8 +46,15 @@ constexpr int kOpenBusyTimeoutMs = 250;
 // waits this long instead of failing and logging an error (about one commit in a few thousand of
 // back-to-back ones did). Another program's write lock lasts longer and still fails the commit.
 constexpr int kFrameBusyTimeoutMs = 1;
-// The log size (in pages) at which a checkpoint is asked for: SQLite's own default.
-constexpr int kCheckpointFrames = 1000;
+// The most the log should hold: a checkpoint is asked for once it passes this size, and the log
+// file is cut back to it when it starts over. SQLite's own default (1,000 pages, about 4 MB) is
+// more than a nearly full disk has room for: the log filled it and every commit failed from then on.
+constexpr int kLogLimitBytes = 1 << 20;
+// The log size (in pages of the 4 KB the game's files use) at which a checkpoint is asked for.
+constexpr int kCheckpointFrames = kLogLimitBytes / 4096;
+// How long a commit that found the disk full waits for the checkpoint thread's own copy to end
+// before it copies the log back itself: only then can the log be cut to nothing.
+constexpr int kFullDiskCheckpointWaitMs = 100;
 // The background checkpoint can only start the log over in a pause between commits. Frames give
 // it one; a run of commits with no pause (a tool, a test, a loop at start-up) would grow the log
 // without end, so past this size the commit checkpoints by itself, as SQLite would.
@@ -67,6 +74,8 @@ struct SqliteSettingsBackend::Connection {
   bool reading = false;
   bool is_wal = false;
   std::filesystem::path path;  // for the checkpointer's own connection
+  // Bytes free on the disk beside the file (statvfs, or a test's stand-in).
+  std::function<std::uint64_t()> free_bytes;
   // Started the first time the log asks for a checkpoint, so a store that is opened briefly (a
   // tool, a test, a short run) never starts a thread and a second connection. Last: it stops
   // before the statements and the database go, so the game's connection is the last to close and
@@ -151,8 +160,8 @@ StepResult configure(Attempt& attempt) {
   // so a frame's commit finds the pages it changes in memory instead of reading them back.
   if (int rc = run(db, "PRAGMA cache_size=-16384"); rc != SQLITE_OK) return StepError{rc, "sizing the cache"};
   // After a burst of writes the log file would stay at its largest; cut it back once it restarts.
-  if (int rc = run(db, "PRAGMA journal_size_limit=4194304"); rc != SQLITE_OK)
-    return StepError{rc, "limiting the log"};
+  const std::string limit_log = "PRAGMA journal_size_limit=" + std::to_string(kLogLimitBytes);
+  if (int rc = run(db, limit_log.c_str()); rc != SQLITE_OK) return StepError{rc, "limiting the log"};
   return {};
 }
 
@@ -249,9 +258,27 @@ Attempt try_open(const std::filesystem::path& path, bool check_whole_file) {
   return attempt;
 }
 
+// What the file system says is free beside `file`, for this process; the most there is when it
+// gives no answer, so that the caller tries for real.
+std::uint64_t free_bytes_beside(const std::filesystem::path& file) {
+  struct statvfs info {};
+  if (::statvfs(file.parent_path().c_str(), &info) != 0) return UINT64_MAX;
+  // Root may write into the blocks kept back from everybody else.
+  const auto blocks = ::geteuid() == 0 ? info.f_bfree : info.f_bavail;
+  return static_cast<std::uint64_t>(blocks) * info.f_frsize;
+}
+
 // SQLite calls this after every commit, on the game's thread, with the write lock released.
 [[maybe_unused]] int on_wal_commit(void* connection, sqlite3* db, const char*, int frames_in_log) {
   auto& c = *static_cast<SqliteSettingsBackend::Connection*>(connection);
+  // A disk with less room than a whole log: each commit goes back into the file at once, so the log
+  // starts over at the next commit instead of growing into the last free bytes, and a commit that
+  // still finds no room can cut the log to nothing without copying anything first (copying needs
+  // room for the pages the log adds to the file). A statvfs costs a microsecond or two.
+  if (c.free_bytes && c.free_bytes() < static_cast<std::uint64_t>(kLogLimitBytes)) {
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
+  }
   if (frames_in_log >= kCheckpointFrames && !c.checkpointer) {
     try {
       c.checkpointer = std::make_unique<WalCheckpointer>(c.path);
@@ -296,10 +323,15 @@ std::string refusal_of_the_games_writes(SqliteSettingsBackend::Connection& c) {
   return refusal;
 }
 
-// Creates the file (mode 0600) and opens it.
-Attempt create_and_open(const std::filesystem::path& path, bool check_whole_file = true) {
+// Creates the file (mode 0600) and opens it; an owner's `lock` holds the file itself first, so a
+// fresh file that took a damaged one's place is as locked as the one before.
+Attempt create_and_open(const std::filesystem::path& path, StoreLock* lock, bool check_whole_file = true) {
   if (std::string error = create_private_file(path); !error.empty())
     return {Verdict::Failed, error, nullptr, {}, {}};
+  if (lock) {
+    if (std::string error = lock->hold_store_file(path); !error.empty())
+      return {Verdict::Failed, error, nullptr, {}, {}};
+  }
   return try_open(path, check_whole_file);
 }
 
@@ -314,15 +346,27 @@ void start_checkpointer([[maybe_unused]] SqliteSettingsBackend::Connection& conn
   if (!connection.is_wal) return;
   // Replaces SQLite's automatic checkpoint, which would run inside the game's commit.
   connection.path = path;
+  connection.free_bytes = [path] { return free_bytes_beside(path); };
   sqlite3_wal_hook(connection.db.get(), on_wal_commit, &connection);
 #endif
 }
 
+// How much of a damaged file the fresh store kept, for the log line; empty when there was nothing.
+std::string kept_and_lost(const SalvagedRows& salvaged) {
+  if (salvaged.values.empty() && salvaged.lost == 0) return {};
+  return ", keeping the " + std::to_string(salvaged.values.size()) + " entries it could still read (" +
+         std::to_string(salvaged.lost) + " lost)";
+}
+
 }  // namespace
 
-SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, const LocalClock& clock,
+SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& given_path, const LocalClock& clock,
                                              Log& log, SettingsAccess access) {
   SqliteOpenResult result;
+  // The real file: a symlink to a store in use meets that store's lock, and a damaged file is
+  // moved aside where it is, with the log SQLite keeps beside the real file.
+  const std::filesystem::path path =
+      given_path.empty() ? given_path : StoreLock::resolved_store_path(given_path);
   if (path.empty()) {
     result.error = "Settings: no place for the settings file (neither XDG_DATA_HOME nor HOME is set)";
     return result;
@@ -343,13 +387,14 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, 
   }
   // Only the owner trusts (and so uses up) the mark: a reader beside a running game finds none.
   const bool left_as_checked = access == SettingsAccess::Owner && take_clean_close_mark(path);
-  Attempt attempt = create_and_open(path, !left_as_checked);
+  Attempt attempt = create_and_open(path, lock.get(), !left_as_checked);
   // A reader beside a running game writes nothing, not even a trial row.
   if (attempt.verdict == Verdict::Ok && access == SettingsAccess::Owner) {
     if (std::string refusal = refusal_of_the_games_writes(*attempt.connection); !refusal.empty()) {
       attempt = {Verdict::Damaged, std::move(refusal), nullptr, {}, {}};
     }
   }
+  SalvagedRows salvaged;
   if (attempt.verdict == Verdict::Damaged) {
     std::string move_error;
     result.moved_aside_to = move_aside(path, file_stamp(clock.now()), move_error);
@@ -358,9 +403,11 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, 
                      ") and was left as it is: " + move_error;
       return result;
     }
+    // A file that is no database at all holds no row to read.
+    if (!has_foreign_header(result.moved_aside_to)) salvaged = salvage_rows(result.moved_aside_to);
     log.error("Settings: " + path.string() + " is damaged (" + attempt.reason + "); moved it aside to " +
-              result.moved_aside_to.string() + " and started with fresh settings");
-    attempt = create_and_open(path);
+              result.moved_aside_to.string() + " and started with fresh settings" + kept_and_lost(salvaged));
+    attempt = create_and_open(path, lock.get());
   }
   if (attempt.verdict != Verdict::Ok) {
     result.error = "Settings: cannot use " + path.string() + " (" + attempt.reason + ")";
@@ -371,28 +418,9 @@ SqliteOpenResult SqliteSettingsBackend::open(const std::filesystem::path& path, 
   result.backend.reset(new SqliteSettingsBackend(path, std::move(lock), std::move(attempt.connection),
                                                  std::move(attempt.loaded), attempt.lookups_exact, clock,
                                                  log));
+  if (!salvaged.values.empty()) result.backend->keep_salvaged(std::move(salvaged.values));
   return result;
 }
-
-namespace {
-
-// A path as the path part of an SQLite file: URI.
-std::string percent_encoded(const std::string& path) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (const unsigned char c : path) {
-    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 std::string SqliteSettingsBackend::read(const std::filesystem::path& path, SettingsMap& values) {
   const std::string cannot = "cannot read " + path.string() + " (";
@@ -406,13 +434,9 @@ std::string SqliteSettingsBackend::read(const std::filesystem::path& path, Setti
   if (has_log) modes = {false, true};
   std::string error;
   for (const bool immutable : modes) {
-    sqlite3* raw = nullptr;
-    const std::string name =
-        immutable ? "file:" + percent_encoded(path.string()) + "?immutable=1" : path.string();
-    int rc = sqlite3_open_v2(name.c_str(), &raw,
-                             SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | (immutable ? SQLITE_OPEN_URI : 0),
-                             nullptr);
-    Database db(raw);
+    Database db;
+    int rc = open_read_only(path, immutable, db);
+    sqlite3* raw = db.get();
     if (rc == SQLITE_OK) {
       sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
       std::string warning, tables;
@@ -541,15 +565,21 @@ void SqliteSettingsBackend::for_each(
 
 bool SqliteSettingsBackend::take_replaced() { return std::exchange(replaced_, false); }
 
+void SqliteSettingsBackend::keep_salvaged(SettingsMap values) {
+  SettingsChanges changes;
+  changes.reserve(values.size());
+  for (const auto& [key, value] : values) changes.emplace(key, value);
+  // Not stored now (no room, say): they wait like the game's own changes, from the first commit on.
+  if (!write_batch(false, changes).ok()) replaced_ = true;
+  if (loaded_) {
+    for (auto& [key, value] : values) loaded_->insert_or_assign(key, std::move(value));
+  }
+}
+
 void SqliteSettingsBackend::replace_damaged_store(const std::string& reason) {
   damage_seen_ = true;
   end_reads();
-  // Everything that can still be read goes over to the fresh store; the damaged file keeps the rest.
-  SettingsChanges saved;
-  int unknown_kinds = 0;
-  read_rows(connection_->db.get(), unknown_kinds, [&](std::string_view key, SettingValue value) {
-    saved.insert_or_assign(std::string(key), std::move(value));
-  });
+  // Closed first: the last connection's close copies the log back, so the file holds every row.
   connection_.reset();
   const std::string damaged = "Settings: " + path_.string() + " is damaged (" + reason + ")";
   std::string move_error;
@@ -564,7 +594,12 @@ void SqliteSettingsBackend::replace_damaged_store(const std::string& reason) {
     log_.error(damaged + " and could not be moved aside (" + move_error + "); still using it");
     return;
   }
-  Attempt fresh = create_and_open(path_);
+  // Everything that can still be read goes over to the fresh store; the damaged file keeps the rest.
+  SalvagedRows salvaged = salvage_rows(aside);
+  SettingsChanges saved;
+  saved.reserve(salvaged.values.size());
+  for (auto& [key, value] : salvaged.values) saved.emplace(key, std::move(value));
+  Attempt fresh = create_and_open(path_, lock_.get());
   if (fresh.verdict != Verdict::Ok) {
     log_.error(damaged + "; moved it aside to " + aside.string() + " but cannot make a fresh store (" +
                fresh.reason + "): changes are kept in memory only");
@@ -572,10 +607,12 @@ void SqliteSettingsBackend::replace_damaged_store(const std::string& reason) {
   }
   connection_ = std::move(fresh.connection);
   start_checkpointer(*connection_, path_);
+  if (free_bytes_ && connection_->free_bytes) connection_->free_bytes = free_bytes_;
   const SettingsStatus copied = write_batch(false, saved);
   log_.error(damaged + "; moved it aside to " + aside.string() +
              " and carried on with a fresh store holding " +
-             (copied.ok() ? std::to_string(saved.size()) + " entries it could still read"
+             (copied.ok() ? std::to_string(saved.size()) + " entries it could still read (" +
+                                std::to_string(salvaged.lost) + " lost)"
                           : "only the game's own changes (" + copied.error + ")"));
   replaced_ = true;
 }
@@ -583,9 +620,35 @@ void SqliteSettingsBackend::replace_damaged_store(const std::string& reason) {
 SettingsStatus SqliteSettingsBackend::commit(bool wipe_first, const SettingsChanges& changes) {
   if (!wipe_first && changes.empty()) return {};
   if (out_of_room_ && !batch_may_fit(changes)) {
-    return {"no room on the disk for " + std::to_string(changes.size()) + " changes"};
+    return {"no room on the disk for " + std::to_string(changes.size()) + " changes", true};
   }
-  return write_batch_or_replace_damage(wipe_first, changes);
+  return write_making_room(wipe_first, changes);
+}
+
+SettingsStatus SqliteSettingsBackend::write_making_room(bool wipe_first, const SettingsChanges& changes) {
+  SettingsStatus status = write_batch_or_replace_damage(wipe_first, changes);
+  if (!status.ok() && out_of_room_ && make_room())
+    status = write_batch_or_replace_damage(wipe_first, changes);
+  status.disk_full = !status.ok() && out_of_room_;
+  return status;
+}
+
+std::uint64_t SqliteSettingsBackend::log_bytes() const {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path_.string() + "-wal", ec);
+  return ec ? 0 : static_cast<std::uint64_t>(size);
+}
+
+bool SqliteSettingsBackend::make_room() {
+  if (!connection_ || !connection_->is_wal || log_bytes() == 0) return false;
+  sqlite3* db = connection_->db.get();
+  end_reads();
+  // Copies every change back into the file (which grows only by the pages the log adds) and cuts
+  // the log file to nothing: its bytes are free for the commit's next try.
+  sqlite3_busy_timeout(db, kFullDiskCheckpointWaitMs);
+  const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  sqlite3_busy_timeout(db, kFrameBusyTimeoutMs);
+  return rc == SQLITE_OK;
 }
 
 SettingsStatus SqliteSettingsBackend::write_batch_or_replace_damage(bool wipe_first,
@@ -599,17 +662,14 @@ SettingsStatus SqliteSettingsBackend::write_batch_or_replace_damage(bool wipe_fi
   return status;
 }
 
+void SqliteSettingsBackend::set_free_bytes_probe(std::function<std::uint64_t()> probe) {
+  free_bytes_ = std::move(probe);
+  if (connection_ && connection_->free_bytes) connection_->free_bytes = free_bytes_;
+}
+
 bool SqliteSettingsBackend::batch_may_fit(const SettingsChanges& changes) const {
-  std::uint64_t free_bytes = 0;
-  if (free_bytes_) {
-    free_bytes = free_bytes_();
-  } else {
-    struct statvfs info {};
-    if (::statvfs(path_.parent_path().c_str(), &info) != 0) return true;  // no answer: try for real
-    // Root may write into the blocks kept back from everybody else.
-    const auto blocks = ::geteuid() == 0 ? info.f_bfree : info.f_bavail;
-    free_bytes = static_cast<std::uint64_t>(blocks) * info.f_frsize;
-  }
+  const std::uint64_t free_bytes = free_bytes_ ? free_bytes_() : free_bytes_beside(path_);
+  if (free_bytes == UINT64_MAX) return true;  // no answer: try for real
   // A generous guess at the log's growth: each entry lands in a table page and an index page, each
   // page about half full, plus the pages around them.
   std::uint64_t entry_bytes = 0;
@@ -620,7 +680,8 @@ bool SqliteSettingsBackend::batch_may_fit(const SettingsChanges& changes) const 
     }
   }
   constexpr std::uint64_t kPageBytes = 4096;
-  return free_bytes >= 4 * entry_bytes + 16 * kPageBytes;
+  // The log's bytes come free when it is copied back, which a commit that finds the disk full does.
+  return free_bytes + log_bytes() >= 4 * entry_bytes + 16 * kPageBytes;
 }
 
 SettingsStatus SqliteSettingsBackend::write_batch(bool wipe_first, const SettingsChanges& changes) {
@@ -666,7 +727,7 @@ SettingsStatus SqliteSettingsBackend::commit_at_close(bool wipe_first, const Set
   sqlite3_busy_timeout(connection_->db.get(), kCloseBusyTimeoutMs);
   // The last chance: tried for real, whatever the file system said before.
   SettingsStatus status;
-  if (wipe_first || !changes.empty()) status = write_batch_or_replace_damage(wipe_first, changes);
+  if (wipe_first || !changes.empty()) status = write_making_room(wipe_first, changes);
   if (connection_) sqlite3_busy_timeout(connection_->db.get(), kFrameBusyTimeoutMs);
   return status;
 }

@@ -15,10 +15,13 @@
 //     something other than text, is read whole at open instead, as it always was;
 //   - a file that is not a database or fails the check is closed, moved aside with its -wal/-shm
 //     to `<name>.damaged-YYYYMMDD-HHMMSS` (local time from `clock`), an error line goes to `log`
-//     and a fresh file takes its place;
+//     and a fresh file takes its place, holding every row that could still be read from the
+//     damaged one (settings_salvage.h; the line says how many were kept and lost);
 //   - a place that cannot be written gives a null backend and the reason in `error`;
 //   - an Owner first takes the store's lock (store_lock.h), before anything touches the file: a
-//     file another live process owns gives a null backend with `in_use` set and is left alone.
+//     file another live process owns gives a null backend with `in_use` set and is left alone,
+//     whatever path each names it by (a symlink is followed: the backend works on the real file,
+//     whose path the messages name; a hard link meets the lock held on the file itself).
 //
 // Damage found while the game runs (a read or a commit meets a malformed page, or a row out of
 // step with its index) is handled as at open: the file is moved aside, a fresh one takes its
@@ -33,11 +36,15 @@
 // commit_at_close() waits for such a lock up to kCloseBusyTimeoutMs first, since nothing comes
 // after it.
 //
-// A full disk: SQLite builds the whole batch before it finds no room for the log, which costs tens
-// of milliseconds once thousands of changes wait. So after a commit failed for want of room, the
-// next ones first ask the file system whether the batch could fit (statvfs, a few microseconds) and
-// fail at once while it could not; commit_at_close() always tries. The log is copied back into
-// the file on a thread of its own (wal_checkpointer.h), so no commit pays for that copy; the thread
+// A full disk: the log is kept to about 1 MB (a checkpoint is asked for past it, and its file is
+// cut back to it when it starts over), so a nearly full disk is not filled by the log itself; a
+// commit that finds no room copies the log back at once, cuts it to nothing and tries again.
+// SQLite builds the whole batch before it finds no room for the log, which costs tens of
+// milliseconds once thousands of changes wait. So after a commit failed for want of room, the
+// next ones first ask the file system whether the batch could fit (statvfs, a few microseconds,
+// counting the log's bytes as free) and fail at once while it could not; commit_at_close() always
+// tries. A commit that fails for want of room says so (SettingsStatus::disk_full). The log is copied back
+// into the file on a thread of its own (wal_checkpointer.h), so no commit pays for that copy; the thread
 // starts the first time the log has grown to a checkpoint's worth, so a store opened for a moment
 // (a tool, a test, a short run) starts none. A build without threads (WW_NO_THREADS, the
 // browser's) leaves that to SQLite's own automatic checkpoint.
@@ -102,7 +109,7 @@ class SqliteSettingsBackend final : public SettingsBackend {
   // and benchmarks, which cannot fill a real disk.
   void limit_size_pages(int pages);
   // Replaces the file system's answer to "how many bytes are free beside the file" (tests).
-  void set_free_bytes_probe(std::function<std::uint64_t()> probe) { free_bytes_ = std::move(probe); }
+  void set_free_bytes_probe(std::function<std::uint64_t()> probe);
 
   struct Connection;  // the open database and its prepared statements; defined in the .cpp only
 
@@ -110,9 +117,19 @@ class SqliteSettingsBackend final : public SettingsBackend {
   SettingsStatus write_batch(bool wipe_first, const SettingsChanges& changes);
   // write_batch; when the batch met damage, the store is replaced and the batch written to the new one.
   SettingsStatus write_batch_or_replace_damage(bool wipe_first, const SettingsChanges& changes);
+  // write_batch_or_replace_damage; when the disk is full, the log is copied back and cut first,
+  // and the batch tried once more.
+  SettingsStatus write_making_room(bool wipe_first, const SettingsChanges& changes);
+  // Copies the log back into the file at once and cuts it to nothing. False when there is no
+  // log to cut or the copy failed.
+  bool make_room();
+  // The size of the -wal file now.
+  std::uint64_t log_bytes() const;
   bool batch_may_fit(const SettingsChanges& changes) const;
   SettingsLookup find_once(std::string_view key);
   void replace_damaged_store(const std::string& reason);
+  // Stores what salvage read from a damaged file in the fresh store (settings_salvage.h).
+  void keep_salvaged(SettingsMap values);
 
   SqliteSettingsBackend(std::filesystem::path path, std::unique_ptr<StoreLock> lock,
                         std::unique_ptr<Connection> connection, std::optional<SettingsMap> loaded,

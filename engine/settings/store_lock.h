@@ -7,6 +7,13 @@
 // crash, SIGKILL), so a stale lock file never keeps anybody out: only a live owner does. The lock
 // file holds the owner's process id, for the message a second start shows.
 //
+// A second path to the same file (a symlink, a hard link, a bind mount) must not get past the lock:
+// the caller names the store by its resolved path (symlinks followed), so the lock file is the
+// same for every symlink, and the owner also holds a flock on the store file itself, which every
+// hard link shares. flock and SQLite's own fcntl locks never meet on Linux, but the descriptor
+// must outlive every SQLite connection to the file: closing any descriptor of a file drops this
+// process's fcntl locks on it (StoreLock is destroyed after the store's connection).
+//
 //   StoreLockResult taken = StoreLock::take(path);
 //   if (!taken.lock) { log.error(taken.error); return taken.held_elsewhere ? kInUse : kUnavailable; }
 //   ... open and use the store; the lock goes when `taken.lock` dies ...
@@ -35,8 +42,16 @@ struct StoreLockResult {
 
 class StoreLock {
  public:
-  // Takes the lock beside `store` without waiting: made with mode 0600 if missing.
+  // Takes the lock beside `store` without waiting (made with mode 0600 if missing) and, when the
+  // store file exists, the lock on the file itself. `store` should be the resolved path
+  // (resolved_store_path) so that every symlink to it meets the same lock file.
   static StoreLockResult take(const std::filesystem::path& store);
+  // `store` with every symlink in it followed, as far as the path exists.
+  static std::filesystem::path resolved_store_path(const std::filesystem::path& store);
+  // Locks the store file at `store` itself, in place of the file held before (a fresh file that
+  // took a damaged one's place). Call it before SQLite opens the new file and after every
+  // connection to the old one has closed. Empty on success, else why.
+  std::string hold_store_file(const std::filesystem::path& store);
   // `<store>.lock`.
   static std::filesystem::path lock_path_for(const std::filesystem::path& store);
 
@@ -47,6 +62,7 @@ class StoreLock {
  private:
   explicit StoreLock(int fd) : fd_(fd) {}
   int fd_ = -1;
+  int store_fd_ = -1;  // the store file itself; -1 until it exists
 };
 
 }  // namespace engine

@@ -43,7 +43,9 @@ void WalCheckpointer::run() {
     if (opened != SQLITE_OK) continue;
     lock.unlock();
     const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    const std::string failure = rc == SQLITE_OK || rc == SQLITE_BUSY ? "" : sqlite3_errmsg(db);
+    // A full disk passes: the game's commit meets it too, says so, and makes room itself.
+    const bool passes = rc == SQLITE_OK || rc == SQLITE_BUSY || (rc & 0xff) == SQLITE_FULL;
+    const std::string failure = passes ? "" : sqlite3_errmsg(db);
     lock.lock();
     if (!failure.empty() && error_.empty()) error_ = "checkpoint: " + failure;
     ++completed_;

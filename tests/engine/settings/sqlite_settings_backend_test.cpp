@@ -1,7 +1,6 @@
 #include "engine/settings/sqlite_settings_backend.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 
@@ -22,6 +22,7 @@
 #include "engine/settings/clean_close_mark.h"
 #include "engine/settings/settings.h"
 #include "tests/engine/settings/settings_test_support.h"
+#include "tests/engine/settings/small_disk.h"
 
 namespace engine {
 namespace {
@@ -256,6 +257,100 @@ TEST_F(SqliteSettingsTest, WhileTheDiskHasNoRoomTheBatchWaitsForRoomButClosingSt
   EXPECT_EQ(static_cast<int>(open_store()->size()), copied);
 }
 
+// A level's progress each frame beside the dictionary copy's ten new keys.
+class ProgressWriter : public Component {
+ public:
+  void update() override {
+    Settings& settings = world().service<Settings>();
+    settings.set_int("Gold", settings.get_int("Gold") + 1);
+    settings.set_string("CurrentLevel", "3_" + std::to_string(++frames_ % 5 + 1));
+  }
+
+ private:
+  int frames_ = 0;
+};
+
+// A store of about 1.9 MB, as a player far into the game has (the copied dictionary and more).
+void make_big_store(const std::filesystem::path& file, const LocalClock& clock, Log& log) {
+  SettingsOpenResult opened = Settings::open(file, clock, log);
+  ASSERT_TRUE(opened.settings) << opened.error;
+  for (int i = 0; i < 20000; ++i)
+    opened.settings->set_string("Word" + std::to_string(i), std::string(50, 'w'));
+  ASSERT_TRUE(opened.settings->commit());
+}
+
+TEST_F(SqliteSettingsTest, ANearlyFullDiskLosesNoChangeSinceTheLogStaysSmallAndIsCutWhenRoomRunsOut) {
+  struct Case {
+    const char* name;
+    std::uint64_t free_bytes;  // beyond the store, when the game starts
+  };
+  const Case cases[] = {{"2 MB free", 2 << 20}, {"700 KB free", 700 << 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(file.parent_path());
+    make_big_store(file, clock, log);
+    ASSERT_GT(std::filesystem::file_size(file), std::uintmax_t{1800} << 10);
+    lines.clear();
+    int copied = 0;
+    {
+      test::SmallDisk disk(std::filesystem::file_size(file) + c.free_bytes);
+      SqliteOpenResult opened = SqliteSettingsBackend::open(file, clock, log);
+      ASSERT_TRUE(opened.backend) << opened.error;
+      opened.backend->set_free_bytes_probe([&disk] { return disk.free_bytes(); });
+      auto settings = std::make_unique<Settings>(std::move(opened.backend), log);
+      World world;
+      settings->attach_to(world);
+      auto& copier = world.create("Copier").add_component<DictionaryCopier>();
+      world.create("Progress").add_component<ProgressWriter>();
+      for (int frame = 0; frame < 600; ++frame) world.step(1.0f / 60);
+      copied = copier.copied();
+      EXPECT_FALSE(settings->is_disk_full());
+      settings.reset();
+    }
+    EXPECT_EQ(lines.count(LogLevel::Error), 0) << lines.lines().front().text;
+    auto reopened = open_store();
+    EXPECT_EQ(reopened->get_int("Gold"), 600) << "nothing is lost";
+    EXPECT_EQ(reopened->get_string("CurrentLevel"), "3_1");
+    int missing = 0;
+    for (int i = 0; i < copied; ++i) missing += reopened->has_key("Extra" + std::to_string(i)) ? 0 : 1;
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(static_cast<int>(reopened->size()), 20000 + copied + 2);
+  }
+}
+
+TEST_F(SqliteSettingsTest, AFullDiskIsToldOnceAndItsChangesWaitInMemoryUntilThereIsRoom) {
+  make_big_store(file, clock, log);
+  lines.clear();
+  int copied = 0;
+  {
+    test::SmallDisk disk(std::filesystem::file_size(file) + (64 << 10));
+    SqliteOpenResult opened = SqliteSettingsBackend::open(file, clock, log);
+    ASSERT_TRUE(opened.backend) << opened.error;
+    opened.backend->set_free_bytes_probe([&disk] { return disk.free_bytes(); });
+    auto settings = std::make_unique<Settings>(std::move(opened.backend), log);
+    World world;
+    settings->attach_to(world);
+    auto& copier = world.create("Copier").add_component<DictionaryCopier>();
+    world.create("Progress").add_component<ProgressWriter>();
+    for (int frame = 0; frame < 300; ++frame) world.step(1.0f / 60);
+    EXPECT_TRUE(settings->is_disk_full());
+    EXPECT_TRUE(settings->has_pending_writes());
+    ASSERT_EQ(lines.count(LogLevel::Error), 1);
+    EXPECT_TRUE(lines.contains("the disk is full")) << lines.lines().front().text;
+
+    disk.set_capacity(std::uint64_t{1} << 30);
+    for (int frame = 0; frame <= kMaxCommitRetryGapFrames && settings->is_disk_full(); ++frame)
+      world.step(1.0f / 60);
+    EXPECT_FALSE(settings->is_disk_full());
+    EXPECT_EQ(lines.count(LogLevel::Error), 1);
+    copied = copier.copied();
+    settings.reset();
+  }
+  EXPECT_FALSE(lines.contains("lost"));
+  auto reopened = open_store();
+  EXPECT_EQ(static_cast<int>(reopened->size()), 20000 + copied + 2);
+}
+
 TEST_F(SqliteSettingsTest, TheFileAndItsLogAreMode0600AndNewFoldersAre0700WhateverTheUmask) {
   const mode_t old_umask = ::umask(0);
   auto settings = open_store();
@@ -283,9 +378,9 @@ TEST_F(SqliteSettingsTest, TheLogIsCopiedBackOnAThreadOfItsOwnAndCutBackWhileThe
     ASSERT_TRUE(settings.commit());
     peak_wal = std::max(peak_wal, std::filesystem::file_size(wal));
   }
-  const std::uintmax_t checkpoint_worth = 1000 * (4096 + 24);  // frames of a 4 KiB page and their headers
+  const std::uintmax_t checkpoint_worth = 256 * (4096 + 24);  // frames of a 4 KiB page and their headers
   ASSERT_GT(peak_wal, checkpoint_worth);
-  const auto wal_limit = std::uintmax_t{4 << 20} + 65536;
+  const auto wal_limit = std::uintmax_t{1 << 20} + 65536;
   // Frames with a pause between them, as the game makes them, until the log starts over.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   for (int frame = 0; std::filesystem::file_size(wal) > wal_limit && std::chrono::steady_clock::now() < deadline;
@@ -324,10 +419,14 @@ TEST_F(SqliteSettingsTest, AStoreOpenedForAFewCommitsStartsNoThreadOfItsOwn) {
 // --- damaged files ---------------------------------------------------------------------------
 
 // A real settings file with enough rows to span many pages, then broken in one of several ways.
+// How many of the file's 3,000 entries the fresh store keeps.
+enum class Kept { None, Some, All };
+
 struct Damage {
   const char* name;
   void (*apply)(const std::filesystem::path& file);
   const char* how_it_shows;  // in the log line: which check caught it
+  Kept kept = Kept::None;
 };
 
 std::string garbage(std::size_t size) {
@@ -370,14 +469,15 @@ const Damage kDamages[] = {
      [](const std::filesystem::path& file) {
        std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
      },
-     "malformed"},
+     "malformed", Kept::Some},
     {"ScribbledPages",
      [](const std::filesystem::path& file) {
        std::string bytes = test::read_bytes(file);
-       for (std::size_t i = bytes.size() / 4; i < bytes.size() / 4 + 6000; ++i) bytes[i] = static_cast<char>(i * 31);
+       for (std::size_t i = bytes.size() / 4; i < bytes.size() / 4 + 6000; ++i)
+         bytes[i] = static_cast<char>(i * 31);
        test::write_bytes(file, bytes);
      },
-     "integrity_check: "},
+     "integrity_check: ", Kept::Some},
     // The header's write format version (byte 18) past 2: SQLite opens the file read-only, so setting
     // WAL mode failed and the game could not start.
     {"UnknownWriteVersion",
@@ -386,7 +486,7 @@ const Damage kDamages[] = {
        bytes[18] = '\x03';
        test::write_bytes(file, bytes);
      },
-     "unknown file format version"},
+     "unknown file format version", Kept::All},
     // The header's schema format number (bytes 44..47) past any SQLite's: the game could not start.
     {"UnknownSchemaFormat",
      [](const std::filesystem::path& file) {
@@ -411,7 +511,7 @@ const Damage kDamages[] = {
        bytes[row + 4] = 'b';
        test::write_bytes(file, bytes);
      },
-     "missing from index"},
+     "missing from index", Kept::All},
     // A scribbled schema that integrity_check passes: the table's CHECK names another kind, so the
     // store would open and then lose every int the game wrote.
     {"SchemaRefusesAKindTheGameWrites",
@@ -420,7 +520,7 @@ const Damage kDamages[] = {
                    "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql = replace(sql, '''int''', '''i.t''') "
                    "WHERE name = 'settings'");
      },
-     "the settings table refuses the game's int values: CHECK constraint failed"},
+     "the settings table refuses the game's int values: CHECK constraint failed", Kept::All},
     // A scribbled column name that integrity_check passes: the game's reads find no such column, and
     // the game could not start at all.
     {"SchemaLacksAColumnTheGameReads",
@@ -436,7 +536,7 @@ const Damage kDamages[] = {
        outside_sql(file,
                    "ALTER TABLE settings RENAME TO kept; CREATE VIEW settings AS SELECT key, kind, value FROM kept");
      },
-     "preparing: cannot modify settings because it is a view"},
+     "preparing: cannot modify settings because it is a view", Kept::All},
 };
 
 class DamagedSettingsTest : public SqliteSettingsTest, public ::testing::WithParamInterface<Damage> {
@@ -461,7 +561,23 @@ TEST_P(DamagedSettingsTest, IsMovedAsideWithItsCompanionsAndAFreshStoreWorks) {
   if (had_wal) {
     EXPECT_EQ(test::read_bytes(aside.string() + "-wal"), wal_bytes);
   }
-  EXPECT_EQ(opened.settings->size(), 0u);
+  // Every entry that could still be read went over to the fresh store, checked as the loader
+  // checks any: here each holds the text it was written with.
+  const std::size_t kept = opened.settings->size();
+  switch (GetParam().kept) {
+    case Kept::None: EXPECT_EQ(kept, 0u); break;
+    case Kept::Some:
+      EXPECT_GT(kept, 0u);
+      EXPECT_LT(kept, 3000u);
+      break;
+    case Kept::All: EXPECT_EQ(kept, 3000u); break;
+  }
+  const nlohmann::json salvaged = opened.settings->dump_json();
+  for (const auto& [key, value] : salvaged.items()) EXPECT_EQ(value, std::string(40, 'x')) << key;
+  if (kept > 0) {
+    EXPECT_TRUE(lines.contains("keeping the " + std::to_string(kept) + " entries it could still read"))
+        << lines.lines().front().text;
+  }
   ASSERT_EQ(lines.count(LogLevel::Error), 1);
   EXPECT_TRUE(lines.contains(file.string() + " is damaged"));
   EXPECT_TRUE(lines.contains(GetParam().how_it_shows)) << lines.lines().front().text;
@@ -471,13 +587,109 @@ TEST_P(DamagedSettingsTest, IsMovedAsideWithItsCompanionsAndAFreshStoreWorks) {
   opened.settings.reset();
   EXPECT_EQ(test::mode_of(file), 0600u);
   auto settings = open_store();
-  EXPECT_EQ(settings->dump_json(), nlohmann::json({{"Gold", 5}}));
+  nlohmann::json expected = salvaged;
+  expected["Gold"] = 5;
+  EXPECT_EQ(settings->dump_json(), expected);
   OutsideReader outside(file);
   EXPECT_EQ(outside.scalar("PRAGMA quick_check"), "ok");
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedSettingsTest, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One bad write of 4 KB over one page of a store of 6,000 keys, as a disk or a copy gets one page
+// wrong: every row on the other pages is read into the fresh store, and the log line counts the
+// rows kept and lost.
+TEST_F(SqliteSettingsTest, OneDamagedPageLosesOnlyTheRowsOnItAndTheRestGoOverToTheFreshStore) {
+  struct Case {
+    const char* name;
+    const char* page;  // the page's number, by SQL over SQLite's dbstat table
+    bool loses_rows;
+  };
+  const Case cases[] = {
+      {"a leaf of the table in the middle",
+       "SELECT pageno FROM dbstat WHERE name = 'settings' AND pagetype = 'leaf' ORDER BY pageno LIMIT 1 "
+       "OFFSET (SELECT count(*) / 2 FROM dbstat WHERE name = 'settings' AND pagetype = 'leaf')",
+       true},
+      {"a leaf of the key's index in the middle",
+       "SELECT pageno FROM dbstat WHERE name = 'sqlite_autoindex_settings_1' AND pagetype = 'leaf' ORDER BY "
+       "pageno LIMIT 1 OFFSET (SELECT count(*) / 2 FROM dbstat WHERE name = 'sqlite_autoindex_settings_1' "
+       "AND "
+       "pagetype = 'leaf')",
+       false},
+      {"a page of a long text",
+       "SELECT pageno FROM dbstat WHERE pagetype = 'overflow' ORDER BY pageno LIMIT 1 OFFSET 3", true},
+  };
+  constexpr int kWords = 6000;
+  const std::string story(30000, 's');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(file.parent_path());
+    {
+      auto settings = open_store();
+      settings->set_int("Gold", 1234);
+      settings->set_string("CurrentLevel", "12_3");
+      ASSERT_TRUE(settings->commit());
+      for (int i = 0; i < kWords; ++i) {
+        settings->set_int("Word" + std::to_string(i), i);
+        if (i == kWords / 2) settings->set_string("Story", story);
+        if (i % 1000 == 0) {
+          ASSERT_TRUE(settings->commit());
+        }
+      }
+    }
+    int page = 0;
+    {
+      OutsideReader outside(file);
+      page = std::stoi(outside.scalar(c.page));
+    }
+    ASSERT_GT(page, 2);
+    std::string bytes = test::read_bytes(file);
+    bytes.replace(static_cast<std::size_t>(page - 1) * 4096, 4096, garbage(4096));
+    test::write_bytes(file, bytes);
+    lines.clear();
+
+    SettingsOpenResult opened = Settings::open(file, clock, log);
+    ASSERT_TRUE(opened.settings) << opened.error;
+    ASSERT_FALSE(opened.moved_aside_to.empty());
+    EXPECT_EQ(test::read_bytes(opened.moved_aside_to), bytes) << "the damaged file stays beside, as it was";
+    EXPECT_FALSE(std::filesystem::exists(opened.moved_aside_to.string() + "-wal"))
+        << "reading it made no log";
+    Settings& settings = *opened.settings;
+    EXPECT_EQ(settings.get_int("Gold"), 1234);
+    EXPECT_EQ(settings.get_string("CurrentLevel"), "12_3");
+    const std::size_t kept = settings.size();
+    ASSERT_EQ(lines.count(LogLevel::Error), 1);
+    const std::string line = lines.lines().front().text;
+    const std::size_t lost_at = line.rfind(" lost)");
+    ASSERT_NE(lost_at, std::string::npos) << line;
+    const std::size_t lost = std::stoul(line.substr(line.rfind('(', lost_at) + 1));
+    EXPECT_NE(line.find("keeping the " + std::to_string(kept) + " entries"), std::string::npos) << line;
+    EXPECT_EQ(kept + lost, static_cast<std::size_t>(kWords + 3)) << line;
+    if (c.loses_rows) {
+      EXPECT_GT(lost, 0u);
+      EXPECT_LT(lost, 400u) << "no more than one page of rows";
+    } else {
+      EXPECT_EQ(lost, 0u);
+    }
+    int wrong = 0;
+    for (int i = 0; i < kWords; ++i) {
+      const std::string key = "Word" + std::to_string(i);
+      if (settings.has_key(key) && settings.get_int(key, -1) != i) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+    if (settings.has_key("Story")) {
+      EXPECT_EQ(settings.get_string("Story"), story);
+    }
+    opened.settings.reset();
+
+    SettingsOpenResult again = Settings::open(file, clock, log);
+    ASSERT_TRUE(again.settings) << again.error;
+    EXPECT_TRUE(again.moved_aside_to.empty());
+    EXPECT_EQ(again.settings->get_int("Gold"), 1234);
+    EXPECT_EQ(again.settings->size(), kept);
+  }
+}
 
 const Damage& damage_named(std::string_view name) {
   for (const Damage& damage : kDamages) {

@@ -58,6 +58,69 @@ TEST_F(StoreLockTest, ASecondOwnerIsRefusedAndNamesTheFirstWhileAReaderStillRead
   EXPECT_EQ(after.settings->get_int("Gold"), 130);
 }
 
+TEST_F(StoreLockTest, ASecondPathToAStoreInUseIsRefusedWhetherASymlinkOrAHardLink) {
+  struct Case {
+    const char* name;
+    std::filesystem::path second_path;
+    void (*make)(const std::filesystem::path& store, const std::filesystem::path& second);
+  };
+  const std::filesystem::path elsewhere = folder.path() / "elsewhere";
+  const Case cases[] = {
+      {"a symlink to the file", elsewhere / "settings.db",
+       [](const std::filesystem::path& store, const std::filesystem::path& second) {
+         std::filesystem::create_symlink(store, second);
+       }},
+      {"a symlink to its folder", elsewhere / "folder" / "settings.db",
+       [](const std::filesystem::path& store, const std::filesystem::path& second) {
+         std::filesystem::create_directory_symlink(store.parent_path(), second.parent_path());
+       }},
+      {"a hard link", elsewhere / "settings.db",
+       [](const std::filesystem::path& store, const std::filesystem::path& second) {
+         std::filesystem::create_hard_link(store, second);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(file.parent_path());
+    std::filesystem::remove_all(elsewhere);
+    SettingsOpenResult first = open();
+    ASSERT_TRUE(first.settings) << first.error;
+    first.settings->set_int("Gold", 120);
+    ASSERT_TRUE(first.settings->commit());
+    std::filesystem::create_directories(elsewhere);
+    c.make(file, c.second_path);
+
+    SettingsOpenResult second = Settings::open(c.second_path, clock, log);
+    EXPECT_FALSE(second.settings);
+    EXPECT_TRUE(second.in_use) << second.error;
+    EXPECT_NE(second.error.find("is in use by another Wordwheel"), std::string::npos) << second.error;
+
+    // The first owner's writes still land, and once it is gone the second path opens what it stored.
+    first.settings->set_int("Gold", 130);
+    ASSERT_TRUE(first.settings->commit());
+    first.settings.reset();
+    SettingsOpenResult after = Settings::open(c.second_path, clock, log);
+    ASSERT_TRUE(after.settings) << after.error;
+    EXPECT_EQ(after.settings->get_int("Gold"), 130);
+  }
+}
+
+TEST_F(StoreLockTest, AFreshFileInADamagedOnesPlaceIsLockedToo) {
+  {
+    SettingsOpenResult made = open();
+    ASSERT_TRUE(made.settings) << made.error;
+  }
+  test::write_bytes(file, "a letter, not a settings store");
+  SettingsOpenResult first = open();
+  ASSERT_TRUE(first.settings) << first.error;
+  ASSERT_FALSE(first.moved_aside_to.empty());
+  const std::filesystem::path hard_link = folder.path() / "hard-link.db";
+  std::filesystem::create_hard_link(file, hard_link);
+  SettingsOpenResult second = Settings::open(hard_link, clock, log);
+  EXPECT_FALSE(second.settings);
+  EXPECT_TRUE(second.in_use) << second.error;
+}
+
 TEST_F(StoreLockTest, AnOwnerKilledWithItsStoreOpenLeavesNoLockBehind) {
   int ready[2];
   ASSERT_EQ(::pipe(ready), 0);

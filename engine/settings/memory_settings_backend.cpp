@@ -15,7 +15,7 @@ void MemorySettingsBackend::for_each(
 
 SettingsStatus MemorySettingsBackend::commit(bool wipe_first, const SettingsChanges& changes) {
   ++attempt_count_;
-  if (failing_) return {failure_reason_};
+  if (failing_) return {failure_reason_, disk_full_};
   if (wipe_first) committed_.clear();
   for (const auto& [key, value] : changes) {
     if (value) {

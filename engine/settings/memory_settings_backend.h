@@ -13,7 +13,8 @@
 // A test that must see what a Settings stores at close can keep the backend itself and hand the
 // Settings a SettingsBackend that forwards to it.
 //
-// set_failing(true) makes every commit fail (a full disk, a locked file) until it is cleared.
+// set_failing(true) makes every commit fail (a locked file, say) until it is cleared;
+// set_disk_full(true) fails them as a full disk does.
 #include <string>
 
 #include "engine/settings/settings_backend.h"
@@ -43,6 +44,12 @@ class MemorySettingsBackend final : public SettingsBackend {
   void set_failing(bool failing, std::string reason = "disk full") {
     failing_ = failing;
     failure_reason_ = std::move(reason);
+    disk_full_ = false;
+  }
+  // Every commit fails for want of room, as SQLite's full disk does, until cleared.
+  void set_disk_full(bool full) {
+    set_failing(full, "database or disk is full");
+    disk_full_ = full;
   }
 
  private:
@@ -51,6 +58,7 @@ class MemorySettingsBackend final : public SettingsBackend {
   int commit_count_ = 0;
   int attempt_count_ = 0;
   bool failing_ = false;
+  bool disk_full_ = false;
   std::string failure_reason_;
 };
 

@@ -20,6 +20,7 @@
 #include "src/screens/home_scene.h"
 #include "src/screens/keyboard_play.h"
 #include "src/screens/scene_manager.h"
+#include "src/screens/disk_full_notice.h"
 #include "src/screens/toast.h"
 #include "src/services/ui/screen_helper.h"
 
@@ -81,6 +82,7 @@ MainSceneRefs BuildMainScene(engine::World& world) {
   auto& change_anim = change.add_component<engine::Animation>();
   // Over every panel; the home screen's messages use it too.
   Toast& toast = scene::BuildToast(canvas);
+  toast.game_object().add_component<DiskFullNotice>();
   if (HomeScene* home = refs.home.get()) {
     home->Tran_Tip = toast.Tran_Tip;
     home->Text_Tip = toast.Text_Tip;

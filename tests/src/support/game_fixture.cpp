@@ -71,7 +71,13 @@ std::optional<std::string> FakeAbTestSource::config_text(std::string_view id) {
 GameFixture::GameFixture()
     : lines(log.add_sink<engine::CaptureSink>()),
       clock(engine::DateTime::from_fields(2026, 3, 15, 11, 0, 0)),
-      settings(std::make_unique<engine::MemorySettingsBackend>(), log) {
+      settings(
+          [this] {
+            auto backend = std::make_unique<engine::MemorySettingsBackend>();
+            stored = backend.get();
+            return backend;
+          }(),
+          log) {
   dir = std::filesystem::temp_directory_path() /
         ("ww_game_" + std::to_string(::getpid()) + "_" +
          ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -65,6 +65,8 @@ class GameFixture : public ::testing::Test {
   engine::Log log;
   engine::CaptureSink& lines;
   engine::SteppedLocalClock clock;
+  // What `settings` stores to (a test can make its commits fail, as a full disk does).
+  engine::MemorySettingsBackend* stored = nullptr;
   engine::Settings settings;
   std::filesystem::path dir;
   std::unique_ptr<engine::Assets> assets;

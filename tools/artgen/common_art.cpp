@@ -70,7 +70,8 @@ void badge(Painter& p, int month) {
   cairo_fill(p.cr());
   p.circle(w / 2, w / 2, w * 0.34);
   p.fill_radial_gradient(w / 2, w * 0.42, w * 0.4, c.lighter(0.35), c);
-  static const char* kMonths[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  static const char* kMonths[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                    "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
   p.outlined_text(kMonths[(month - 1) % 12], w / 2, w / 2, w * 0.18, {1, 1, 1}, c.darker(0.4), w * 0.015);
 }
 
@@ -103,7 +104,8 @@ void draw_gift(Painter& p, double cx, double cy, double size, Rgb box, Rgb ribbo
   cairo_fill(cr);
   for (int side : {-1, 1}) {  // the bow
     cairo_move_to(cr, cx, cy - s * 0.5);
-    cairo_curve_to(cr, cx + side * s * 0.7, cy - s * 1.1, cx + side * s * 0.75, cy - s * 0.4, cx, cy - s * 0.5);
+    cairo_curve_to(cr, cx + side * s * 0.7, cy - s * 1.1, cx + side * s * 0.75, cy - s * 0.4, cx,
+                   cy - s * 0.5);
     p.set(ribbon.darker(0.08));
     cairo_fill(cr);
   }
@@ -130,7 +132,10 @@ void draw_finger(Painter& p, double tip_x, double tip_y, double s) {
   cairo_fill(cr);
 }
 
-int make_common_art(const std::string& root) {
+namespace {
+
+// Stars, the coin, the gift box, the padlock, the arrows and the guide's finger.
+int make_stars_coins_and_gifts(const std::string& root) {
   int n = 0;
   {
     Painter p(44, 44);
@@ -176,6 +181,13 @@ int make_common_art(const std::string& root) {
     draw_finger(p, 48, 8, 1.2);
     n += save(p, root, "Guide/Finger.png");
   }
+  return n;
+}
+
+// What a word shows as it is judged: the combo words and their board, the word chip's marks, the
+// chosen letters and the news dot.
+int make_word_marks(const std::string& root) {
+  int n = 0;
   static const char* kCombo[4] = {"GOOD!", "GREAT!", "EXCELLENT!", "AMAZING!"};
   static constexpr unsigned kComboColors[4] = {0x3DBE6A, 0x3D8BEF, 0xB15CE6, 0xFF7043};
   for (int i = 0; i < 4; ++i) {
@@ -190,7 +202,8 @@ int make_common_art(const std::string& root) {
     p.fill_radial_gradient(240, 80, 260, Rgb::hex(0xFFF3B0), kGold, 0.95, 0.0);
     n += save(p, root, "Combo/Board.png");
   }
-  static constexpr unsigned kMarks[4] = {0x3DBE6A, 0xEF5350, 0x9E9AA8, 0x3D8BEF};  // new, no word, again, extra
+  static constexpr unsigned kMarks[4] = {0x3DBE6A, 0xEF5350, 0x9E9AA8,
+                                         0x3D8BEF};  // new, no word, again, extra
   for (int i = 0; i < 4; ++i) {
     Painter p(120, 90);
     p.rounded_rect(4, 4, 112, 82, 24);
@@ -229,6 +242,12 @@ int make_common_art(const std::string& root) {
     cairo_fill(p.cr());
     n += save(p, root, on ? "Dot_On.png" : "Dot.png");
   }
+  return n;
+}
+
+// The dialogs' parts: the board, the close button, the settings switch and the wide buttons.
+int make_dialog_parts(const std::string& root) {
+  int n = 0;
   {
     Painter p(640, 760);
     p.box_shadow(20, 20, 600, 720, 48, 14, 0.25);
@@ -274,6 +293,12 @@ int make_common_art(const std::string& root) {
       wide_button(p, color, pressed);
       n += save(p, root, std::string("Dialog/Button_") + name + (pressed ? "1" : "") + ".png");
     }
+  return n;
+}
+
+// The chapter map's level rows, the cleared mark and the play and replay buttons.
+int make_chapter_map_parts(const std::string& root) {
+  int n = 0;
   {
     // A level's row under an unfolded chapter: a soft cream strip.
     Painter p(600, 110);
@@ -330,6 +355,12 @@ int make_common_art(const std::string& root) {
     }
     n += save(p, root, play ? "Chapter/Play.png" : "Chapter/Replay.png");
   }
+  return n;
+}
+
+// The store's rows and coins, the toast's pill, the daily score bar and the coin counter's plate.
+int make_store_and_bars(const std::string& root) {
+  int n = 0;
   {
     // A coin pack's row in the store, and its heap of coins.
     Painter p(600, 120);
@@ -371,6 +402,12 @@ int make_common_art(const std::string& root) {
     draw_coin(p, 40, 40, 30);
     n += save(p, root, "CoinBoard.png");
   }
+  return n;
+}
+
+// The ribbon titles of the level clear and the reward dialogs.
+int make_titles(const std::string& root) {
+  int n = 0;
   for (auto [key, text, color] : {std::tuple{"Success/LevelClear.png", "LEVEL CLEAR!", kGreen},
                                   {"Success/ChapterClear.png", "CHAPTER CLEAR!", Rgb::hex(0xFF8A3D)},
                                   {"Success/DailyClear.png", "DAILY CLEAR!", Rgb::hex(0xB15CE6)},
@@ -382,6 +419,12 @@ int make_common_art(const std::string& root) {
     draw_ribbon_title(p, text, color);
     n += save(p, root, key);
   }
+  return n;
+}
+
+// The home screen's turning light, its title tiles and the seasonal title.
+int make_home_title(const std::string& root) {
+  int n = 0;
   {
     Painter p(700, 700);  // the turning light behind the home screen's title
     for (int i = 0; i < 12; ++i) {
@@ -431,6 +474,12 @@ int make_common_art(const std::string& root) {
     draw_ribbon_title(p, "HAPPY EASTER", Rgb::hex(0xF2A7C9));
     n += save(p, root, "Home/EasterTitle.png");
   }
+  return n;
+}
+
+// The daily screen's monthly badges and the theme chooser's marker.
+int make_badges_and_theme_marker(const std::string& root) {
+  int n = 0;
   for (int month = 1; month <= 12; ++month) {
     Painter p(160, 160);
     badge(p, month);
@@ -472,6 +521,14 @@ int make_common_art(const std::string& root) {
     n += save(p, root, "ThemeChoose.png");
   }
   return n;
+}
+
+}  // namespace
+
+int make_common_art(const std::string& root) {
+  return make_stars_coins_and_gifts(root) + make_word_marks(root) + make_dialog_parts(root) +
+         make_chapter_map_parts(root) + make_store_and_bars(root) + make_titles(root) +
+         make_home_title(root) + make_badges_and_theme_marker(root);
 }
 
 }  // namespace artgen

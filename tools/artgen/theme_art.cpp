@@ -9,7 +9,9 @@
 namespace artgen {
 namespace {
 
-std::string key(const ThemeColors& t, const std::string& file) { return "Theme" + std::to_string(t.id) + "/" + file; }
+std::string key(const ThemeColors& t, const std::string& file) {
+  return "Theme" + std::to_string(t.id) + "/" + file;
+}
 
 void motif(Painter& p, const ThemeColors& t, double s) {
   cairo_t* cr = p.cr();
@@ -90,7 +92,8 @@ void motif(Painter& p, const ThemeColors& t, double s) {
 using IconPainter = std::function<void(Painter&, double cx, double cy, double r)>;
 
 void icon_menu(Painter& p, double cx, double cy, double r) {
-  for (int i = -1; i <= 1; ++i) p.rounded_rect(cx - r * 0.5, cy + i * r * 0.32 - r * 0.08, r, r * 0.16, r * 0.08);
+  for (int i = -1; i <= 1; ++i)
+    p.rounded_rect(cx - r * 0.5, cy + i * r * 0.32 - r * 0.08, r, r * 0.16, r * 0.08);
   p.set({1, 1, 1});
   cairo_fill(p.cr());
 }
@@ -138,7 +141,9 @@ void icon_store(Painter& p, double cx, double cy, double r) {
   p.centred_text("+", cx + r * 0.38, cy - r * 0.32, r * 0.4);
 }
 
-void icon_gift(Painter& p, double cx, double cy, double r) { draw_gift(p, cx, cy, r * 1.1, Rgb::hex(0xFF5A6E), kGold); }
+void icon_gift(Painter& p, double cx, double cy, double r) {
+  draw_gift(p, cx, cy, r * 1.1, Rgb::hex(0xFF5A6E), kGold);
+}
 
 void icon_back(Painter& p, double cx, double cy, double r) {
   cairo_t* cr = p.cr();
@@ -206,13 +211,21 @@ struct ThemedButton {
 
 // The themed buttons, named after the scene objects that show them.
 const ThemedButton kButtons[] = {
-    {"Btn_Menu", 120, icon_menu},       {"Btn_Tip", 130, icon_tip},     {"Btn_Shuffle", 130, icon_shuffle},
-    {"Btn_Store", 120, icon_store},     {"Btn_Gift", 130, icon_gift},   {"Btn_Back", 110, icon_back},
-    {"Btn_Daily", 130, icon_daily},     {"Btn_Setting", 120, icon_gear}, {"Btn_Round", 120, icon_none},
+    {"Btn_Menu", 120, icon_menu},
+    {"Btn_Tip", 130, icon_tip},
+    {"Btn_Shuffle", 130, icon_shuffle},
+    {"Btn_Store", 120, icon_store},
+    {"Btn_Gift", 130, icon_gift},
+    {"Btn_Back", 110, icon_back},
+    {"Btn_Daily", 130, icon_daily},
+    {"Btn_Setting", 120, icon_gear},
+    {"Btn_Round", 120, icon_none},
     {"Btn_Home", 110, icon_home},
     {"Btn_FreeCoins", 120, icon_none},  // the level panel's free-coin button; its coin lies over it
     // the home screen's
-    {"OpenSettings", 120, icon_gear},   {"OpenShop", 120, icon_store},  {"OpenBox", 140, icon_gift},
+    {"OpenSettings", 120, icon_gear},
+    {"OpenShop", 120, icon_store},
+    {"OpenBox", 140, icon_gift},
 };
 
 struct ThemedPill {
@@ -254,7 +267,10 @@ void draw_round_button(Painter& p, double cx, double cy, double radius, Rgb colo
   cairo_stroke(p.cr());
 }
 
-int make_theme_art(const std::string& root, const ThemeColors& t) {
+namespace {
+
+// The background, the wheel and its chosen disc, the word display's board and a hinted cell's halo.
+int make_background_and_wheel(const std::string& root, const ThemeColors& t) {
   int written = 0;
   {
     Painter p(720, 1280);
@@ -307,6 +323,12 @@ int make_theme_art(const std::string& root, const ThemeColors& t) {
     cairo_stroke(p.cr());
     written += save(p, root, key(t, "Hint.png"));
   }
+  return written;
+}
+
+// The wheel's letters and the board's letter tiles, A to Z.
+int make_letters(const std::string& root, const ThemeColors& t) {
+  int written = 0;
   for (char c = 'a'; c <= 'z'; ++c) {
     const std::string letter(1, static_cast<char>(c - 'a' + 'A'));
     {
@@ -327,6 +349,12 @@ int make_theme_art(const std::string& root, const ThemeColors& t) {
       written += save(p, root, key(t, std::string("Letters2/") + c + ".png"));
     }
   }
+  return written;
+}
+
+// The board's empty cells, plain and the reward word's.
+int make_cells(const std::string& root, const ThemeColors& t) {
+  int written = 0;
   for (bool reward : {false, true}) {
     Painter p(100, 100);
     p.rounded_rect(4, 4, 92, 92, 18);
@@ -337,6 +365,12 @@ int make_theme_art(const std::string& root, const ThemeColors& t) {
     cairo_stroke(p.cr());
     written += save(p, root, key(t, reward ? "Empty_Reward.png" : "Empty.png"));
   }
+  return written;
+}
+
+// The round buttons with their icons and the wide pill buttons, each with its pressed look.
+int make_buttons(const std::string& root, const ThemeColors& t) {
+  int written = 0;
   for (const ThemedButton& b : kButtons)
     for (bool pressed : {false, true}) {
       Painter p(b.size_px, b.size_px);
@@ -360,6 +394,12 @@ int make_theme_art(const std::string& root, const ThemeColors& t) {
       cairo_fill(p.cr());
       written += save(p, root, key(t, std::string(pill.name) + (pressed ? "1" : "") + ".png"));
     }
+  return written;
+}
+
+// The theme's tile on the chooser and a chapter's plate on the chapter map.
+int make_chooser_and_map_art(const std::string& root, const ThemeColors& t) {
+  int written = 0;
   {
     Painter p(200, 200);
     p.rounded_rect(6, 6, 188, 188, 32);
@@ -397,6 +437,13 @@ int make_theme_art(const std::string& root, const ThemeColors& t) {
     written += save(p, root, key(t, "Chapter.png"));
   }
   return written;
+}
+
+}  // namespace
+
+int make_theme_art(const std::string& root, const ThemeColors& t) {
+  return make_background_and_wheel(root, t) + make_letters(root, t) + make_cells(root, t) +
+         make_buttons(root, t) + make_chooser_and_map_art(root, t);
 }
 
 }  // namespace artgen

@@ -13,6 +13,7 @@
 #include "src/scene/dialog_parts.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/screen_fit.h"
+#include "src/scene/themed_objects.h"
 #include "src/scene/ui_builders.h"
 
 namespace wordwheel::scene {
@@ -76,7 +77,8 @@ void Background(engine::GameObject& panel) {
   auto& background = panel.create_child("Background").add_component<engine::Image>();
   background.game_object().transform().stretch_to_parent();
   background.set_color({0.16f, 0.22f, 0.36f, 1});
-  if (SetPicture(background, ThemedKey("BG.png"))) background.set_color(kScreenTint);
+  // Dimmed, so the calendar stands out from every theme's sky.
+  if (FollowTheme(background, "BG").Img->sprite().valid) background.set_color(kScreenTint);
 }
 
 engine::Image& Plate(engine::GameObject& parent, std::string name, Vec2 position, Vec2 size) {
@@ -110,7 +112,7 @@ void Calendar(engine::GameObject& panel, DailyScene& daily) {
       // A day cell: a faint tile that takes the tap, drawn only inside the month.
       engine::Image& tile = object.add_component<engine::Image>();
       tile.set_preserve_aspect(false);
-      SetPicture(tile, ThemedKey("Empty.png"));
+      FollowTheme(tile, "Empty");
       tile.set_color(kTile);
       cell.Tile = tile;
       engine::Handle<CalendarDate> h(cell);
@@ -194,7 +196,7 @@ void BuildDaily(engine::GameObject& panel) {
   MakeText(panel, "Title", {0, kTopY}, {4.4f, 0.8f}, "Daily Challenge", 0.5f);
   engine::Button& help = MakeButton(panel, "Help", {2.9f, kTopY}, kTopButtonSize, "?",
                                     OnDaily(h, [](DailyScene& d) { d.Help(); }));
-  SetPicture(*help.game_object().get_component<engine::Image>(), ThemedKey("Btn_Round.png"));
+  FollowTheme(help, "Btn_Round");
 
   engine::Button& left = MakeButton(panel, "LeftArrow", {-kArrowX, kMonthY}, {0.8f, 0.8f}, "",
                                     OnDaily(h, [](DailyScene& d) { d.LeftArrow(); }));
@@ -263,7 +265,7 @@ engine::GameObject& BuildDailyLegend(engine::GameObject& parent, Vec2 position, 
                                         {-size.x / 2 + box * 0.6f + box * 1.15f * static_cast<float>(j), 0},
                                         {box, box}, kPaper);
       letter.set_raycast_target(false);
-      SetPicture(letter, ThemedKey("Empty.png"));
+      FollowTheme(letter, "Empty");
       tip.LettersObj[j] = letter.game_object();
     }
     engine::Text& points = MakeText(line, "Text_Points", {size.x / 2 - 0.8f, 0}, {1.6f, row_h}, "", row_h * 0.6f);

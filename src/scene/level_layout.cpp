@@ -342,6 +342,8 @@ void WordDisplay(engine::GameObject& panel, GameScene& level, engine::GameObject
   letters.set_child_force_expand_width(false);
   letters.set_child_force_expand_height(false);
   letters.set_child_alignment(engine::Alignment::MiddleCenter);
+  // The marks (new, no word, again, extra) lie over it as override pictures.
+  FollowTheme(display, "Connect/Board");
   display.game_object().add_component<engine::ContentSizeFitter>().set_horizontal_fit(
       engine::FitMode::PreferredSize);
   display.set_enabled(false);

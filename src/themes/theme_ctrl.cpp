@@ -9,9 +9,10 @@ namespace wordwheel {
 
 namespace theme_look {
 
-void Apply(int theme, engine::Image* image, engine::Button* button, bool native_size, bool button_looks) {
+void Apply(int theme, engine::Image* image, engine::Button* button, bool native_size, bool button_looks,
+           std::string_view art_name) {
   if (!image) return;
-  const std::string& name = image->game_object().name();
+  const std::string_view name = art_name.empty() ? std::string_view(image->game_object().name()) : art_name;
   image->set_sprite(ThemedPicture(theme, name));
   if (native_size) image->set_native_size(kPixelsPerUnit);
   if (button_looks && button) {
@@ -39,7 +40,7 @@ void ThemeCtrl::on_disable() { theme_changed_.reset(); }
 
 void ThemeCtrl::Check() {
   const int n = GameManager::ThemeID();
-  theme_look::Apply(n, Img.get(), Btn.get(), needSetNativeSize, setBtnSprite);
+  theme_look::Apply(n, Img.get(), Btn.get(), needSetNativeSize, setBtnSprite, ArtName);
   if (ThemePos.size() >= static_cast<std::size_t>(n)) transform().set_local_position(ThemePos[n - 1]);
 }
 

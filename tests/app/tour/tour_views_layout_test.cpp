@@ -1,6 +1,7 @@
 // Every view of the screenshot tour, on every screen shape and in every theme, as a player sees it:
 // each text fits its box with no word dropped and stands out from a plain colour behind it, each
-// button shows its picture or a legible label, and no control or text is off the screen. Texts are measured with the fonts the window draws
+// button shows its picture or a legible label, no control or text is off the screen, and every
+// themed picture is the chosen theme's. Texts are measured with the fonts the window draws
 // with (DejaVu through SDL_ttf, on a software renderer: no display needed).
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/scene_services.h"
@@ -32,7 +34,7 @@ namespace {
 struct KnownFault {
   std::string_view view;    // "" for every view
   std::string_view object;  // the object's name
-  std::string_view check;   // "fit", "button", "screen" or "contrast"
+  std::string_view check;   // "fit", "margin", "button", "screen", "contrast" or "theme"
   std::string_view fault;
 };
 constexpr std::array<KnownFault, 0> kKnownFaults{};
@@ -227,8 +229,18 @@ void contrast_problems(engine::GameObject& canvas, const engine::Camera& camera,
   }
 }
 
+// The theme whose art a picture key is, "Theme3/BG.png" -> 3, or 0 for art every theme shares. A
+// theme's icon is no theme's look: the chooser's tiles and the announcement show each theme's own.
+int theme_of_art(std::string_view key) {
+  constexpr std::string_view kPrefix = "Theme";
+  if (key.substr(0, kPrefix.size()) != kPrefix || key.size() < kPrefix.size() + 2 || key.ends_with("/Icon.png"))
+    return 0;
+  const char digit = key[kPrefix.size()];
+  return key[kPrefix.size() + 1] == '/' && digit >= '1' && digit <= '9' ? digit - '0' : 0;
+}
+
 std::vector<Problem> problems_on_screen(engine::GameObject& canvas, const engine::Camera& camera,
-                                        const engine::TextMeasurer* measurer, engine::Vec2 screen_px) {
+                                        const engine::TextMeasurer* measurer, engine::Vec2 screen_px, int theme) {
   std::vector<Problem> problems;
   constexpr float kEdgePx = 1;
   auto off_screen = [&](const engine::GameObject& o) {
@@ -258,6 +270,13 @@ std::vector<Problem> problems_on_screen(engine::GameObject& canvas, const engine
       const ScreenBox b = screen_box(*o, camera);
       if (b.max.y - b.min.y < screen_px.y * 0.5f && off_screen(*o))
         problems.push_back({"screen", o->name(), "the picture leaves the screen"});
+    }
+    // Every themed picture is the chosen theme's (the session chooses it after building).
+    if (const auto* image = o->get_component<engine::Image>();
+        image && image->is_live() && image->active_sprite().valid && shows(*o, image->color().a)) {
+      const std::string& key = image->active_sprite().key;
+      if (const int art_theme = theme_of_art(key); art_theme != 0 && art_theme != theme)
+        problems.push_back({"theme", o->name(), "draws " + key + " in theme " + std::to_string(theme)});
     }
     if (const auto* button = o->get_component<engine::Button>(); button && button->is_live()) {
       const auto* image = o->get_component<engine::Image>();
@@ -303,7 +322,7 @@ TEST_P(TourViewLayoutTest, EveryTextFitsAndStandsOutEveryButtonShowsAndNothingLe
       EXPECT_FALSE(lines.contains("does not fit its box")) << "a text lost its fit while the view was staged";
       const engine::Vec2 screen{static_cast<float>(shape.width_px), static_cast<float>(shape.height_px)};
       for (const Problem& p : problems_on_screen(session.player().canvas(),
-                                                 session.services().input().camera(), measurer, screen)) {
+                                                 session.services().input().camera(), measurer, screen, theme)) {
         if (known(std::string(view.name), p.object, p.check))
           std::printf("known fault, %s on %s: %s: %s\n", p.check.c_str(),
                       tour_picture_name(view, theme, shape).c_str(), p.object.c_str(), p.what.c_str());

@@ -31,6 +31,7 @@ const engine::Color kFill{0.33f, 0.72f, 0.35f, 1};
 const engine::Color kTile{1, 1, 1, 0.45f};
 // The legend stands on a faint dark plate, so it reads over every theme's background.
 const engine::Color kLegendBacking{1, 1, 1, 0.35f};
+constexpr float kPointsInset = 0.25f;
 // Bronze, silver and gold: a tinted gold star, the grey star, the gold star.
 struct BadgeLook {
   const char* picture;
@@ -268,7 +269,9 @@ engine::GameObject& BuildDailyLegend(engine::GameObject& parent, Vec2 position, 
       FollowTheme(letter, "Empty");
       tip.LettersObj[j] = letter.game_object();
     }
-    engine::Text& points = MakeText(line, "Text_Points", {size.x / 2 - 0.8f, 0}, {1.6f, row_h}, "", row_h * 0.6f);
+    // Clear of the backing's round right end.
+    engine::Text& points =
+        MakeText(line, "Text_Points", {size.x / 2 - 0.8f - kPointsInset, 0}, {1.6f, row_h}, "", row_h * 0.6f);
     points.set_alignment(engine::Alignment::MiddleRight);
     tip.Text_Points = points;
   }

@@ -94,8 +94,10 @@ constexpr Vec2 kPrizeBoxLightSize{1.2f, 1.2f};
 constexpr Vec2 kHintPos{3.0f, -2.2f};
 constexpr Vec2 kFreeCoinsPos{3.0f, -4.7f};
 constexpr Vec2 kSideButtonSize{0.95f, 0.95f};
-constexpr Vec2 kTipBubblePos{2.1f, -1.25f};
-constexpr Vec2 kTipBubbleSize{2.6f, 0.6f};
+constexpr Vec2 kTipBubblePos{1.9f, -1.25f};
+constexpr Vec2 kTipBubbleSize{3.0f, 0.62f};
+// One line, clear of the pill's round ends and of its top and bottom.
+constexpr Vec2 kTipBubbleTextSize{2.5f, 0.5f};
 
 // The swipe line of each theme, in the colour of its chosen discs, so that it stands out on the
 // theme's wheel (theme 4's wheel is dark: its line is a lighter violet than its buttons).
@@ -406,7 +408,7 @@ void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene
 
   engine::Image& bubble =
       PictureImage(panel, "DailyTipObj", kTipBubblePos, kTipBubbleSize, Picture(panel, "Toast.png"));
-  MakeText(bubble.game_object(), "Text", {0, 0}, kTipBubbleSize, "Stuck? Try a hint!", 0.26f);
+  MakeText(bubble.game_object(), "Text", {0, 0}, kTipBubbleTextSize, "Stuck? Try a hint!", 0.24f);
   bubble.game_object().set_active(false);
   level.DailyTipObj = bubble.game_object();
 

@@ -26,7 +26,7 @@ constexpr std::array<Vec2, ThemeScene::kThemeCount> kTilePos = {{
     {-1.35f, 2.75f}, {1.35f, 2.75f}, {-1.35f, -0.35f}, {1.35f, -0.35f}, {0, -3.45f}}};
 constexpr Vec2 kNameOffset{0, -1.5f};
 constexpr Vec2 kNameSize{2.4f, 0.56f};
-constexpr Vec2 kNameTextSize{2.1f, 0.46f};
+constexpr Vec2 kNameTextSize{1.8f, 0.46f};  // clear of the pill's round ends
 const engine::Color kNamePlate{0, 0, 0, 0.35f};
 const engine::Color kNamePlateTint{1, 1, 1, 0.8f};
 // Inside the tile's rounded corners and its white rim.
@@ -52,7 +52,7 @@ engine::GameObject& LockLabel(engine::GameObject& tile, int theme) {
   engine::Image& lock = MakeImage(plate.game_object(), "Lock", {-0.64f, 0}, {kLockIconSize, kLockIconSize});
   lock.set_raycast_target(false);
   SetPicture(lock, "Lock.png");
-  MakeText(plate.game_object(), "Text", {0.2f, 0}, {1.36f, 0.5f},
+  MakeText(plate.game_object(), "Text", {0.15f, 0}, {1.2f, 0.5f},
            "Chapter " + std::to_string(ThemeScene::UnlockChapter(theme)), 0.26f);
   return plate.game_object();
 }

@@ -32,7 +32,8 @@ engine::Text& MakeText(engine::GameObject& parent, std::string name, engine::Vec
 
 engine::Text& MakeCoinFigure(engine::GameObject& board) {
   constexpr float kLeastFontSize = 0.16f;
-  engine::Text& figure = MakeText(board, "Text_Gold", {0.28f, 0}, {1.24f, 0.55f}, "0", 0.38f);
+  // Ends short of the board's round right end.
+  engine::Text& figure = MakeText(board, "Text_Gold", {0.2f, 0}, {1.18f, 0.55f}, "0", 0.38f);
   figure.set_min_font_size(kLeastFontSize);
   return figure;
 }
@@ -42,7 +43,12 @@ engine::Button& MakeButton(engine::GameObject& parent, std::string name, engine:
   engine::Image& image = MakeImage(parent, std::move(name), position, size);
   engine::GameObject& object = image.game_object();
   auto& button = object.add_component<engine::Button>();
-  if (!label.empty()) MakeText(object, "Text", {0, 0}, size, std::move(label), size.y * 0.4f);
+  // The label stands clear of the plate's ends (more than half a line), shrinking where it is long.
+  constexpr float kLabelFontOfHeight = 0.4f;
+  constexpr float kLabelEndOfHeight = 0.3f;
+  if (!label.empty())
+    MakeText(object, "Text", {0, 0}, {size.x - 2 * kLabelEndOfHeight * size.y, size.y}, std::move(label),
+             size.y * kLabelFontOfHeight);
   if (on_click) button.on_click().add_listener(std::move(on_click));
   return button;
 }

@@ -9,10 +9,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/scene_services.h"
@@ -20,6 +23,7 @@
 #include "app/tour/tour_session.h"
 #include "app/tour/tour_views.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/alignment.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -145,6 +149,72 @@ std::string fit_problem(const engine::Text& text, const engine::TextMeasurer* me
   return {};
 }
 
+// A text on a plate keeps a margin inside it: its widest line, placed by its alignment in its box,
+// ends at least 0.6 of its line height inside the plate's left and right edges, or a tenth of the
+// plate's width where that is less (a reel's narrow window around one big digit); and its lines,
+// a line height each, stand inside the plate's top and bottom (a line's height has room above and
+// below its letters). The plate is the nearest image around the text that shows (a button's pill,
+// a toast, a legend's box, a dialog's board); the text is on it when its centre is, so a caption
+// under its button is not.
+constexpr float kLeastMarginLines = 0.6f;
+constexpr float kLeastMarginOfPlateWidth = 0.1f;
+
+const engine::GameObject* plate_of(const engine::GameObject& text_object) {
+  for (const engine::GameObject* o = text_object.parent(); o; o = o->parent()) {
+    const auto* image = o->get_component<engine::Image>();
+    if (image && image->is_live() && o->transform().has_rect() && shows(*o, image->color().a)) return o;
+  }
+  return nullptr;
+}
+
+// What is wrong with the margin `text` keeps inside its plate, or empty.
+std::string margin_problem(const engine::Text& text, const engine::TextMeasurer* measurer,
+                           const engine::Camera& camera) {
+  const engine::GameObject& o = text.game_object();
+  const engine::Transform& t = o.transform();
+  const engine::GameObject* plate = plate_of(o);
+  const engine::TextFit& fit = text.fitted();
+  if (!plate || !t.has_rect() || fit.lines.empty()) return {};
+  auto size_of = [&](const std::string& s) {
+    return measurer ? measurer->measure(s, text.font(), fit.font_size, text.line_spacing())
+                    : engine::estimate_text_size(s, fit.font_size, text.line_spacing());
+  };
+  float widest = 0;
+  for (const std::string& line : fit.lines) widest = std::max(widest, size_of(line).x);
+  const float line_h = size_of("X").y, lines_h = line_h * static_cast<float>(fit.lines.size());
+  const engine::Vec2 a = t.rect_min(), b = t.rect_max();
+  const engine::Vec2 f = engine::alignment_fraction_from_top_left(text.alignment());
+  const float left = a.x + (b.x - a.x - widest) * f.x, top = b.y - (b.y - a.y - lines_h) * f.y;
+  ScreenBox ink{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+  for (const engine::Vec2 corner : {engine::Vec2{left, top}, engine::Vec2{left + widest, top - lines_h}}) {
+    const engine::Vec2 px = camera.world_to_screen(t.transform_point({corner.x, corner.y, 0}).xy());
+    ink.min = {std::min(ink.min.x, px.x), std::min(ink.min.y, px.y)};
+    ink.max = {std::max(ink.max.x, px.x), std::max(ink.max.y, px.y)};
+  }
+  const ScreenBox p = screen_box(*plate, camera);
+  const engine::Vec2 centre{(ink.min.x + ink.max.x) / 2, (ink.min.y + ink.max.y) / 2};
+  if (centre.x < p.min.x || centre.x > p.max.x || centre.y < p.min.y || centre.y > p.max.y) return {};
+  const float line_px = (ink.max.y - ink.min.y) / static_cast<float>(fit.lines.size());
+  const float least_px = std::min(line_px * kLeastMarginLines, (p.max.x - p.min.x) * kLeastMarginOfPlateWidth);
+  struct Side {
+    float margin_px, least_px;
+    const char* name;
+  };
+  const Side sides[] = {{ink.min.x - p.min.x, least_px, "left"},
+                        {p.max.x - ink.max.x, least_px, "right"},
+                        {ink.min.y - p.min.y, 0, "top"},
+                        {p.max.y - ink.max.y, 0, "bottom"}};
+  const Side* worst = nullptr;
+  for (const Side& side : sides)
+    if (side.margin_px < side.least_px && (!worst || side.margin_px - side.least_px < worst->margin_px - worst->least_px))
+      worst = &side;
+  if (!worst) return {};
+  char figures[96];
+  std::snprintf(figures, sizeof figures, "%.1f px at the %s, the least is %.1f px", worst->margin_px, worst->name,
+                worst->least_px);
+  return "'" + text.text() + "' on " + plate->name() + ": a margin of " + figures;
+}
+
 float luminance(engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 // The relative luminance of a colour as the eye weighs it (sRGB made linear first).
@@ -259,6 +329,8 @@ std::vector<Problem> problems_on_screen(engine::GameObject& canvas, const engine
         text && text->is_live() && !text->text().empty() && shows(*o, text->color().a)) {
       if (std::string p = fit_problem(*text, measurer); !p.empty())
         problems.push_back({"fit", o->name(), text->text() + ": " + p});
+      if (std::string p = margin_problem(*text, measurer, camera); !p.empty())
+        problems.push_back({"margin", o->name(), p});
       if (o->transform().has_rect() && off_screen(*o))
         problems.push_back({"screen", o->name(), "'" + text->text() + "' leaves the screen"});
     }
@@ -327,7 +399,8 @@ TEST_P(TourViewLayoutTest, EveryTextFitsAndStandsOutEveryButtonShowsAndNothingLe
           std::printf("known fault, %s on %s: %s: %s\n", p.check.c_str(),
                       tour_picture_name(view, theme, shape).c_str(), p.object.c_str(), p.what.c_str());
         else
-          ADD_FAILURE() << p.check << ": " << p.object << ": " << p.what;
+          ADD_FAILURE() << tour_picture_name(view, theme, shape) << ": " << p.check << ": " << p.object << ": "
+                        << p.what;
       }
     }
   }

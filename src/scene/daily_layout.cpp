@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/ui/button.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/linear_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/daily/calendar_date.h"
@@ -247,11 +249,23 @@ void BuildDailyTip(engine::GameObject& panel) {
 }
 
 engine::GameObject& BuildDailyLegend(engine::GameObject& parent, Vec2 position, Vec2 size) {
-  engine::Image& backing = MakeImage(parent, "DailyLegend", position, {size.x + 0.3f, size.y + 0.1f}, kLegendBacking);
+  constexpr float kBackingPadX = 0.15f, kBackingPadY = 0.05f;
+  engine::Image& backing = MakeImage(parent, "DailyLegend", position,
+                                     {size.x + 2 * kBackingPadX, size.y + 2 * kBackingPadY}, kLegendBacking);
   backing.set_raycast_target(false);
   backing.set_preserve_aspect(false);
   SetPicture(backing, "Toast.png");
   engine::GameObject& legend = backing.game_object();
+  // The rows stand in a column from the top and the box holds the rows shown: a puzzle without
+  // words as short as the last row's shows a shorter box, not an empty strip.
+  legend.transform().set_pivot({0.5f, 1});
+  legend.transform().set_anchored_position({position.x, position.y + size.y / 2 + kBackingPadY});
+  auto& column = legend.add_component<engine::VerticalLayoutGroup>();
+  column.set_padding({kBackingPadX, kBackingPadX, kBackingPadY, kBackingPadY});
+  column.set_child_force_expand_width(false);
+  column.set_child_force_expand_height(false);
+  column.set_child_alignment(engine::Alignment::UpperCenter);
+  legend.add_component<engine::ContentSizeFitter>().set_vertical_fit(engine::FitMode::PreferredSize);
   constexpr int kRows = 3;
   const float row_h = size.y / kRows;
   const float box = std::min(0.24f, row_h * 0.8f);

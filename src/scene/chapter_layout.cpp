@@ -1,6 +1,5 @@
 #include "src/scene/chapter_layout.h"
 
-#include <algorithm>
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
@@ -20,7 +19,6 @@ const engine::Color kSky{0.18f, 0.42f, 0.66f, 1};
 const engine::Color kInk{0.24f, 0.18f, 0.3f, 1};
 const engine::Color kSoftInk{0.45f, 0.4f, 0.5f, 1};
 const engine::Color kBar{0, 0, 0, 0.28f};
-constexpr float kBackgroundAspect = 720.0f / 1280.0f;
 
 // 5.4 wide: the list and its entries fit the narrowest screen (9:19.5 is 5.9 wide).
 constexpr float kListWidth = 5.6f;
@@ -122,10 +120,7 @@ void ChapterTemplate(engine::GameObject& content, engine::GameObject& level_temp
 }  // namespace
 
 void BuildChapter(engine::GameObject& panel) {
-  const engine::Vec2 screen = panel.transform().size();
-  const float cover_w = std::max(screen.x, screen.y * kBackgroundAspect);
-  engine::Image& background =
-      MakeImage(panel, "Background", {0, 0}, {cover_w, cover_w / kBackgroundAspect}, kSky);
+  engine::Image& background = MakeBackground(panel, "Background", kSky);
   background.set_raycast_target(false);
   FollowTheme(background, "BG");
 

@@ -77,9 +77,7 @@ std::function<void()> OnDaily(engine::Handle<DailyScene> daily, Fn fn) {
 }
 
 void Background(engine::GameObject& panel) {
-  auto& background = panel.create_child("Background").add_component<engine::Image>();
-  background.game_object().transform().stretch_to_parent();
-  background.set_color({0.16f, 0.22f, 0.36f, 1});
+  engine::Image& background = MakeBackground(panel, "Background", {0.16f, 0.22f, 0.36f, 1});
   // Dimmed, so the calendar stands out from every theme's sky.
   if (FollowTheme(background, "BG").Img->sprite().valid) background.set_color(kScreenTint);
 }

@@ -436,7 +436,7 @@ void FitToScreen(engine::GameObject& panel) {
 
 engine::Handle<GameScene> BuildLevel(engine::GameObject& panel) {
   // The background takes the touches that miss everything else.
-  FollowTheme(MakeStretched(panel, "BG").add_component<engine::Image>());
+  FollowTheme(MakeBackground(panel, "BG", engine::Color::white()));
   auto& level = panel.add_component<GameScene>();
   engine::Handle<GameScene> h(level);
   level.pixels_per_unit = kPixelsPerUnit;

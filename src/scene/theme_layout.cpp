@@ -60,9 +60,7 @@ engine::GameObject& LockLabel(engine::GameObject& tile, int theme) {
 }  // namespace
 
 void BuildThemeChooser(engine::GameObject& panel) {
-  engine::Image& background = MakeImage(panel, "BG", {0, 0}, {1, 1}, {0.16f, 0.22f, 0.36f, 1});
-  background.game_object().transform().stretch_to_parent();
-  FollowTheme(background);
+  FollowTheme(MakeBackground(panel, "BG", {0.16f, 0.22f, 0.36f, 1}));
   auto& chooser = panel.add_component<ThemeScene>();
   engine::Handle<ThemeScene> handle(chooser);
   MakeText(panel, "Title", {0, kTitleY}, kTitleSize, "Themes", 0.6f);

@@ -1,5 +1,9 @@
 #include "src/scene/ui_builders.h"
 
+#include <algorithm>
+
+#include "engine/ui/aspect_ratio_fitter.h"
+
 namespace wordwheel::scene {
 
 engine::GameObject& MakeRect(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size) {
@@ -36,6 +40,16 @@ engine::Text& MakeCoinFigure(engine::GameObject& board) {
   engine::Text& figure = MakeText(board, "Text_Gold", {0.2f, 0}, {1.18f, 0.55f}, "0", 0.38f);
   figure.set_min_font_size(kLeastFontSize);
   return figure;
+}
+
+engine::Image& MakeBackground(engine::GameObject& panel, std::string name, engine::Color color) {
+  constexpr float kArtAspect = 720.0f / 1280.0f;
+  const engine::Vec2 screen = panel.transform().size();
+  const float cover_w = std::max(screen.x, screen.y * kArtAspect);
+  engine::Image& background = MakeImage(panel, std::move(name), {0, 0}, {cover_w, cover_w / kArtAspect}, color);
+  background.game_object().add_component<engine::AspectRatioFitter>(engine::AspectMode::EnvelopeParent, kArtAspect);
+  background.set_preserve_aspect(false);
+  return background;
 }
 
 engine::Button& MakeButton(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size,

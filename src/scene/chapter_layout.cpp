@@ -1,6 +1,5 @@
 #include "src/scene/chapter_layout.h"
 
-
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/layout_element.h"

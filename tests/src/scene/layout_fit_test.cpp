@@ -406,9 +406,9 @@ TEST_F(LayoutFitTest, AResizedWindowKeepsTheHomeScreenCoveredAndItsButtonsOnIt) 
   }
 }
 
-// A wide window (900 x 700) and then a tall one: every screen's background keeps its picture's
+// A wide window (900 x 700), then a phone's and a tall one's: every screen's background keeps its art's
 // shape (its bubbles, stars and hills stay round) and still covers the whole screen.
-TEST_F(LayoutFitTest, EveryScreensBackgroundKeepsItsPicturesShapeAndCoversAWideWindow) {
+TEST_F(LayoutFitTest, EveryScreensBackgroundKeepsItsArtsShapeAndCoversTheScreenAtAnyWindowShape) {
   screen_px = {900, 700};
   Start();
   RunSeconds(1.5);
@@ -421,7 +421,7 @@ TEST_F(LayoutFitTest, EveryScreensBackgroundKeepsItsPicturesShapeAndCoversAWideW
                                      {SceneName::Chapter, "Chapter/Background"},
                                      {SceneName::Theme, "Theme/BG"},
                                      {SceneName::Daily, "Daily/Background"}};
-  for (const engine::Vec2 px : {engine::Vec2{900, 700}, engine::Vec2{540, 960}}) {
+  for (const engine::Vec2 px : {engine::Vec2{900, 700}, engine::Vec2{540, 960}, engine::Vec2{540, 1170}}) {
     input->set_screen_size_px(px);
     RunSeconds(0.1);
     for (const Background& b : kBackgrounds) {

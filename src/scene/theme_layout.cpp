@@ -31,7 +31,7 @@ const engine::Color kNamePlate{0, 0, 0, 0.35f};
 const engine::Color kNamePlateTint{1, 1, 1, 0.8f};
 // Inside the tile's rounded corners and its white rim.
 constexpr Vec2 kLockSize{1.9f, 0.6f};
-constexpr float kLockIconSize = 0.45f;
+constexpr float kLockIconSize = 0.4f;
 const engine::Color kLockPlate{0, 0, 0, 0.55f};
 const engine::Color kMarkerPlain{1, 0.85f, 0.2f, 0.9f};
 const char* const kThemeNames[ThemeScene::kThemeCount] = {"Sunset", "Ocean", "Meadow", "Starry Night", "Candy"};
@@ -49,10 +49,11 @@ constexpr Vec2 kGoSize{3.2f, 0.85f};
 engine::GameObject& LockLabel(engine::GameObject& tile, int theme) {
   engine::Image& plate = MakeImage(tile, "UnlockTip", {0, -0.62f}, kLockSize, kLockPlate);
   plate.set_raycast_target(false);
-  engine::Image& lock = MakeImage(plate.game_object(), "Lock", {-0.64f, 0}, {kLockIconSize, kLockIconSize});
+  engine::Image& lock = MakeImage(plate.game_object(), "Lock", {-0.68f, 0}, {kLockIconSize, kLockIconSize});
   lock.set_raycast_target(false);
   SetPicture(lock, "Lock.png");
-  MakeText(plate.game_object(), "Text", {0.15f, 0}, {1.2f, 0.5f},
+  // One line (a box too low for two), between the lock and the plate's right end.
+  MakeText(plate.game_object(), "Text", {0.2f, 0}, {1.2f, 0.36f},
            "Chapter " + std::to_string(ThemeScene::UnlockChapter(theme)), 0.26f);
   return plate.game_object();
 }

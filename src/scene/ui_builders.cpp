@@ -60,12 +60,14 @@ engine::Button& MakeButton(engine::GameObject& parent, std::string name, engine:
   engine::Image& image = MakeImage(parent, std::move(name), position, size);
   engine::GameObject& object = image.game_object();
   auto& button = object.add_component<engine::Button>();
-  // The label stands clear of the plate's ends (more than half a line), shrinking where it is long.
+  // The label stands clear of the plate's ends (more than half a line) on one line (its box is
+  // too low for two), shrinking where it is long.
   constexpr float kLabelFontOfHeight = 0.4f;
   constexpr float kLabelEndOfHeight = 0.3f;
+  constexpr float kLabelBoxOfHeight = 0.7f;
   if (!label.empty())
-    MakeText(object, "Text", {0, 0}, {size.x - 2 * kLabelEndOfHeight * size.y, size.y}, std::move(label),
-             size.y * kLabelFontOfHeight);
+    MakeText(object, "Text", {0, 0}, {size.x - 2 * kLabelEndOfHeight * size.y, size.y * kLabelBoxOfHeight},
+             std::move(label), size.y * kLabelFontOfHeight);
   if (on_click) button.on_click().add_listener(std::move(on_click));
   return button;
 }

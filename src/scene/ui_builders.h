@@ -28,7 +28,7 @@ engine::Text& MakeCoinFigure(engine::GameObject& board);
 // shapes stay round on a wide window.
 engine::Image& MakeBackground(engine::GameObject& panel, std::string name, engine::Color color);
 // An image with a button and a label; `on_click` runs when it is clicked. The label keeps clear of
-// the button's left and right ends and shrinks to fit between them.
+// the button's left and right ends, on one line, and shrinks to fit between them.
 engine::Button& MakeButton(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size,
                            std::string label, std::function<void()> on_click);
 

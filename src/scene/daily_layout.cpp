@@ -4,8 +4,8 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
-#include "engine/ui/linear_layout_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/linear_layout_group.h"
 #include "engine/ui/text.h"
 #include "src/daily/calendar_date.h"
 #include "src/daily/daily_data.h"

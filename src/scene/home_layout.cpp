@@ -5,13 +5,13 @@
 
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas_group.h"
-#include "src/scene/scene_pictures.h"
-#include "src/scene/themed_objects.h"
-#include "src/scene/screen_fit.h"
-#include "src/scene/ui_builders.h"
 #include "src/rewards/easter_controller.h"
 #include "src/rewards/finder_anim.h"
 #include "src/rewards/show_data.h"
+#include "src/scene/scene_pictures.h"
+#include "src/scene/screen_fit.h"
+#include "src/scene/themed_objects.h"
+#include "src/scene/ui_builders.h"
 #include "src/screens/home_scene.h"
 
 namespace wordwheel::scene {

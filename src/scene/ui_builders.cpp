@@ -46,11 +46,13 @@ engine::Image& MakeBackground(engine::GameObject& panel, std::string name, engin
   constexpr float kArtAspect = 720.0f / 1280.0f;
   const engine::Vec2 screen = panel.transform().size();
   const float cover_w = std::max(screen.x, screen.y * kArtAspect);
-  engine::Image& background = MakeImage(panel, std::move(name), {0, 0}, {cover_w, cover_w / kArtAspect}, color);
+  engine::Image& background =
+      MakeImage(panel, std::move(name), {0, 0}, {cover_w, cover_w / kArtAspect}, color);
   // Anchored to the whole panel, so a screen fit that scales a panel's controls passes it by.
   background.game_object().transform().stretch_to_parent();
   background.game_object().transform().set_size({cover_w, cover_w / kArtAspect});
-  background.game_object().add_component<engine::AspectRatioFitter>(engine::AspectMode::EnvelopeParent, kArtAspect);
+  background.game_object().add_component<engine::AspectRatioFitter>(engine::AspectMode::EnvelopeParent,
+                                                                    kArtAspect);
   background.set_preserve_aspect(false);
   return background;
 }

@@ -194,7 +194,8 @@ std::string margin_problem(const engine::Text& text, const engine::TextMeasurer*
   const engine::Vec2 centre{(ink.min.x + ink.max.x) / 2, (ink.min.y + ink.max.y) / 2};
   if (centre.x < p.min.x || centre.x > p.max.x || centre.y < p.min.y || centre.y > p.max.y) return {};
   const float line_px = (ink.max.y - ink.min.y) / static_cast<float>(fit.lines.size());
-  const float least_px = std::min(line_px * kLeastMarginLines, (p.max.x - p.min.x) * kLeastMarginOfPlateWidth);
+  const float least_px =
+      std::min(line_px * kLeastMarginLines, (p.max.x - p.min.x) * kLeastMarginOfPlateWidth);
   struct Side {
     float margin_px, least_px;
     const char* name;
@@ -205,12 +206,13 @@ std::string margin_problem(const engine::Text& text, const engine::TextMeasurer*
                         {p.max.y - ink.max.y, 0, "bottom"}};
   const Side* worst = nullptr;
   for (const Side& side : sides)
-    if (side.margin_px < side.least_px && (!worst || side.margin_px - side.least_px < worst->margin_px - worst->least_px))
+    if (side.margin_px < side.least_px &&
+        (!worst || side.margin_px - side.least_px < worst->margin_px - worst->least_px))
       worst = &side;
   if (!worst) return {};
   char figures[96];
-  std::snprintf(figures, sizeof figures, "%.1f px at the %s, the least is %.1f px", worst->margin_px, worst->name,
-                worst->least_px);
+  std::snprintf(figures, sizeof figures, "%.1f px at the %s, the least is %.1f px", worst->margin_px,
+                worst->name, worst->least_px);
   return "'" + text.text() + "' on " + plate->name() + ": a margin of " + figures;
 }
 
@@ -302,14 +304,16 @@ void contrast_problems(engine::GameObject& canvas, const engine::Camera& camera,
 // theme's icon is no theme's look: the chooser's tiles and the announcement show each theme's own.
 int theme_of_art(std::string_view key) {
   constexpr std::string_view kPrefix = "Theme";
-  if (key.substr(0, kPrefix.size()) != kPrefix || key.size() < kPrefix.size() + 2 || key.ends_with("/Icon.png"))
+  if (key.substr(0, kPrefix.size()) != kPrefix || key.size() < kPrefix.size() + 2 ||
+      key.ends_with("/Icon.png"))
     return 0;
   const char digit = key[kPrefix.size()];
   return key[kPrefix.size() + 1] == '/' && digit >= '1' && digit <= '9' ? digit - '0' : 0;
 }
 
 std::vector<Problem> problems_on_screen(engine::GameObject& canvas, const engine::Camera& camera,
-                                        const engine::TextMeasurer* measurer, engine::Vec2 screen_px, int theme) {
+                                        const engine::TextMeasurer* measurer, engine::Vec2 screen_px,
+                                        int theme) {
   std::vector<Problem> problems;
   constexpr float kEdgePx = 1;
   auto off_screen = [&](const engine::GameObject& o) {
@@ -392,14 +396,14 @@ TEST_P(TourViewLayoutTest, EveryTextFitsAndStandsOutEveryButtonShowsAndNothingLe
       // only the one on screen at the end) has said so.
       EXPECT_FALSE(lines.contains("does not fit its box")) << "a text lost its fit while the view was staged";
       const engine::Vec2 screen{static_cast<float>(shape.width_px), static_cast<float>(shape.height_px)};
-      for (const Problem& p : problems_on_screen(session.player().canvas(),
-                                                 session.services().input().camera(), measurer, screen, theme)) {
+      for (const Problem& p : problems_on_screen(
+               session.player().canvas(), session.services().input().camera(), measurer, screen, theme)) {
         if (known(std::string(view.name), p.object, p.check))
           std::printf("known fault, %s on %s: %s: %s\n", p.check.c_str(),
                       tour_picture_name(view, theme, shape).c_str(), p.object.c_str(), p.what.c_str());
         else
-          ADD_FAILURE() << tour_picture_name(view, theme, shape) << ": " << p.check << ": " << p.object << ": "
-                        << p.what;
+          ADD_FAILURE() << tour_picture_name(view, theme, shape) << ": " << p.check << ": " << p.object
+                        << ": " << p.what;
       }
     }
   }

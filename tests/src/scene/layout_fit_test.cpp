@@ -430,8 +430,8 @@ TEST_F(LayoutFitTest, EveryScreensBackgroundKeepsItsArtsShapeAndCoversTheScreenA
       RunSeconds(0.6);
       const engine::Rect2 screen = WorldRect(*scene.canvas.get());
       const engine::Rect2 background = WorldRect(*Find(b.path));
-      EXPECT_NEAR((background.max.x - background.min.x) / (background.max.y - background.min.y), 720.0f / 1280,
-                  1e-3f);
+      EXPECT_NEAR((background.max.x - background.min.x) / (background.max.y - background.min.y),
+                  720.0f / 1280, 1e-3f);
       EXPECT_TRUE(background.contains(screen.min) && background.contains(screen.max)) << "a bare edge shows";
       SceneManager::instance->CloseScene(b.panel);
       RunSeconds(0.6);

@@ -84,10 +84,11 @@ TEST_F(PauseMenuTest, TheBoardEndsJustBelowItsLowestButtonInChapterAndInDailyPla
     OpenMenu(daily);
     RunSeconds(1.0);
     const engine::GameObject& board = *Find("Menu/Board");
-    const float board_h = board.transform().transform_point({0, board.transform().rect_max().y, 0}).y - bottom_of(board);
+    const float board_h =
+        board.transform().transform_point({0, board.transform().rect_max().y, 0}).y - bottom_of(board);
     float lowest = 1e9f;
-    for (const char* button : {"Resume", "Home", "Btn_Chapter", "Btn_Daily", "Themes", "Settings",
-                               "RecommendObj/dailyBtn"})
+    for (const char* button :
+         {"Resume", "Home", "Btn_Chapter", "Btn_Daily", "Themes", "Settings", "RecommendObj/dailyBtn"})
       if (Shown(std::string("Menu/Board/") + button))
         lowest = std::min(lowest, bottom_of(*Find(std::string("Menu/Board/") + button)));
     const float gap = lowest - bottom_of(board);

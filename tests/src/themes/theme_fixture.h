@@ -14,10 +14,9 @@ namespace wordwheel::testing {
 class ThemeFixture : public PanelFixture {
  protected:
   // The themed objects of the home screen and the level panel, by the names their art has.
-  static inline const char* const kThemedNames[] = {"BG",      "Btn_Menu",   "Btn_Store",    "Btn_Shuffle",
-                                                    "Btn_Gift", "Btn_Tip",    "Btn_FreeCoins", "Wheel",
-                                                    "Btn_Back", "Play",       "ToDailyScene", "OpenSettings",
-                                                    "OpenShop", "OpenBox",    "Connect/Board"};
+  static inline const char* const kThemedNames[] = {
+      "BG",       "Btn_Menu", "Btn_Store",    "Btn_Shuffle",  "Btn_Gift", "Btn_Tip", "Btn_FreeCoins", "Wheel",
+      "Btn_Back", "Play",     "ToDailyScene", "OpenSettings", "OpenShop", "OpenBox", "Connect/Board"};
 
   // Before Start: every theme's pictures and pressed looks, the chooser's tiles and marker.
   void WriteThemeArt() {
@@ -48,7 +47,8 @@ class ThemeFixture : public PanelFixture {
     engine::GameObject* root = Find(panel);
     if (!root) return out;
     for (ThemeCtrl* c : root->get_components_in_children<ThemeCtrl>())
-      if (c->Img) out.emplace_back(c->ArtName.empty() ? c->game_object().name() : c->ArtName, c->Img->sprite().key);
+      if (c->Img)
+        out.emplace_back(c->ArtName.empty() ? c->game_object().name() : c->ArtName, c->Img->sprite().key);
     for (ThemeCtrlWithBanner* c : root->get_components_in_children<ThemeCtrlWithBanner>())
       if (c->Img) out.emplace_back(c->game_object().name(), c->Img->sprite().key);
     return out;

@@ -123,11 +123,12 @@ TourSession::TourSession(engine::Log& log, int theme, const TourShape& shape, Fr
     : options_(tour_options(shape, assets_dir)),
       clock_(*engine::DateTime::parse(kTourDate)),
       settings_(std::make_unique<engine::MemorySettingsBackend>(), log) {
-  // The theme is read as the panels are built: a player who chose it earlier.
-  settings_.set_int("ThemeID", theme);
   if (front_end.has_window) front_end.window_size_px = {options_.screen_width_px, options_.screen_height_px};
   services_ = std::make_unique<SceneServices>(options_, log, clock_, settings_, front_end);
   player_ = std::make_unique<TourPlayer>(*services_);
+  // Chosen after the panels are built, as the chooser does: a panel that draws its theme only
+  // when it is built still shows the first theme's art in the pictures of the others.
+  wordwheel::GameManager::SetThemeID(theme);
 }
 
 TourSession::~TourSession() {

@@ -289,13 +289,25 @@ void stage_daily_screen(TourPlayer& player) {
   player.run_seconds(0.25);  // the badge's tip has popped up
 }
 
-void stage_daily_puzzle(TourPlayer& player) {
+// Today's next puzzle just opened: no word yet, so the hint bubble still shows.
+void stage_daily_puzzle_start(TourPlayer& player) {
   stage_daily_progress();
   player.run_seconds(kHomeSettleSec);
   player.tap_button("Home", "ToDailyScene");
   player.run_seconds(kLevelSettleSec);
   player.tap_button("Daily", "Btn_Play");
   player.run_seconds(kLevelSettleSec);
+}
+
+// The pause menu of a daily puzzle: the way back to the calendar instead of the chapter map.
+void stage_daily_pause_menu(TourPlayer& player) {
+  stage_daily_puzzle_start(player);
+  player.tap_button("Game", "Btn_Menu");
+  player.run_seconds(kPanelSettleSec);
+}
+
+void stage_daily_puzzle(TourPlayer& player) {
+  stage_daily_puzzle_start(player);
   // One answer found, so the score bar shows points.
   const auto& level = wordwheel::GameScene::CurrentGameData;
   if (level && !level->Answers.empty()) player.slide_word(level->Answers.front());
@@ -398,7 +410,9 @@ const std::vector<TourView>& tour_views() {
       {"free-hint", "the free-hint offer over a level", stage_free_hint},
       {"daily-screen", "the daily challenge screen: a month with stars, the bronze badge lit and its tip",
        stage_daily_screen},
+      {"daily-puzzle-start", "a daily puzzle just opened, its hint bubble showing", stage_daily_puzzle_start},
       {"daily-puzzle", "a daily puzzle in play with its score bar and points legend", stage_daily_puzzle},
+      {"daily-pause-menu", "the pause menu over a daily puzzle", stage_daily_pause_menu},
       {"daily-clear", "the level-clear panel after a daily puzzle, with the day's progress block",
        stage_daily_clear},
       {"daily-tip", "the daily tip dialog that introduces the daily challenge", stage_daily_tip},

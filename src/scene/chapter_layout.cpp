@@ -1,7 +1,5 @@
 #include "src/scene/chapter_layout.h"
 
-#include <algorithm>
-
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/layout_element.h"
@@ -9,6 +7,7 @@
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_rect.h"
 #include "src/scene/scene_pictures.h"
+#include "src/scene/themed_objects.h"
 #include "src/scene/ui_builders.h"
 #include "src/screens/chapter_scene.h"
 
@@ -19,7 +18,6 @@ const engine::Color kSky{0.18f, 0.42f, 0.66f, 1};
 const engine::Color kInk{0.24f, 0.18f, 0.3f, 1};
 const engine::Color kSoftInk{0.45f, 0.4f, 0.5f, 1};
 const engine::Color kBar{0, 0, 0, 0.28f};
-constexpr float kBackgroundAspect = 720.0f / 1280.0f;
 
 // 5.4 wide: the list and its entries fit the narrowest screen (9:19.5 is 5.9 wide).
 constexpr float kListWidth = 5.6f;
@@ -103,7 +101,7 @@ void ChapterTemplate(engine::GameObject& content, engine::GameObject& level_temp
   head_size.set_preferred_width(kEntryWidth);
   head_size.set_preferred_height(kHeadHeight);
   head.set_preserve_aspect(false);
-  SetPicture(head, ThemedKey("Chapter.png"));
+  FollowTheme(head, "ChapterPlate");
   engine::Text& title = MakeText(head.game_object(), "Title", {-0.55f, 0}, {3.6f, 0.7f}, "Chapter 1", 0.44f);
   title.set_alignment(engine::Alignment::MiddleLeft);
   title.set_color(kInk);
@@ -121,12 +119,9 @@ void ChapterTemplate(engine::GameObject& content, engine::GameObject& level_temp
 }  // namespace
 
 void BuildChapter(engine::GameObject& panel) {
-  const engine::Vec2 screen = panel.transform().size();
-  const float cover_w = std::max(screen.x, screen.y * kBackgroundAspect);
-  engine::Image& background =
-      MakeImage(panel, "Background", {0, 0}, {cover_w, cover_w / kBackgroundAspect}, kSky);
+  engine::Image& background = MakeBackground(panel, "Background", kSky);
   background.set_raycast_target(false);
-  SetPicture(background, ThemedKey("BG.png"));
+  FollowTheme(background, "BG");
 
   // The list's viewport: a clear image, so a drag that starts between entries still scrolls.
   engine::GameObject& view = panel.create_child("LSR_Chapter");
@@ -166,12 +161,12 @@ void BuildChapter(engine::GameObject& panel) {
       MakeButton(bar, "Back", {0, 0}, {1.1f, 1.1f}, "", OnChapterScene(m, &ChapterScene::Back));
   back.game_object().transform().set_anchors({0, 0.5f}, {0, 0.5f});
   back.game_object().transform().set_anchored_position({0.85f, 0});
-  SetThemedPictures(back, "Btn_Back");
+  FollowTheme(back, "Btn_Back");
   engine::Button& home =
       MakeButton(bar, "Home", {0, 0}, {1.1f, 1.1f}, "", OnChapterScene(m, &ChapterScene::Home));
   home.game_object().transform().set_anchors({1, 0.5f}, {1, 0.5f});
   home.game_object().transform().set_anchored_position({-0.85f, 0});
-  SetThemedPictures(home, "Btn_Home");
+  FollowTheme(home, "Btn_Home");
 }
 
 }  // namespace wordwheel::scene

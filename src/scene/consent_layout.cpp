@@ -24,7 +24,8 @@ constexpr engine::Vec2 kBoardSize{6.6f, 9.6f};
 constexpr engine::Vec2 kRowSize{6.0f, 1.05f};
 // The columns: what is used and who uses it are a few words, what it is for is a sentence.
 constexpr float kShortColumnWidth = 1.5f;
-constexpr float kLongColumnWidth = 2.8f;
+// The purpose column ends short of the row's right edge, so its wrapped lines do not touch it.
+constexpr float kLongColumnWidth = 2.6f;
 constexpr float kColumnGap = 0.05f;
 constexpr float kRowTextHeight = 0.95f;
 constexpr float kRowFontSize = 0.2f;

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/ui/button.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
+#include "engine/ui/linear_layout_group.h"
 #include "engine/ui/text.h"
 #include "src/daily/calendar_date.h"
 #include "src/daily/daily_data.h"
@@ -13,6 +15,7 @@
 #include "src/scene/dialog_parts.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/screen_fit.h"
+#include "src/scene/themed_objects.h"
 #include "src/scene/ui_builders.h"
 
 namespace wordwheel::scene {
@@ -30,6 +33,7 @@ const engine::Color kFill{0.33f, 0.72f, 0.35f, 1};
 const engine::Color kTile{1, 1, 1, 0.45f};
 // The legend stands on a faint dark plate, so it reads over every theme's background.
 const engine::Color kLegendBacking{1, 1, 1, 0.35f};
+constexpr float kPointsInset = 0.25f;
 // Bronze, silver and gold: a tinted gold star, the grey star, the gold star.
 struct BadgeLook {
   const char* picture;
@@ -73,10 +77,9 @@ std::function<void()> OnDaily(engine::Handle<DailyScene> daily, Fn fn) {
 }
 
 void Background(engine::GameObject& panel) {
-  auto& background = panel.create_child("Background").add_component<engine::Image>();
-  background.game_object().transform().stretch_to_parent();
-  background.set_color({0.16f, 0.22f, 0.36f, 1});
-  if (SetPicture(background, ThemedKey("BG.png"))) background.set_color(kScreenTint);
+  engine::Image& background = MakeBackground(panel, "Background", {0.16f, 0.22f, 0.36f, 1});
+  // Dimmed, so the calendar stands out from every theme's sky.
+  if (FollowTheme(background, "BG").Img->sprite().valid) background.set_color(kScreenTint);
 }
 
 engine::Image& Plate(engine::GameObject& parent, std::string name, Vec2 position, Vec2 size) {
@@ -110,7 +113,7 @@ void Calendar(engine::GameObject& panel, DailyScene& daily) {
       // A day cell: a faint tile that takes the tap, drawn only inside the month.
       engine::Image& tile = object.add_component<engine::Image>();
       tile.set_preserve_aspect(false);
-      SetPicture(tile, ThemedKey("Empty.png"));
+      FollowTheme(tile, "Empty");
       tile.set_color(kTile);
       cell.Tile = tile;
       engine::Handle<CalendarDate> h(cell);
@@ -194,7 +197,7 @@ void BuildDaily(engine::GameObject& panel) {
   MakeText(panel, "Title", {0, kTopY}, {4.4f, 0.8f}, "Daily Challenge", 0.5f);
   engine::Button& help = MakeButton(panel, "Help", {2.9f, kTopY}, kTopButtonSize, "?",
                                     OnDaily(h, [](DailyScene& d) { d.Help(); }));
-  SetPicture(*help.game_object().get_component<engine::Image>(), ThemedKey("Btn_Round.png"));
+  FollowTheme(help, "Btn_Round");
 
   engine::Button& left = MakeButton(panel, "LeftArrow", {-kArrowX, kMonthY}, {0.8f, 0.8f}, "",
                                     OnDaily(h, [](DailyScene& d) { d.LeftArrow(); }));
@@ -244,11 +247,23 @@ void BuildDailyTip(engine::GameObject& panel) {
 }
 
 engine::GameObject& BuildDailyLegend(engine::GameObject& parent, Vec2 position, Vec2 size) {
-  engine::Image& backing = MakeImage(parent, "DailyLegend", position, {size.x + 0.3f, size.y + 0.1f}, kLegendBacking);
+  constexpr float kBackingPadX = 0.15f, kBackingPadY = 0.05f;
+  engine::Image& backing = MakeImage(parent, "DailyLegend", position,
+                                     {size.x + 2 * kBackingPadX, size.y + 2 * kBackingPadY}, kLegendBacking);
   backing.set_raycast_target(false);
   backing.set_preserve_aspect(false);
   SetPicture(backing, "Toast.png");
   engine::GameObject& legend = backing.game_object();
+  // The rows stand in a column from the top and the box holds the rows shown: a puzzle without
+  // words as short as the last row's shows a shorter box, not an empty strip.
+  legend.transform().set_pivot({0.5f, 1});
+  legend.transform().set_anchored_position({position.x, position.y + size.y / 2 + kBackingPadY});
+  auto& column = legend.add_component<engine::VerticalLayoutGroup>();
+  column.set_padding({kBackingPadX, kBackingPadX, kBackingPadY, kBackingPadY});
+  column.set_child_force_expand_width(false);
+  column.set_child_force_expand_height(false);
+  column.set_child_alignment(engine::Alignment::UpperCenter);
+  legend.add_component<engine::ContentSizeFitter>().set_vertical_fit(engine::FitMode::PreferredSize);
   constexpr int kRows = 3;
   const float row_h = size.y / kRows;
   const float box = std::min(0.24f, row_h * 0.8f);
@@ -263,10 +278,12 @@ engine::GameObject& BuildDailyLegend(engine::GameObject& parent, Vec2 position, 
                                         {-size.x / 2 + box * 0.6f + box * 1.15f * static_cast<float>(j), 0},
                                         {box, box}, kPaper);
       letter.set_raycast_target(false);
-      SetPicture(letter, ThemedKey("Empty.png"));
+      FollowTheme(letter, "Empty");
       tip.LettersObj[j] = letter.game_object();
     }
-    engine::Text& points = MakeText(line, "Text_Points", {size.x / 2 - 0.8f, 0}, {1.6f, row_h}, "", row_h * 0.6f);
+    // Clear of the backing's round right end.
+    engine::Text& points =
+        MakeText(line, "Text_Points", {size.x / 2 - 0.8f - kPointsInset, 0}, {1.6f, row_h}, "", row_h * 0.6f);
     points.set_alignment(engine::Alignment::MiddleRight);
     tip.Text_Points = points;
   }

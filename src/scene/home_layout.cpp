@@ -1,20 +1,18 @@
 #include "src/scene/home_layout.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "engine/ui/animator.h"
-#include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/canvas_group.h"
-#include "src/scene/scene_pictures.h"
-#include "src/scene/themed_objects.h"
-#include "src/scene/screen_fit.h"
-#include "src/scene/ui_builders.h"
 #include "src/core/daily_state.h"
 #include "src/rewards/easter_controller.h"
 #include "src/rewards/finder_anim.h"
 #include "src/rewards/show_data.h"
+#include "src/scene/scene_pictures.h"
+#include "src/scene/screen_fit.h"
+#include "src/scene/themed_objects.h"
+#include "src/scene/ui_builders.h"
 #include "src/screens/home_scene.h"
 
 namespace wordwheel::scene {
@@ -22,7 +20,6 @@ namespace {
 
 const engine::Color kSky{0.18f, 0.42f, 0.66f, 1};
 // The background picture's shape (720 x 1280): it covers the screen at any aspect, cropped.
-constexpr float kBackgroundAspect = 720.0f / 1280.0f;
 const engine::Color kLight{1, 0.95f, 0.7f, 0.25f};
 
 // Calls a HomeScene button handler if the panel still exists.
@@ -71,12 +68,7 @@ void TitleTiles(engine::GameObject& title, FinderAnim& letters) {
 }  // namespace
 
 engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
-  const engine::Vec2 screen = panel.transform().size();
-  const float cover_w = std::max(screen.x, screen.y * kBackgroundAspect);
-  engine::Image& background = MakeImage(panel, "BG", {0, 0}, {cover_w, cover_w / kBackgroundAspect}, kSky);
-  // Keeps covering the screen, unstretched, when the window is resized.
-  background.game_object().add_component<engine::AspectRatioFitter>(engine::AspectMode::EnvelopeParent,
-                                                                    kBackgroundAspect);
+  engine::Image& background = MakeBackground(panel, "BG", kSky);
   background.set_raycast_target(false);
   FollowTheme(background);
 

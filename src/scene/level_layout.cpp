@@ -94,8 +94,10 @@ constexpr Vec2 kPrizeBoxLightSize{1.2f, 1.2f};
 constexpr Vec2 kHintPos{3.0f, -2.2f};
 constexpr Vec2 kFreeCoinsPos{3.0f, -4.7f};
 constexpr Vec2 kSideButtonSize{0.95f, 0.95f};
-constexpr Vec2 kTipBubblePos{2.1f, -1.25f};
-constexpr Vec2 kTipBubbleSize{2.6f, 0.6f};
+constexpr Vec2 kTipBubblePos{1.9f, -1.25f};
+constexpr Vec2 kTipBubbleSize{3.0f, 0.62f};
+// One line, clear of the pill's round ends and of its top and bottom.
+constexpr Vec2 kTipBubbleTextSize{2.5f, 0.5f};
 
 // The swipe line of each theme, in the colour of its chosen discs, so that it stands out on the
 // theme's wheel (theme 4's wheel is dark: its line is a lighter violet than its buttons).
@@ -342,6 +344,8 @@ void WordDisplay(engine::GameObject& panel, GameScene& level, engine::GameObject
   letters.set_child_force_expand_width(false);
   letters.set_child_force_expand_height(false);
   letters.set_child_alignment(engine::Alignment::MiddleCenter);
+  // The marks (new, no word, again, extra) lie over it as override pictures.
+  FollowTheme(display, "Connect/Board");
   display.game_object().add_component<engine::ContentSizeFitter>().set_horizontal_fit(
       engine::FitMode::PreferredSize);
   display.set_enabled(false);
@@ -404,7 +408,7 @@ void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene
 
   engine::Image& bubble =
       PictureImage(panel, "DailyTipObj", kTipBubblePos, kTipBubbleSize, Picture(panel, "Toast.png"));
-  MakeText(bubble.game_object(), "Text", {0, 0}, kTipBubbleSize, "Stuck? Try a hint!", 0.26f);
+  MakeText(bubble.game_object(), "Text", {0, 0}, kTipBubbleTextSize, "Stuck? Try a hint!", 0.24f);
   bubble.game_object().set_active(false);
   level.DailyTipObj = bubble.game_object();
 
@@ -432,7 +436,7 @@ void FitToScreen(engine::GameObject& panel) {
 
 engine::Handle<GameScene> BuildLevel(engine::GameObject& panel) {
   // The background takes the touches that miss everything else.
-  FollowTheme(MakeStretched(panel, "BG").add_component<engine::Image>());
+  FollowTheme(MakeBackground(panel, "BG", engine::Color::white()));
   auto& level = panel.add_component<GameScene>();
   engine::Handle<GameScene> h(level);
   level.pixels_per_unit = kPixelsPerUnit;

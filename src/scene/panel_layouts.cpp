@@ -38,9 +38,7 @@ engine::GameObject& DialogBoard(engine::GameObject& panel, std::string title) {
 }
 
 void FullScreen(engine::GameObject& panel, std::string title) {
-  auto& background = panel.create_child("BG").add_component<engine::Image>();
-  background.game_object().transform().stretch_to_parent();
-  background.set_color(kScreen);
+  engine::Image& background = MakeBackground(panel, "BG", kScreen);
   FollowTheme(background);
   // Tinted darker than the home screen's, so a placeholder screen reads as a screen of its own.
   if (background.sprite().valid) background.set_color({0.55f, 0.6f, 0.75f, 1});

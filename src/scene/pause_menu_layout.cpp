@@ -1,6 +1,9 @@
 #include "src/scene/pause_menu_layout.h"
 
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/linear_layout_group.h"
 #include "src/scene/dialog_parts.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
@@ -19,6 +22,21 @@ constexpr float kRow1Y = 0.6f;
 constexpr float kRow2Y = -0.45f;
 constexpr float kRecommendY = -2.0f;
 constexpr float kLockSize = 0.6f;
+// The board's column: the part every play shows (title to the second row of buttons), then the
+// daily suggestion where it shows, then the foot; the board is as tall as what it holds.
+constexpr float kHeadHeight = kBoardSize.y / 2 - (kRow2Y - kHalfButton.y / 2);
+constexpr float kRecommendHeight = 1.6f;
+constexpr float kRecommendGap = 0.3f;
+constexpr float kFootHeight = 0.6f;
+
+// Keeps `child` where it is from the board's top edge, out of the board's column.
+void PinToTop(engine::GameObject& child, float board_h) {
+  engine::Transform& t = child.transform();
+  const engine::Vec2 at = t.anchored_position();
+  t.set_anchors({0.5f, 1}, {0.5f, 1});
+  t.set_anchored_position({at.x, at.y - board_h / 2});
+  child.add_component<engine::LayoutElement>().set_ignore_layout(true);
+}
 
 }  // namespace
 
@@ -41,7 +59,7 @@ void BuildPauseMenu(engine::GameObject& panel) {
               Call(handle, &MenuScene::OpenSettings));
 
   // Chapter play suggests the daily challenge, locked until chapter 8 is reached.
-  engine::GameObject& recommend = MakeRect(board, "RecommendObj", {0, kRecommendY}, {4.6f, 1.6f});
+  engine::GameObject& recommend = MakeRect(board, "RecommendObj", {0, kRecommendY}, {4.6f, kRecommendHeight});
   BoardText(recommend, "Caption", {0, 0.55f}, {4.4f, 0.45f}, "Try today's puzzles", 0.26f).set_color(kDialogSoftInk);
   engine::Button& daily = PlateButton(recommend, "dailyBtn", {0, -0.2f}, kWideButton, "Daily Challenge", "Green",
                                       Call(handle, &MenuScene::ChangeToDaily));
@@ -57,6 +75,19 @@ void BuildPauseMenu(engine::GameObject& panel) {
   engine::SpriteState looks = daily.sprite_state();
   looks.disabled = ScenePicture(board, "Dialog/Button_Grey.png");
   daily.set_sprite_state(std::move(looks));
+
+  for (int i = 0; i < board.child_count(); ++i)
+    if (&board.child(i) != &recommend) PinToTop(board.child(i), kBoardSize.y);
+  // The head keeps the pinned part's room at the column's top.
+  engine::GameObject& head = MakeRect(board, "Head", {0, 0}, {kBoardSize.x, kHeadHeight});
+  head.set_sibling_index(0);
+  auto& column = board.add_component<engine::VerticalLayoutGroup>();
+  column.set_spacing(kRecommendGap);
+  column.set_padding({0, 0, 0, kFootHeight});
+  column.set_child_force_expand_width(false);
+  column.set_child_force_expand_height(false);
+  column.set_child_alignment(engine::Alignment::UpperCenter);
+  board.add_component<engine::ContentSizeFitter>().set_vertical_fit(engine::FitMode::PreferredSize);
 
   menu.Tran_Board = board;
   menu.Btn_Chapter = chapter.game_object();

@@ -10,6 +10,7 @@
 #include "src/rewards/reel_row_fade.h"
 #include "src/rewards/reward_effect.h"
 #include "src/scene/scene_pictures.h"
+#include "src/scene/themed_objects.h"
 #include "src/scene/ui_builders.h"
 
 namespace wordwheel::scene {
@@ -244,7 +245,7 @@ void BuildFreeTipTip(engine::GameObject& panel) {
   light.set_color(kLight);
   engine::Image& hint = MakeImage(board, "Hint", {0, 1.0f}, {1.5f, 1.5f}, kCoin);
   hint.set_raycast_target(false);
-  SetPicture(hint, ThemedKey("Btn_Tip.png"));  // the level's hint button: the bulb the player knows
+  FollowTheme(hint, "Btn_Tip");  // the level's hint button: the bulb the player knows
   MakeText(board, "Line", {0, -0.8f}, {5.0f, 1.0f}, "Watch a video to get a free hint!", 0.36f).set_color(kInk);
 
   auto& offer = panel.add_component<FreeTipTipScene>();

@@ -14,6 +14,7 @@ namespace {
 constexpr engine::Vec2 kBoardSize{5.4f, 6.6f};
 constexpr engine::Vec2 kTrackSize{1.3f, 0.62f};
 constexpr float kKnobSize = 0.56f;
+constexpr float kOffWordX = 0.25f;
 constexpr float kLabelX = -0.8f;
 constexpr float kSwitchX = 1.5f;
 constexpr float kFirstRowY = 1.6f;
@@ -37,8 +38,9 @@ engine::GameObject& SwitchRow(engine::GameObject& board, const std::string& name
     image->set_preserve_aspect(false);
     SetPicture(*image, "Settings/Switch.png");
   }
+  // The wider word stands a little inside the knob's stop, clear of the track's round end.
   MakeText(t, "On", {-0.31f, 0}, {0.6f, 0.5f}, "ON", 0.22f).set_color(kOnInk);
-  MakeText(t, "Off", {0.31f, 0}, {0.6f, 0.5f}, "OFF", 0.22f).set_color(kOffInk);
+  MakeText(t, "Off", {kOffWordX, 0}, {0.5f, 0.5f}, "OFF", 0.22f).set_color(kOffInk);
   engine::Image& knob = MakeImage(t, "Knob", {SettingsScene::kKnobOnX, 0}, {kKnobSize, kKnobSize});
   knob.set_raycast_target(false);
   SetPicture(knob, "Settings/Knob.png");

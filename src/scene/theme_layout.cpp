@@ -26,12 +26,12 @@ constexpr std::array<Vec2, ThemeScene::kThemeCount> kTilePos = {{
     {-1.35f, 2.75f}, {1.35f, 2.75f}, {-1.35f, -0.35f}, {1.35f, -0.35f}, {0, -3.45f}}};
 constexpr Vec2 kNameOffset{0, -1.5f};
 constexpr Vec2 kNameSize{2.4f, 0.56f};
-constexpr Vec2 kNameTextSize{2.1f, 0.46f};
+constexpr Vec2 kNameTextSize{1.8f, 0.46f};  // clear of the pill's round ends
 const engine::Color kNamePlate{0, 0, 0, 0.35f};
 const engine::Color kNamePlateTint{1, 1, 1, 0.8f};
 // Inside the tile's rounded corners and its white rim.
 constexpr Vec2 kLockSize{1.9f, 0.6f};
-constexpr float kLockIconSize = 0.45f;
+constexpr float kLockIconSize = 0.4f;
 const engine::Color kLockPlate{0, 0, 0, 0.55f};
 const engine::Color kMarkerPlain{1, 0.85f, 0.2f, 0.9f};
 
@@ -48,10 +48,11 @@ constexpr Vec2 kGoSize{3.2f, 0.85f};
 engine::GameObject& LockLabel(engine::GameObject& tile, int theme) {
   engine::Image& plate = MakeImage(tile, "UnlockTip", {0, -0.62f}, kLockSize, kLockPlate);
   plate.set_raycast_target(false);
-  engine::Image& lock = MakeImage(plate.game_object(), "Lock", {-0.64f, 0}, {kLockIconSize, kLockIconSize});
+  engine::Image& lock = MakeImage(plate.game_object(), "Lock", {-0.68f, 0}, {kLockIconSize, kLockIconSize});
   lock.set_raycast_target(false);
   SetPicture(lock, "Lock.png");
-  MakeText(plate.game_object(), "Text", {0.2f, 0}, {1.36f, 0.5f},
+  // One line (a box too low for two), between the lock and the plate's right end.
+  MakeText(plate.game_object(), "Text", {0.2f, 0}, {1.2f, 0.36f},
            "Chapter " + std::to_string(ThemeScene::UnlockChapter(theme)), 0.26f);
   return plate.game_object();
 }
@@ -59,9 +60,7 @@ engine::GameObject& LockLabel(engine::GameObject& tile, int theme) {
 }  // namespace
 
 void BuildThemeChooser(engine::GameObject& panel) {
-  engine::Image& background = MakeImage(panel, "BG", {0, 0}, {1, 1}, {0.16f, 0.22f, 0.36f, 1});
-  background.game_object().transform().stretch_to_parent();
-  FollowTheme(background);
+  FollowTheme(MakeBackground(panel, "BG", {0.16f, 0.22f, 0.36f, 1}));
   auto& chooser = panel.add_component<ThemeScene>();
   engine::Handle<ThemeScene> handle(chooser);
   MakeText(panel, "Title", {0, kTitleY}, kTitleSize, "Themes", 0.6f);

@@ -1,5 +1,9 @@
 #include "src/scene/ui_builders.h"
 
+#include <algorithm>
+
+#include "engine/ui/aspect_ratio_fitter.h"
+
 namespace wordwheel::scene {
 
 engine::GameObject& MakeRect(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size) {
@@ -32,9 +36,25 @@ engine::Text& MakeText(engine::GameObject& parent, std::string name, engine::Vec
 
 engine::Text& MakeCoinFigure(engine::GameObject& board) {
   constexpr float kLeastFontSize = 0.16f;
-  engine::Text& figure = MakeText(board, "Text_Gold", {0.28f, 0}, {1.24f, 0.55f}, "0", 0.38f);
+  // Ends short of the board's round right end.
+  engine::Text& figure = MakeText(board, "Text_Gold", {0.2f, 0}, {1.18f, 0.55f}, "0", 0.38f);
   figure.set_min_font_size(kLeastFontSize);
   return figure;
+}
+
+engine::Image& MakeBackground(engine::GameObject& panel, std::string name, engine::Color color) {
+  constexpr float kArtAspect = 720.0f / 1280.0f;
+  const engine::Vec2 screen = panel.transform().size();
+  const float cover_w = std::max(screen.x, screen.y * kArtAspect);
+  engine::Image& background =
+      MakeImage(panel, std::move(name), {0, 0}, {cover_w, cover_w / kArtAspect}, color);
+  // Anchored to the whole panel, so a screen fit that scales a panel's controls passes it by.
+  background.game_object().transform().stretch_to_parent();
+  background.game_object().transform().set_size({cover_w, cover_w / kArtAspect});
+  background.game_object().add_component<engine::AspectRatioFitter>(engine::AspectMode::EnvelopeParent,
+                                                                    kArtAspect);
+  background.set_preserve_aspect(false);
+  return background;
 }
 
 engine::Button& MakeButton(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size,
@@ -42,7 +62,14 @@ engine::Button& MakeButton(engine::GameObject& parent, std::string name, engine:
   engine::Image& image = MakeImage(parent, std::move(name), position, size);
   engine::GameObject& object = image.game_object();
   auto& button = object.add_component<engine::Button>();
-  if (!label.empty()) MakeText(object, "Text", {0, 0}, size, std::move(label), size.y * 0.4f);
+  // The label stands clear of the plate's ends (more than half a line) on one line (its box is
+  // too low for two), shrinking where it is long.
+  constexpr float kLabelFontOfHeight = 0.4f;
+  constexpr float kLabelEndOfHeight = 0.3f;
+  constexpr float kLabelBoxOfHeight = 0.7f;
+  if (!label.empty())
+    MakeText(object, "Text", {0, 0}, {size.x - 2 * kLabelEndOfHeight * size.y, size.y * kLabelBoxOfHeight},
+             std::move(label), size.y * kLabelFontOfHeight);
   if (on_click) button.on_click().add_listener(std::move(on_click));
   return button;
 }

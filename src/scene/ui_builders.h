@@ -20,10 +20,15 @@ engine::Image& MakeImage(engine::GameObject& parent, std::string name, engine::V
                          engine::Color color = engine::Color::white());
 engine::Text& MakeText(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size,
                        std::string text, float font_size);
-// The figure of a coin counter on its board, right of the coin and up to the board's edge; a
-// balance of ten digits shrinks to fit, still legible.
+// The figure of a coin counter on its board, right of the coin and clear of the board's right end;
+// a balance of ten digits shrinks to fit, still legible.
 engine::Text& MakeCoinFigure(engine::GameObject& board);
-// An image with a button and a label; `on_click` runs when it is clicked.
+// A screen's background: as small as it can be while it covers the whole panel, at the shape of
+// the backgrounds' art (720 x 1280), kept so when the window changes shape, so the art's round
+// shapes stay round on a wide window.
+engine::Image& MakeBackground(engine::GameObject& panel, std::string name, engine::Color color);
+// An image with a button and a label; `on_click` runs when it is clicked. The label keeps clear of
+// the button's left and right ends, on one line, and shrinks to fit between them.
 engine::Button& MakeButton(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size,
                            std::string label, std::function<void()> on_click);
 

@@ -5,7 +5,7 @@
 namespace wordwheel {
 
 void ThemeCtrl::Check() {
-  const int n = DrawLook(needSetNativeSize, setBtnSprite);
+  const int n = DrawLook(needSetNativeSize, setBtnSprite, ArtName);
   if (ThemePos.size() >= static_cast<std::size_t>(n)) transform().set_local_position(ThemePos[n - 1]);
 }
 

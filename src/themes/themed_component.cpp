@@ -22,11 +22,11 @@ void ThemedComponent::on_enable() {
 
 void ThemedComponent::on_disable() { theme_changed_.reset(); }
 
-int ThemedComponent::DrawLook(bool native_size, bool button_looks) {
+int ThemedComponent::DrawLook(bool native_size, bool button_looks, std::string_view art_name) {
   const int theme = GameManager::ThemeID();
   engine::Image* image = Img.get();
   if (!image) return theme;
-  const std::string& name = image->game_object().name();
+  const std::string_view name = art_name.empty() ? std::string_view(image->game_object().name()) : art_name;
   image->set_sprite(ThemedPicture(theme, name));
   if (native_size) image->set_native_size(kPixelsPerUnit);
   if (engine::Button* button = Btn.get(); button_looks && button) {

@@ -434,7 +434,7 @@ int make_chooser_and_map_art(const std::string& root, const ThemeColors& t) {
     cairo_rectangle(p.cr(), 10, 8, 26, 118);
     p.fill_vertical_gradient(t.accent.lighter(0.2), t.accent, 8, 126);
     cairo_restore(p.cr());
-    written += save(p, root, key(t, "Chapter.png"));
+    written += save(p, root, key(t, "ChapterPlate.png"));
   }
   return written;
 }

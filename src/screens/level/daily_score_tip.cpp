@@ -7,8 +7,14 @@
 namespace wordwheel {
 
 void DailyScoreTip::Refresh() {
-  const int letters = GameScene::CurrentGameData ? static_cast<int>(GameScene::CurrentGameData->Letters.size()) : 0;
+  const auto& level = GameScene::CurrentGameData;
+  const int letters = level ? static_cast<int>(level->Letters.size()) : 0;
   LettersCount = letters - ID;
+  // No answer of the puzzle is shorter than its shortest: a row for such words would promise
+  // points no word can score. The row comes back with a puzzle that has them.
+  const bool any_word_this_long = !level || LettersCount >= level->MinLength;
+  if (game_object().active_self() != any_word_this_long) game_object().set_active(any_word_this_long);
+  if (!any_word_this_long) return;
   for (std::size_t j = 0; j < LettersObj.size(); ++j)
     if (engine::GameObject* box = LettersObj[j].get()) box->set_active(static_cast<int>(j) < LettersCount);
   if (LettersCount < 2 || LettersCount > 6) return;

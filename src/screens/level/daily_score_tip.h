@@ -1,7 +1,8 @@
 #pragma once
 // DailyScoreTip: one row of the points legend on the level panel in daily play. The row stands for
 // words of (letters of the level - ID) letters: it shows that many of its six letter boxes and the
-// points such a word scores ("+35 Points"); a length without points leaves the text as it was.
+// points such a word scores ("+35 Points"); a length without points leaves the text as it was. A
+// row for words shorter than the puzzle's shortest answer (GameData::MinLength) hides itself.
 // It refreshes each time it is shown and when the level panel builds a puzzle (Refresh).
 #include <array>
 

@@ -34,7 +34,7 @@ TEST(ThemeArt, EveryThemedObjectOfEveryPanelHasItsPicturesInAllFiveThemes) {
   for (int theme = 1; theme <= 5; ++theme) {
     SCOPED_TRACE("theme " + std::to_string(theme));
     for (const wordwheel::ThemeCtrl* c : plain) {
-      const std::string& name = c->game_object().name();
+      const std::string& name = c->ArtName.empty() ? c->game_object().name() : c->ArtName;
       EXPECT_TRUE(BakedPicture(theme, name)) << name;
       if (c->setBtnSprite) {
         EXPECT_TRUE(Baked(SpriteManager::ThemeKey(theme, name + "1.png"))) << name << " pressed";

@@ -1,6 +1,7 @@
 // Every view of the screenshot tour, on every screen shape and in every theme, as a player sees it:
 // each text fits its box with no word dropped and stands out from a plain colour behind it, each
-// button shows its picture or a legible label, and no control or text is off the screen. Texts are measured with the fonts the window draws
+// button shows its picture or a legible label, no control or text is off the screen, and every
+// themed picture is the chosen theme's. Texts are measured with the fonts the window draws
 // with (DejaVu through SDL_ttf, on a software renderer: no display needed).
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -8,9 +9,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/scene_services.h"
@@ -18,6 +22,7 @@
 #include "app/tour/tour_session.h"
 #include "app/tour/tour_views.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/alignment.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -32,7 +37,7 @@ namespace {
 struct KnownFault {
   std::string_view view;    // "" for every view
   std::string_view object;  // the object's name
-  std::string_view check;   // "fit", "button", "screen" or "contrast"
+  std::string_view check;   // "fit", "margin", "button", "screen", "contrast" or "theme"
   std::string_view fault;
 };
 constexpr std::array<KnownFault, 0> kKnownFaults{};
@@ -143,6 +148,74 @@ std::string fit_problem(const engine::Text& text, const engine::TextMeasurer* me
   return {};
 }
 
+// A text on a plate keeps a margin inside it: its widest line, placed by its alignment in its box,
+// ends at least 0.6 of its line height inside the plate's left and right edges, or a tenth of the
+// plate's width where that is less (a reel's narrow window around one big digit); and its lines,
+// a line height each, stand inside the plate's top and bottom (a line's height has room above and
+// below its letters). The plate is the nearest image around the text that shows (a button's pill,
+// a toast, a legend's box, a dialog's board); the text is on it when its centre is, so a caption
+// under its button is not.
+constexpr float kLeastMarginLines = 0.6f;
+constexpr float kLeastMarginOfPlateWidth = 0.1f;
+
+const engine::GameObject* plate_of(const engine::GameObject& text_object) {
+  for (const engine::GameObject* o = text_object.parent(); o; o = o->parent()) {
+    const auto* image = o->get_component<engine::Image>();
+    if (image && image->is_live() && o->transform().has_rect() && shows(*o, image->color().a)) return o;
+  }
+  return nullptr;
+}
+
+// What is wrong with the margin `text` keeps inside its plate, or empty.
+std::string margin_problem(const engine::Text& text, const engine::TextMeasurer* measurer,
+                           const engine::Camera& camera) {
+  const engine::GameObject& o = text.game_object();
+  const engine::Transform& t = o.transform();
+  const engine::GameObject* plate = plate_of(o);
+  const engine::TextFit& fit = text.fitted();
+  if (!plate || !t.has_rect() || fit.lines.empty()) return {};
+  auto size_of = [&](const std::string& s) {
+    return measurer ? measurer->measure(s, text.font(), fit.font_size, text.line_spacing())
+                    : engine::estimate_text_size(s, fit.font_size, text.line_spacing());
+  };
+  float widest = 0;
+  for (const std::string& line : fit.lines) widest = std::max(widest, size_of(line).x);
+  const float line_h = size_of("X").y, lines_h = line_h * static_cast<float>(fit.lines.size());
+  const engine::Vec2 a = t.rect_min(), b = t.rect_max();
+  const engine::Vec2 f = engine::alignment_fraction_from_top_left(text.alignment());
+  const float left = a.x + (b.x - a.x - widest) * f.x, top = b.y - (b.y - a.y - lines_h) * f.y;
+  ScreenBox ink{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+  for (const engine::Vec2 corner : {engine::Vec2{left, top}, engine::Vec2{left + widest, top - lines_h}}) {
+    const engine::Vec2 px = camera.world_to_screen(t.transform_point({corner.x, corner.y, 0}).xy());
+    ink.min = {std::min(ink.min.x, px.x), std::min(ink.min.y, px.y)};
+    ink.max = {std::max(ink.max.x, px.x), std::max(ink.max.y, px.y)};
+  }
+  const ScreenBox p = screen_box(*plate, camera);
+  const engine::Vec2 centre{(ink.min.x + ink.max.x) / 2, (ink.min.y + ink.max.y) / 2};
+  if (centre.x < p.min.x || centre.x > p.max.x || centre.y < p.min.y || centre.y > p.max.y) return {};
+  const float line_px = (ink.max.y - ink.min.y) / static_cast<float>(fit.lines.size());
+  const float least_px =
+      std::min(line_px * kLeastMarginLines, (p.max.x - p.min.x) * kLeastMarginOfPlateWidth);
+  struct Side {
+    float margin_px, least_px;
+    const char* name;
+  };
+  const Side sides[] = {{ink.min.x - p.min.x, least_px, "left"},
+                        {p.max.x - ink.max.x, least_px, "right"},
+                        {ink.min.y - p.min.y, 0, "top"},
+                        {p.max.y - ink.max.y, 0, "bottom"}};
+  const Side* worst = nullptr;
+  for (const Side& side : sides)
+    if (side.margin_px < side.least_px &&
+        (!worst || side.margin_px - side.least_px < worst->margin_px - worst->least_px))
+      worst = &side;
+  if (!worst) return {};
+  char figures[96];
+  std::snprintf(figures, sizeof figures, "%.1f px at the %s, the least is %.1f px", worst->margin_px,
+                worst->name, worst->least_px);
+  return "'" + text.text() + "' on " + plate->name() + ": a margin of " + figures;
+}
+
 float luminance(engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 // The relative luminance of a colour as the eye weighs it (sRGB made linear first).
@@ -227,8 +300,20 @@ void contrast_problems(engine::GameObject& canvas, const engine::Camera& camera,
   }
 }
 
+// The theme whose art a picture key is, "Theme3/BG.png" -> 3, or 0 for art every theme shares. A
+// theme's icon is no theme's look: the chooser's tiles and the announcement show each theme's own.
+int theme_of_art(std::string_view key) {
+  constexpr std::string_view kPrefix = "Theme";
+  if (key.substr(0, kPrefix.size()) != kPrefix || key.size() < kPrefix.size() + 2 ||
+      key.ends_with("/Icon.png"))
+    return 0;
+  const char digit = key[kPrefix.size()];
+  return key[kPrefix.size() + 1] == '/' && digit >= '1' && digit <= '9' ? digit - '0' : 0;
+}
+
 std::vector<Problem> problems_on_screen(engine::GameObject& canvas, const engine::Camera& camera,
-                                        const engine::TextMeasurer* measurer, engine::Vec2 screen_px) {
+                                        const engine::TextMeasurer* measurer, engine::Vec2 screen_px,
+                                        int theme) {
   std::vector<Problem> problems;
   constexpr float kEdgePx = 1;
   auto off_screen = [&](const engine::GameObject& o) {
@@ -247,6 +332,8 @@ std::vector<Problem> problems_on_screen(engine::GameObject& canvas, const engine
         text && text->is_live() && !text->text().empty() && shows(*o, text->color().a)) {
       if (std::string p = fit_problem(*text, measurer); !p.empty())
         problems.push_back({"fit", o->name(), text->text() + ": " + p});
+      if (std::string p = margin_problem(*text, measurer, camera); !p.empty())
+        problems.push_back({"margin", o->name(), p});
       if (o->transform().has_rect() && off_screen(*o))
         problems.push_back({"screen", o->name(), "'" + text->text() + "' leaves the screen"});
     }
@@ -258,6 +345,13 @@ std::vector<Problem> problems_on_screen(engine::GameObject& canvas, const engine
       const ScreenBox b = screen_box(*o, camera);
       if (b.max.y - b.min.y < screen_px.y * 0.5f && off_screen(*o))
         problems.push_back({"screen", o->name(), "the picture leaves the screen"});
+    }
+    // Every themed picture is the chosen theme's (the session chooses it after building).
+    if (const auto* image = o->get_component<engine::Image>();
+        image && image->is_live() && image->active_sprite().valid && shows(*o, image->color().a)) {
+      const std::string& key = image->active_sprite().key;
+      if (const int art_theme = theme_of_art(key); art_theme != 0 && art_theme != theme)
+        problems.push_back({"theme", o->name(), "draws " + key + " in theme " + std::to_string(theme)});
     }
     if (const auto* button = o->get_component<engine::Button>(); button && button->is_live()) {
       const auto* image = o->get_component<engine::Image>();
@@ -302,13 +396,14 @@ TEST_P(TourViewLayoutTest, EveryTextFitsAndStandsOutEveryButtonShowsAndNothingLe
       // only the one on screen at the end) has said so.
       EXPECT_FALSE(lines.contains("does not fit its box")) << "a text lost its fit while the view was staged";
       const engine::Vec2 screen{static_cast<float>(shape.width_px), static_cast<float>(shape.height_px)};
-      for (const Problem& p : problems_on_screen(session.player().canvas(),
-                                                 session.services().input().camera(), measurer, screen)) {
+      for (const Problem& p : problems_on_screen(
+               session.player().canvas(), session.services().input().camera(), measurer, screen, theme)) {
         if (known(std::string(view.name), p.object, p.check))
           std::printf("known fault, %s on %s: %s: %s\n", p.check.c_str(),
                       tour_picture_name(view, theme, shape).c_str(), p.object.c_str(), p.what.c_str());
         else
-          ADD_FAILURE() << p.check << ": " << p.object << ": " << p.what;
+          ADD_FAILURE() << tour_picture_name(view, theme, shape) << ": " << p.check << ": " << p.object
+                        << ": " << p.what;
       }
     }
   }

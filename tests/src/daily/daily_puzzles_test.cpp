@@ -2,6 +2,8 @@
 // day and kept, the day reset, the level ids by the choice table, numbers stored out of range, a
 // puzzle the daily table does not hold, the title and the legend rows of the level panel.
 #include <array>
+#include <string>
+#include <vector>
 
 #include "src/core/daily_state.h"
 #include "src/screens/level/daily_score_tip.h"
@@ -126,6 +128,40 @@ TEST_F(DailyPuzzlesTest, TheLegendRowsStandForTheLongestWordsOfThePuzzleAndTheir
     for (int j = 0; j < 6; ++j) shown += Shown(row + "/Letter" + std::to_string(j));
     EXPECT_EQ(shown, r.boxes) << row;
     EXPECT_EQ(TextOf(row + "/Text_Points"), r.points) << row;
+  }
+}
+
+// The rows stand for the puzzle's longest words, down to its shortest answer: a two-letter row only
+// where the puzzle has a two-letter answer, and the legend no taller than its rows.
+TEST_F(DailyPuzzlesTest, TheLegendShowsNoRowForWordsShorterThanThePuzzlesShortestAnswer) {
+  WriteData("WordsDailyGameData", std::string(kDailyTable) + "4_2\ts;c;u;t\tus;cut;cuts\n");
+  struct Case {
+    int puzzle;
+    std::vector<int> boxes;  // the rows shown, top down, by their letter boxes
+  };
+  for (const Case& c : {Case{1, {4, 3}}, Case{2, {4, 3, 2}}}) {
+    SCOPED_TRACE("puzzle 4_" + std::to_string(c.puzzle));
+    settings.set_int("NewDay", 15);
+    settings.set_int("DailyLv1", c.puzzle);
+    settings.set_int("DailyLv20260315", 0);
+    OpenDaily(DateTime::from_fields(2026, 3, 15));
+    TapAndWait("Daily/Btn_Play", 1.5);
+    ASSERT_EQ(GameScene::BuildLvid, "4_" + std::to_string(c.puzzle));
+    std::vector<int> shown_rows;
+    float rows_h = 0;
+    for (int r = 0; r < 3; ++r) {
+      const std::string row = "Game/DailyScoreObj/DailyLegend/Row" + std::to_string(r);
+      if (!Shown(row)) continue;
+      int shown = 0;
+      for (int j = 0; j < 6; ++j) shown += Shown(row + "/Letter" + std::to_string(j));
+      shown_rows.push_back(shown);
+      rows_h += Find(row)->transform().size().y;
+    }
+    EXPECT_EQ(shown_rows, c.boxes);
+    EXPECT_LT(Find("Game/DailyScoreObj/DailyLegend")->transform().size().y, rows_h * 1.25f)
+        << "the legend's box holds the rows it shows";
+    TapAndWait("Game/Btn_Menu");
+    TapAndWait("Menu/Board/Home", 1.5);
   }
 }
 

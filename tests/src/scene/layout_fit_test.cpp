@@ -406,6 +406,39 @@ TEST_F(LayoutFitTest, AResizedWindowKeepsTheHomeScreenCoveredAndItsButtonsOnIt) 
   }
 }
 
+// A wide window (900 x 700), then a phone's and a tall one's: every screen's background keeps its art's
+// shape (its bubbles, stars and hills stay round) and still covers the whole screen.
+TEST_F(LayoutFitTest, EveryScreensBackgroundKeepsItsArtsShapeAndCoversTheScreenAtAnyWindowShape) {
+  screen_px = {900, 700};
+  Start();
+  RunSeconds(1.5);
+  struct Background {
+    SceneName panel;
+    const char* path;
+  };
+  const Background kBackgrounds[] = {{SceneName::Home, "Home/BG"},
+                                     {SceneName::Game, "Game/BG"},
+                                     {SceneName::Chapter, "Chapter/Background"},
+                                     {SceneName::Theme, "Theme/BG"},
+                                     {SceneName::Daily, "Daily/Background"}};
+  for (const engine::Vec2 px : {engine::Vec2{900, 700}, engine::Vec2{540, 960}, engine::Vec2{540, 1170}}) {
+    input->set_screen_size_px(px);
+    RunSeconds(0.1);
+    for (const Background& b : kBackgrounds) {
+      SCOPED_TRACE(::testing::Message() << b.path << " at " << px.x << " x " << px.y);
+      SceneManager::instance->OpenScene(b.panel);
+      RunSeconds(0.6);
+      const engine::Rect2 screen = WorldRect(*scene.canvas.get());
+      const engine::Rect2 background = WorldRect(*Find(b.path));
+      EXPECT_NEAR((background.max.x - background.min.x) / (background.max.y - background.min.y),
+                  720.0f / 1280, 1e-3f);
+      EXPECT_TRUE(background.contains(screen.min) && background.contains(screen.max)) << "a bare edge shows";
+      SceneManager::instance->CloseScene(b.panel);
+      RunSeconds(0.6);
+    }
+  }
+}
+
 // A picture file the assets can size: the PNG signature and an IHDR chunk of `w` x `h` pixels.
 void WritePicture(const std::filesystem::path& path, unsigned w, unsigned h) {
   std::filesystem::create_directories(path.parent_path());

@@ -3,6 +3,9 @@
 // event, sound and way on, and the review prompt a second after going home.
 #include "src/screens/menu_scene.h"
 
+#include <algorithm>
+#include <string>
+
 #include "src/daily/daily_scene.h"
 #include "tests/src/screens/panel_fixture.h"
 
@@ -65,6 +68,32 @@ TEST_F(PauseMenuTest, ChapterPlayShowsTheChapterMapAndTheDailySuggestionAndDaily
     EXPECT_EQ(Shown("Menu/Board/Btn_Daily"), daily);
     for (const char* always : {"Resume", "Home", "Themes", "Settings", "Close"})
       EXPECT_TRUE(Shown(std::string("Menu/Board/") + always)) << always;
+  }
+}
+
+// The board holds what it shows: without the daily suggestion (daily play) it ends under the last
+// row of buttons instead of keeping an empty lower half.
+TEST_F(PauseMenuTest, TheBoardEndsJustBelowItsLowestButtonInChapterAndInDailyPlay) {
+  auto bottom_of = [](const engine::GameObject& o) {
+    const engine::Transform& t = o.transform();
+    return t.transform_point({0, t.rect_min().y, 0}).y;
+  };
+  for (const bool daily : {false, true}) {
+    SCOPED_TRACE(daily ? "daily" : "chapter");
+    settings.delete_all();
+    OpenMenu(daily);
+    RunSeconds(1.0);
+    const engine::GameObject& board = *Find("Menu/Board");
+    const float board_h =
+        board.transform().transform_point({0, board.transform().rect_max().y, 0}).y - bottom_of(board);
+    float lowest = 1e9f;
+    for (const char* button :
+         {"Resume", "Home", "Btn_Chapter", "Btn_Daily", "Themes", "Settings", "RecommendObj/dailyBtn"})
+      if (Shown(std::string("Menu/Board/") + button))
+        lowest = std::min(lowest, bottom_of(*Find(std::string("Menu/Board/") + button)));
+    const float gap = lowest - bottom_of(board);
+    EXPECT_GT(gap, 0) << "the lowest button stands on the board";
+    EXPECT_LT(gap, board_h * 0.15f) << "an empty strip of the board under the lowest button";
   }
 }
 

@@ -14,10 +14,9 @@ namespace wordwheel::testing {
 class ThemeFixture : public PanelFixture {
  protected:
   // The themed objects of the home screen and the level panel, by the names their art has.
-  static inline const char* const kThemedNames[] = {"BG",      "Btn_Menu",   "Btn_Store",    "Btn_Shuffle",
-                                                    "Btn_Gift", "Btn_Tip",    "Btn_FreeCoins", "Wheel",
-                                                    "Btn_Back", "Play",       "ToDailyScene", "OpenSettings",
-                                                    "OpenShop", "OpenBox"};
+  static inline const char* const kThemedNames[] = {
+      "BG",       "Btn_Menu", "Btn_Store",    "Btn_Shuffle",  "Btn_Gift", "Btn_Tip", "Btn_FreeCoins", "Wheel",
+      "Btn_Back", "Play",     "ToDailyScene", "OpenSettings", "OpenShop", "OpenBox", "Connect/Board"};
 
   // Before Start: every theme's pictures and pressed looks, the chooser's tiles and marker.
   void WriteThemeArt() {
@@ -41,13 +40,15 @@ class ThemeFixture : public PanelFixture {
     ASSERT_TRUE(IsOpen(SceneName::Theme));
   }
 
-  // The picture key every active themed element under `panel` shows, by object name.
+  // The picture key every active themed element under `panel` shows, by the name of its art (the
+  // object's name unless the element names its art).
   std::vector<std::pair<std::string, std::string>> ThemedLooks(const std::string& panel) {
     std::vector<std::pair<std::string, std::string>> out;
     engine::GameObject* root = Find(panel);
     if (!root) return out;
     for (ThemeCtrl* c : root->get_components_in_children<ThemeCtrl>())
-      if (c->Img) out.emplace_back(c->game_object().name(), c->Img->sprite().key);
+      if (c->Img)
+        out.emplace_back(c->ArtName.empty() ? c->game_object().name() : c->ArtName, c->Img->sprite().key);
     for (ThemeCtrlWithBanner* c : root->get_components_in_children<ThemeCtrlWithBanner>())
       if (c->Img) out.emplace_back(c->game_object().name(), c->Img->sprite().key);
     return out;

@@ -5,6 +5,7 @@
 //   levelgen check [DIR] [--excluded FILE]
 //   levelgen xml [--in FILE] [--chapters A[-B]] [--out FILE]
 //   levelgen stats [DIR]
+//   levelgen blocked [--scowl DIR] [--excluded FILE]
 //   levelgen --help
 // Defaults point into the source tree the tool was built from (the committed seed, assets/data,
 // the word lists under tools/levelgen/data) and at Debian's SCOWL folder.
@@ -12,18 +13,27 @@
 #include <string>
 #include <vector>
 
+#include "tools/levelgen/word_judge.h"
+
 namespace levelgen {
 
 struct CliDefaults {
   std::string data_dir;       // the shipped data folder
   std::string seed_file;
-  std::string excluded_file;
+  std::string excluded_file;  // our own block list
   std::string unfit_file;
   std::string scowl_dir;
+  std::string naughty_file;   // naughty-words' English list
+  std::string kept_file;      // its entries that stay playable
+  std::string archaic_file;
+  std::string wordnet_dir;
 };
 
 // The defaults of this build.
 CliDefaults build_defaults();
+
+// The word lists the block list and the bonus-only words are read from, by default.
+JudgeFiles judge_files(const CliDefaults& defaults);
 
 // `progress_is_live`: redraw one progress line in place (a terminal) rather than print lines.
 int run_levelgen(const std::vector<std::string>& args, const CliDefaults& defaults, std::ostream& out,

@@ -58,6 +58,13 @@ void ForEachLine(std::string_view text, Fn&& line_fn) {
   }
 }
 
+// WordNet's noun files of things one can see and hold: artifact, animal, body, food, object,
+// plant, substance.
+bool IsConcreteNounFile(int lex_file) {
+  return lex_file == 5 || lex_file == 6 || lex_file == 8 || lex_file == 13 || lex_file == 17 || lex_file == 20 ||
+         lex_file == 27;
+}
+
 bool EndsWith(std::string_view s, std::string_view end) {
   return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
@@ -135,6 +142,7 @@ std::optional<WordMeaning> WordNet::Meaning(std::string_view word, int max_sense
     PartOfSpeech pos;
     const std::string* lemma;
     const Entry* entry;
+    std::vector<Synset> senses;
   };
   std::optional<Choice> best;
   const auto better = [&](const Choice& c) {
@@ -147,15 +155,15 @@ std::optional<WordMeaning> WordNet::Meaning(std::string_view word, int max_sense
   for (PartOfSpeech pos : kPartsOfSpeech) {
     for (const std::string& lemma : Lemmas(word, pos)) {
       const auto at = part(pos).index.find(lemma);
-      const Choice c{pos, &at->first, &at->second};
-      if (better(c)) best = c;
+      Choice c{pos, &at->first, &at->second, ShowableSenses(pos, at->first, at->second)};
+      if (!c.senses.empty() && better(c)) best = std::move(c);
     }
   }
   if (!best) return std::nullopt;
   WordMeaning meaning{*best->lemma, best->pos, {}};
-  for (long offset : best->entry->offsets) {
+  for (const Synset& synset : best->senses) {
     if (static_cast<int>(meaning.senses.size()) >= max_senses) break;
-    std::string sense = ShortSense(Gloss(best->pos, offset), 90);
+    std::string sense = ShortSense(synset.gloss, 90);
     if (!sense.empty() &&
         std::find(meaning.senses.begin(), meaning.senses.end(), sense) == meaning.senses.end())
       meaning.senses.push_back(std::move(sense));
@@ -164,14 +172,53 @@ std::optional<WordMeaning> WordNet::Meaning(std::string_view word, int max_sense
   return meaning;
 }
 
-std::string WordNet::Gloss(PartOfSpeech pos, long offset) const {
+std::vector<Synset> WordNet::ShowableSenses(PartOfSpeech pos, const std::string& lemma, const Entry& entry) const {
+  struct Ranked {
+    bool tagged;
+    int abstract;
+    std::size_t synonyms;
+    std::size_t order;
+    Synset synset;
+  };
+  std::vector<Ranked> ranked;
+  for (std::size_t i = 0; i < entry.offsets.size(); ++i) {
+    Synset synset = SynsetAt(pos, entry.offsets[i]);
+    if (synset.words.empty() || IsHurtful(synset) || IsProperNounOf(synset, lemma)) continue;
+    const bool tagged = static_cast<int>(i) < entry.tagged_senses;
+    const int abstract = pos == PartOfSpeech::Noun && IsConcreteNounFile(synset.lex_file) ? 0 : 1;
+    ranked.push_back({tagged, abstract, synset.words.size(), i, std::move(synset)});
+  }
+  // The tagged senses lead in WordNet's order; the order of the others says nothing of use, so
+  // a thing one can hold, and a synset the lemma names nearly alone, comes first.
+  std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    if (a.tagged != b.tagged) return a.tagged;
+    if (a.tagged) return a.order < b.order;
+    if (a.abstract != b.abstract) return a.abstract < b.abstract;
+    return a.synonyms < b.synonyms;
+  });
+  std::vector<Synset> out;
+  for (Ranked& r : ranked) out.push_back(std::move(r.synset));
+  return out;
+}
+
+std::vector<Synset> WordNet::CommonSenses(std::string_view word) const {
+  std::vector<Synset> out;
+  for (PartOfSpeech pos : kPartsOfSpeech)
+    for (const std::string& lemma : Lemmas(word, pos))
+      for (long offset : part(pos).index.at(lemma).offsets) {
+        Synset synset = SynsetAt(pos, offset);
+        // Slurs are often spelled with a capital ("Mick", "Kraut"): they count, as the use they are.
+        if (!synset.words.empty() && (IsHurtful(synset) || !IsProperNounOf(synset, lemma)))
+          out.push_back(std::move(synset));
+      }
+  return out;
+}
+
+Synset WordNet::SynsetAt(PartOfSpeech pos, long offset) const {
   const std::string& data = part(pos).data;
   if (offset < 0 || static_cast<std::size_t>(offset) >= data.size()) return {};
   const std::size_t line_end = std::min(data.find('\n', static_cast<std::size_t>(offset)), data.size());
-  const std::string_view line(data.data() + offset, line_end - static_cast<std::size_t>(offset));
-  const std::size_t bar = line.find(" | ");
-  if (bar == std::string_view::npos) return {};
-  return std::string(line.substr(bar + 3));
+  return ParseSynset(std::string_view(data.data() + offset, line_end - static_cast<std::size_t>(offset)));
 }
 
 std::string WordNet::ShortSense(std::string_view gloss, std::size_t max_chars) {

@@ -42,7 +42,7 @@ class CheckerTest : public ::testing::Test {
 
   std::vector<std::string> check() {
     std::vector<std::string> printed;
-    for (const Fault& f : check_content(dir.path(), testing::shipped_exclusions())) printed.push_back(format_fault(f));
+    for (const Fault& f : check_content(dir.path(), testing::shipped_judge())) printed.push_back(format_fault(f));
     return printed;
   }
 
@@ -118,6 +118,34 @@ TEST_F(CheckerTest, AnExcludedAnswerIsNamedWithItsFileAndLine) {
 TEST_F(CheckerTest, AnExcludedDictionaryWordIsNamedWithItsFileAndLine) {
   change_line("ExtraWords.txt", 5, [](const std::string&) { return "damn"; });
   expect_only("ExtraWords.txt:5", "\"damn\" is on the exclusion list");
+}
+
+TEST_F(CheckerTest, AHurtfulWordFromEachSourceOfTheBlockListIsAFault) {
+  struct Case {
+    const char* file;
+    const char* planted;  // the line as planted
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"ExtraWords.txt", "blowjob", "\"blowjob\" is on the exclusion list (naughty-words)"},
+      {"ExtraWords.txt", "micks", "\"micks\" is on the exclusion list (WordNet: hurtful in every sense)"},
+      {"ExtraWords.txt", "sheeny", "\"sheeny\" is on the exclusion list (our block list)"},
+      {"WordsGameData.txt", "4_2\ts;r;e;q;u;e\tqueers", "answer \"queers\" is on the exclusion list (our block list)"},
+      {"WordsDailyGameData.txt", "4_1\tp;o;u;f\tpouf", "answer \"pouf\" is on the exclusion list (our block list)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.planted);
+    testing::copy_shipped_data(dir.path());
+    change_line(c.file, 1, [&](const std::string&) { return c.planted; });
+    expect_among(check(), std::string(c.file) + ":1", c.message);
+  }
+}
+
+TEST_F(CheckerTest, AnArchaicAnswerIsAFaultWhileItStaysABonusWord) {
+  // 4_2 is o;n;i;t with not;tin;into: "thou" planted on a wheel that spells it.
+  change_line("WordsGameData.txt", 17, [](const std::string&) { return "4_2\tt;h;o;u\thot;hut;thou"; });
+  expect_only("WordsGameData.txt:17", "answer \"thou\" is archaic or unfit for a board: a bonus word only");
+  ASSERT_TRUE(testing::shipped_judge().why_blocked("thou").empty());
 }
 
 TEST_F(CheckerTest, EachKindOfFaultIsFoundWhereItIs) {

@@ -21,8 +21,7 @@ class GeneratorTest : public ::testing::Test {
   static void SetUpTestSuite() {
     sources_ = new WordSources;
     sources_->lexicon = load_scowl(build_defaults().scowl_dir, kDictionaryMaxListSize);
-    sources_->excluded = testing::shipped_exclusions();
-    sources_->unfit_answers = read_word_list(testing::word_list_dir() / "unfit_answers.txt");
+    judge_sources(*sources_, testing::shipped_judge());
     seed_ = read_seed_file(testing::word_list_dir() / "seed.txt");
   }
   static void TearDownTestSuite() {
@@ -89,7 +88,7 @@ TEST_F(GeneratorTest, WhatItMakesPassesTheValidatorAndReportsProgress) {
   ScratchDir dir;
   write_content(content, dir.path());
   std::vector<std::string> faults;
-  for (const Fault& f : check_content(dir.path(), sources_->excluded)) faults.push_back(format_fault(f));
+  for (const Fault& f : check_content(dir.path(), testing::shipped_judge())) faults.push_back(format_fault(f));
   EXPECT_EQ(faults, std::vector<std::string>{});
 }
 

@@ -1,0 +1,90 @@
+#include "tools/levelgen/word_judge.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/levelgen/letters.h"
+#include "tools/levelgen/word_lists.h"
+#include "tools/levelgen/word_pairs.h"
+
+namespace levelgen {
+namespace {
+
+// The forms a listed word takes as a plural or a verb's third person.
+std::vector<std::string> bases_of(const std::string& word) {
+  std::vector<std::string> bases{word};
+  for (const std::string& form : paired_forms(word))
+    if (form.size() < word.size()) bases.push_back(form);
+  return bases;
+}
+
+bool holds_form_of(const std::set<std::string>& list, const std::string& word) {
+  const std::vector<std::string> bases = bases_of(word);
+  return std::any_of(bases.begin(), bases.end(), [&](const std::string& b) { return list.count(b) > 0; });
+}
+
+bool every_sense(const std::vector<meanings::Synset>& senses, bool (*mark)(const meanings::Synset&)) {
+  return !senses.empty() && std::all_of(senses.begin(), senses.end(), mark);
+}
+
+}  // namespace
+
+WordJudge::WordJudge(std::set<std::string> listed_blocked, std::set<std::string> kept,
+                     std::set<std::string> bonus_only, const meanings::WordNet* wordnet)
+    : listed_(std::move(listed_blocked)), kept_(std::move(kept)), bonus_only_(std::move(bonus_only)), wordnet_(wordnet) {}
+
+WordJudge WordJudge::load(const JudgeFiles& files, const meanings::WordNet& wordnet) {
+  std::set<std::string> bonus_only = read_word_list(files.archaic);
+  bonus_only.merge(read_word_list(files.unfit));
+  WordJudge judge(read_word_list(files.own_blocked), read_word_list(files.kept), std::move(bonus_only), &wordnet);
+  judge.naughty_ = read_naughty_words(files.naughty_words);
+  return judge;
+}
+
+std::string WordJudge::why_blocked(const std::string& word) const {
+  if (holds_form_of(listed_, word)) return "our block list";
+  if (holds_form_of(kept_, word)) return {};
+  if (holds_form_of(naughty_, word)) return "naughty-words";
+  if (marks_of(word).hurtful) return "WordNet: hurtful in every sense";
+  return {};
+}
+
+const WordJudge::Marks& WordJudge::marks_of(const std::string& word) const {
+  const auto [it, fresh] = marks_.try_emplace(word);
+  if (fresh && wordnet_ != nullptr) {
+    const std::vector<meanings::Synset> senses = wordnet_->CommonSenses(word);
+    it->second.hurtful = every_sense(senses, meanings::IsHurtful);
+    it->second.archaic = every_sense(senses, meanings::IsArchaic);
+  }
+  return it->second;
+}
+
+bool WordJudge::is_bonus_only(const std::string& word) const {
+  if (bonus_only_.count(word)) return true;
+  return marks_of(word).archaic;
+}
+
+void judge_sources(WordSources& sources, const WordJudge& judge) {
+  for (const LexiconWord& w : sources.lexicon.words()) {
+    if (!judge.why_blocked(w.text).empty())
+      sources.excluded.insert(w.text);
+    else if (judge.is_bonus_only(w.text))
+      sources.unfit_answers.insert(w.text);
+  }
+}
+
+std::set<std::string> read_naughty_words(const std::filesystem::path& json_file) {
+  std::ifstream in(json_file, std::ios::binary);
+  if (!in) throw std::runtime_error(json_file.string() + ": cannot be read");
+  const nlohmann::json list = nlohmann::json::parse(in, nullptr, false);
+  if (!list.is_array()) throw std::runtime_error(json_file.string() + ": is not naughty-words' list (a JSON array)");
+  std::set<std::string> words;
+  for (const nlohmann::json& entry : list)
+    if (entry.is_string() && is_plain_word(entry.get<std::string>())) words.insert(entry.get<std::string>());
+  return words;
+}
+
+}  // namespace levelgen

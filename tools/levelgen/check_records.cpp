@@ -113,13 +113,14 @@ class RecordChecker {
         fault("answer " + in_quotes(answer) + " is not a lower-case word of the letters a to z");
         continue;
       }
-      if (!can_spell(answer, available))
+      const bool spellable = can_spell(answer, available);
+      if (!spellable)
         fault("answer " + in_quotes(answer) + " cannot be spelled from the letters " + letters_list(letters));
       if (answer.size() < min_length)
         fault("answer " + in_quotes(answer) + " is shorter than " + std::to_string(min_length) + " letters");
       if (const std::string why = judge_.why_blocked(answer); !why.empty())
         fault("answer " + in_quotes(answer) + " is on the exclusion list (" + why + ")");
-      else if (judge_.is_bonus_only(answer))
+      else if (spellable && judge_.is_bonus_only(answer))
         fault("answer " + in_quotes(answer) + " is archaic or unfit for a board: a bonus word only");
       if (!seen.insert(answer).second) fault("answer " + in_quotes(answer) + " is listed twice");
       if (answer.size() == letters.size() && can_spell(answer, available)) uses_all = true;

@@ -142,21 +142,25 @@ class ProgressLine {
   std::size_t last_quarter_ = 99;
 };
 
-// The judge of every word, from our lists, naughty-words and WordNet (which `wordnet` holds).
-WordJudge load_judge(const Args& args, const CliDefaults& defaults, meanings::WordNet& wordnet) {
+// The judge of every word, from our lists, naughty-words, WordNet and the meaning cards, which
+// `wordnet` and `cards` hold.
+WordJudge load_judge(const Args& args, const CliDefaults& defaults, meanings::WordNet& wordnet,
+                     meanings::CardMeanings& cards) {
   std::string error;
-  if (!wordnet.Load(defaults.wordnet_dir, error)) throw std::runtime_error(error);
+  if (!wordnet.Load(defaults.wordnet_dir, error) || !cards.LoadOwnSenses(defaults.own_senses_file, error))
+    throw std::runtime_error(error);
   JudgeFiles files = judge_files(defaults);
   files.own_blocked = args.get("--excluded", defaults.excluded_file);
   files.unfit = args.get("--unfit", defaults.unfit_file);
-  return WordJudge::load(files, wordnet);
+  return WordJudge::load(files, wordnet, &cards);
 }
 
 // Every word of the broad lists that the judge blocks, with its source, and the count per source.
 int list_blocked(const Args& args, const CliDefaults& defaults, std::ostream& out) {
   args.positional_or("", 0);
   meanings::WordNet wordnet;
-  const WordJudge judge = load_judge(args, defaults, wordnet);
+  meanings::CardMeanings cards(wordnet);
+  const WordJudge judge = load_judge(args, defaults, wordnet, cards);
   const Lexicon lexicon = load_scowl(args.get("--scowl", defaults.scowl_dir), kDictionaryMaxListSize);
   std::map<std::string, int> per_source;
   for (const LexiconWord& w : lexicon.words()) {
@@ -183,7 +187,8 @@ int generate(const Args& args, const CliDefaults& defaults, std::ostream& out, s
   WordSources sources;
   sources.lexicon = load_scowl(args.get("--scowl", defaults.scowl_dir), kDictionaryMaxListSize);
   meanings::WordNet wordnet;
-  judge_sources(sources, load_judge(args, defaults, wordnet));
+  meanings::CardMeanings cards(wordnet);
+  judge_sources(sources, load_judge(args, defaults, wordnet, cards));
   ProgressLine progress(err, live);
   const ContentSet content =
       generate_content(sources, plan, [&](std::string_view s, std::size_t d, std::size_t t) { progress(s, d, t); });
@@ -207,7 +212,8 @@ int generate(const Args& args, const CliDefaults& defaults, std::ostream& out, s
 int check(const Args& args, const CliDefaults& defaults, std::ostream& out) {
   const std::string dir = args.positional_or(defaults.data_dir, 1);
   meanings::WordNet wordnet;
-  const std::vector<Fault> faults = check_content(dir, load_judge(args, defaults, wordnet));
+  meanings::CardMeanings cards(wordnet);
+  const std::vector<Fault> faults = check_content(dir, load_judge(args, defaults, wordnet, cards));
   for (const Fault& f : faults) out << format_fault(f) << "\n";
   if (!faults.empty()) {
     out << "levelgen: " << faults.size() << (faults.size() == 1 ? " fault" : " faults") << " in " << dir << "\n";
@@ -241,7 +247,8 @@ CliDefaults build_defaults() {
   const std::string data = source + "/tools/levelgen/data/";
   return {source + "/assets/data",        data + "seed.txt",        data + "excluded_words.txt",
           data + "unfit_answers.txt",     "/usr/share/dict/scowl",  data + "naughty-words-en.json",
-          data + "kept_words.txt",        data + "archaic_words.txt", "/usr/share/wordnet"};
+          data + "kept_words.txt",        data + "archaic_words.txt", "/usr/share/wordnet",
+          source + "/tools/meanings/data/own_senses.txt"};
 }
 
 JudgeFiles judge_files(const CliDefaults& defaults) {
@@ -252,6 +259,7 @@ JudgeFiles judge_files(const CliDefaults& defaults) {
   files.archaic = defaults.archaic_file;
   files.unfit = defaults.unfit_file;
   files.wordnet_dir = defaults.wordnet_dir;
+  files.own_senses = defaults.own_senses_file;
   return files;
 }
 

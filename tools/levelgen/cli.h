@@ -27,6 +27,7 @@ struct CliDefaults {
   std::string kept_file;      // its entries that stay playable
   std::string archaic_file;
   std::string wordnet_dir;
+  std::string own_senses_file;  // the meanings tool's own senses
 };
 
 // The defaults of this build.

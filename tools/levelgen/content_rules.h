@@ -14,6 +14,9 @@ inline constexpr int kAnswerMaxListSize = 35;
 inline constexpr int kDictionaryMaxListSize = 60;
 inline constexpr std::size_t kDictionaryMinLength = 2;
 inline constexpr std::size_t kDictionaryMaxLength = 8;
+// A word of the rarest lists that no meaning card can explain ("ahchoo", "bevvies") is left out
+// of the dictionary: no player expects it, and one who finds it could not learn what it means.
+inline constexpr int kUnexplainedDroppedFromListSize = 55;
 
 // Regular levels. The board shows at most 16 answers in two columns; the first chapter teaches
 // the game with two or three words.

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/levelgen/content_rules.h"
 #include "tools/levelgen/letters.h"
 #include "tools/levelgen/word_lists.h"
 #include "tools/levelgen/word_pairs.h"
@@ -33,13 +34,19 @@ bool every_sense(const std::vector<meanings::Synset>& senses, bool (*mark)(const
 }  // namespace
 
 WordJudge::WordJudge(std::set<std::string> listed_blocked, std::set<std::string> kept,
-                     std::set<std::string> bonus_only, const meanings::WordNet* wordnet)
-    : listed_(std::move(listed_blocked)), kept_(std::move(kept)), bonus_only_(std::move(bonus_only)), wordnet_(wordnet) {}
+                     std::set<std::string> bonus_only, const meanings::WordNet* wordnet,
+                     const meanings::CardMeanings* cards)
+    : listed_(std::move(listed_blocked)),
+      kept_(std::move(kept)),
+      bonus_only_(std::move(bonus_only)),
+      wordnet_(wordnet),
+      cards_(cards) {}
 
-WordJudge WordJudge::load(const JudgeFiles& files, const meanings::WordNet& wordnet) {
+WordJudge WordJudge::load(const JudgeFiles& files, const meanings::WordNet& wordnet,
+                          const meanings::CardMeanings* cards) {
   std::set<std::string> bonus_only = read_word_list(files.archaic);
   bonus_only.merge(read_word_list(files.unfit));
-  WordJudge judge(read_word_list(files.own_blocked), read_word_list(files.kept), std::move(bonus_only), &wordnet);
+  WordJudge judge(read_word_list(files.own_blocked), read_word_list(files.kept), std::move(bonus_only), &wordnet, cards);
   judge.naughty_ = read_naughty_words(files.naughty_words);
   return judge;
 }
@@ -59,20 +66,27 @@ const WordJudge::Marks& WordJudge::marks_of(const std::string& word) const {
     it->second.hurtful = every_sense(senses, meanings::IsHurtful);
     it->second.archaic = every_sense(senses, meanings::IsArchaic);
   }
+  if (fresh && cards_ != nullptr) it->second.explained = cards_->Meaning(word, 1).has_value();
   return it->second;
 }
 
 bool WordJudge::is_bonus_only(const std::string& word) const {
   if (bonus_only_.count(word)) return true;
-  return marks_of(word).archaic;
+  const Marks& marks = marks_of(word);
+  return marks.archaic || !marks.explained;
 }
+
+bool WordJudge::is_explained(const std::string& word) const { return marks_of(word).explained; }
 
 void judge_sources(WordSources& sources, const WordJudge& judge) {
   for (const LexiconWord& w : sources.lexicon.words()) {
-    if (!judge.why_blocked(w.text).empty())
+    if (w.text.size() > kDictionaryMaxLength) continue;
+    if (!judge.why_blocked(w.text).empty()) {
       sources.excluded.insert(w.text);
-    else if (judge.is_bonus_only(w.text))
-      sources.unfit_answers.insert(w.text);
+      continue;
+    }
+    if (judge.is_bonus_only(w.text)) sources.unfit_answers.insert(w.text);
+    if (w.list_size >= kUnexplainedDroppedFromListSize && !judge.is_explained(w.text)) sources.unexplained.insert(w.text);
   }
 }
 

@@ -11,14 +11,16 @@
 //   - our own list (data/excluded_words.txt) for what both miss, and for words whose innocent
 //     sense is rare beside their use as a slur ("sheeny", "pouf").
 // A listed word blocks its plural and third-person forms too ("mick", "micks").
-// Archaic words (data/archaic_words.txt, and words WordNet files only under archaism) and the
-// unfit answers (data/unfit_answers.txt) stay bonus words.
+// Archaic words (data/archaic_words.txt, and words WordNet files only under archaism), the
+// unfit answers (data/unfit_answers.txt) and words no meaning card can explain ("chowed") stay
+// bonus words; of those last, the ones of SCOWL's two rarest lists are left out altogether.
 #include <filesystem>
 #include <set>
 #include <string>
 #include <unordered_map>
 
 #include "tools/levelgen/word_pool.h"
+#include "tools/meanings/card_meanings.h"
 #include "tools/meanings/wordnet.h"
 
 namespace levelgen {
@@ -30,21 +32,26 @@ struct JudgeFiles {
   std::filesystem::path archaic;
   std::filesystem::path unfit;
   std::filesystem::path wordnet_dir;
+  std::filesystem::path own_senses;  // the meanings tool's own senses of the words WordNet lacks
 };
 
 class WordJudge {
  public:
-  // From plain lists, with WordNet's marks when `wordnet` is given (it must outlive the judge).
+  // From plain lists, with WordNet's marks when `wordnet` is given and the meaning cards when
+  // `cards` is (both must outlive the judge).
   WordJudge(std::set<std::string> listed_blocked, std::set<std::string> kept, std::set<std::string> bonus_only,
-            const meanings::WordNet* wordnet);
+            const meanings::WordNet* wordnet, const meanings::CardMeanings* cards = nullptr);
 
   // Reads every file; throws std::runtime_error naming the one that cannot be read.
-  static WordJudge load(const JudgeFiles& files, const meanings::WordNet& wordnet);
+  static WordJudge load(const JudgeFiles& files, const meanings::WordNet& wordnet,
+                        const meanings::CardMeanings* cards = nullptr);
 
   // Why `word` may appear nowhere in the content ("naughty-words", ...); empty when it may.
   std::string why_blocked(const std::string& word) const;
   // An archaic or otherwise unfit answer: a bonus word only.
   bool is_bonus_only(const std::string& word) const;
+  // A meaning card can show what the word means (always, without cards to ask).
+  bool is_explained(const std::string& word) const;
 
  private:
   std::set<std::string> listed_;  // with the sources named in why_blocked
@@ -52,10 +59,12 @@ class WordJudge {
   std::set<std::string> kept_;
   std::set<std::string> bonus_only_;
   const meanings::WordNet* wordnet_;
+  const meanings::CardMeanings* cards_;
   // WordNet's verdicts by word: a content set asks about the same few thousand words again and again.
   struct Marks {
     bool hurtful = false;
     bool archaic = false;
+    bool explained = true;
   };
   const Marks& marks_of(const std::string& word) const;
   mutable std::unordered_map<std::string, Marks> marks_;

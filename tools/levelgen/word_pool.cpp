@@ -20,7 +20,7 @@ std::vector<std::string> build_dictionary(const WordSources& sources) {
   for (const LexiconWord& w : sources.lexicon.words()) {
     if (w.list_size > kDictionaryMaxListSize) continue;
     if (w.text.size() < kDictionaryMinLength || w.text.size() > kDictionaryMaxLength) continue;
-    if (sources.excluded.count(w.text)) continue;
+    if (sources.excluded.count(w.text) || sources.unexplained.count(w.text)) continue;
     words.push_back(w.text);
   }
   return words;  // the lexicon is alphabetical already

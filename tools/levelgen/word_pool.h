@@ -18,6 +18,7 @@ struct WordSources {
   Lexicon lexicon;                      // SCOWL up to the dictionary's size
   std::set<std::string> excluded;       // never in a level or in the dictionary
   std::set<std::string> unfit_answers;  // kept off boards, still accepted as extra words
+  std::set<std::string> unexplained;    // rare words without a meaning, left out of the dictionary
 };
 
 // 0 for the most common words (size 10), 1 for size 20, 2 beyond.
@@ -36,7 +37,8 @@ class AnswerPool {
   AnagramIndex index_;
 };
 
-// Every lexicon word of the dictionary's sizes and lengths that is not excluded, alphabetically.
+// Every lexicon word of the dictionary's sizes and lengths that is neither excluded nor a rare
+// word without a meaning, alphabetically.
 std::vector<std::string> build_dictionary(const WordSources& sources);
 
 // Reports how far a long step has come; `done` runs from 0 to `total`.

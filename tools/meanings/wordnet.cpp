@@ -22,7 +22,9 @@ const std::vector<SuffixRule>& RulesOf(PartOfSpeech pos) {
                                                {"ches", "ch"}, {"shes", "sh"}, {"men", "man"}, {"ies", "y"}};
   static const std::vector<SuffixRule> verb = {{"s", ""},   {"ies", "y"}, {"es", "e"},  {"es", ""},
                                                {"ed", "e"}, {"ed", ""},   {"ing", "e"}, {"ing", ""}};
-  static const std::vector<SuffixRule> adjective = {{"er", ""}, {"est", ""}, {"er", "e"}, {"est", "e"}};
+  // Beyond morphy: "-ier"/"-iest" of the adjectives in -y that the exception list lacks ("grimier").
+  static const std::vector<SuffixRule> adjective = {{"er", ""},   {"est", ""},   {"er", "e"},
+                                                    {"est", "e"}, {"ier", "y"}, {"iest", "y"}};
   static const std::vector<SuffixRule> none;
   switch (pos) {
     case PartOfSpeech::Noun: return noun;
@@ -57,6 +59,8 @@ void ForEachLine(std::string_view text, Fn&& line_fn) {
     line_fn(line);
   }
 }
+
+constexpr int kArtifactFile = 6;  // noun.artifact: things people make, the sense a player thinks of first
 
 // WordNet's noun files of things one can see and hold: artifact, animal, body, food, object,
 // plant, substance.
@@ -132,7 +136,13 @@ std::vector<std::string> WordNet::Lemmas(std::string_view word, PartOfSpeech pos
     // information technology): "its" reduced to one would tell the player nonsense. Verbs of two
     // letters are real ("doing" is a form of "do").
     const std::size_t shortest = pos == PartOfSpeech::Verb ? kShortestRuleVerb : kShortestRuleLemma;
+    // A consonant doubled before the ending ("blogged", "gabbing", "badder") is one in the lemma;
+    // morphy leaves those to the exception list, which lacks the newer words.
+    const bool doubled = rule.replacement.empty() && lemma.size() >= 3 && lemma.back() == lemma[lemma.size() - 2] &&
+                         std::string_view("aeiou").find(lemma.back()) == std::string_view::npos;
+    std::string undoubled = doubled ? lemma.substr(0, lemma.size() - 1) : std::string();
     if (lemma.size() >= shortest) add(std::move(lemma));
+    if (doubled && undoubled.size() >= shortest) add(std::move(undoubled));
   }
   return found;
 }
@@ -185,11 +195,14 @@ std::vector<Synset> WordNet::ShowableSenses(PartOfSpeech pos, const std::string&
     Synset synset = SynsetAt(pos, entry.offsets[i]);
     if (synset.words.empty() || IsHurtful(synset) || IsProperNounOf(synset, lemma)) continue;
     const bool tagged = static_cast<int>(i) < entry.tagged_senses;
-    const int abstract = pos == PartOfSpeech::Noun && IsConcreteNounFile(synset.lex_file) ? 0 : 1;
+    const int abstract = pos != PartOfSpeech::Noun ? 2 : synset.lex_file == kArtifactFile ? 0
+                         : IsConcreteNounFile(synset.lex_file)                         ? 1
+                                                                                       : 2;
     ranked.push_back({tagged, abstract, synset.words.size(), i, std::move(synset)});
   }
   // The tagged senses lead in WordNet's order; the order of the others says nothing of use, so
-  // a thing one can hold, and a synset the lemma names nearly alone, comes first.
+  // a made thing, then another thing one can hold, and a synset the lemma names nearly alone,
+  // come first ("mixer": the appliance before the party).
   std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
     if (a.tagged != b.tagged) return a.tagged;
     if (a.tagged) return a.order < b.order;

@@ -40,6 +40,9 @@ struct WordMeaning {
   std::string lemma;
   PartOfSpeech pos = PartOfSpeech::Noun;
   std::vector<std::string> senses;  // short glosses, most frequent sense first
+  // Shown instead of Name(pos) when set: our own senses of the words WordNet lacks name parts of
+  // speech it has none of ("conjunction", "preposition", "pronoun", "interjection").
+  std::string pos_name;
 };
 
 class WordNet {

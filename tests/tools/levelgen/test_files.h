@@ -36,7 +36,13 @@ inline const WordJudge& shipped_judge() {
     if (!loaded->Load(build_defaults().wordnet_dir, error)) ADD_FAILURE() << error;
     return loaded;
   }();
-  static const WordJudge judge = WordJudge::load(judge_files(build_defaults()), *wordnet);
+  static const meanings::CardMeanings* cards = [] {
+    auto* loaded = new meanings::CardMeanings(*wordnet);
+    std::string error;
+    if (!loaded->LoadOwnSenses(build_defaults().own_senses_file, error)) ADD_FAILURE() << error;
+    return loaded;
+  }();
+  static const WordJudge judge = WordJudge::load(judge_files(build_defaults()), *wordnet, cards);
   return judge;
 }
 

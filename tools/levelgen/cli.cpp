@@ -33,7 +33,7 @@ constexpr char kUsage[] =
     "      (default: the shipped data folder) from the SCOWL word lists. The same seed (default: the\n"
     "      committed seed file) makes the same files, byte for byte. --chapters makes only the first\n"
     "      N chapters (default 2000), which come out as in the full set.\n"
-    "  levelgen check [DIR] [--excluded FILE]\n"
+    "  levelgen check [DIR] [--excluded FILE] [--scowl DIR]\n"
     "      Validates a data folder (default: the shipped one); prints each fault as FILE:LINE: message\n"
     "      and exits with 1 if there is any.\n"
     "  levelgen xml [--in FILE] [--chapters A[-B]] [--out FILE]\n"
@@ -213,7 +213,8 @@ int check(const Args& args, const CliDefaults& defaults, std::ostream& out) {
   const std::string dir = args.positional_or(defaults.data_dir, 1);
   meanings::WordNet wordnet;
   meanings::CardMeanings cards(wordnet);
-  const std::vector<Fault> faults = check_content(dir, load_judge(args, defaults, wordnet, cards));
+  const Lexicon lexicon = load_scowl(args.get("--scowl", defaults.scowl_dir), kDictionaryMaxListSize);
+  const std::vector<Fault> faults = check_content(dir, load_judge(args, defaults, wordnet, cards), &lexicon);
   for (const Fault& f : faults) out << format_fault(f) << "\n";
   if (!faults.empty()) {
     out << "levelgen: " << faults.size() << (faults.size() == 1 ? " fault" : " faults") << " in " << dir << "\n";
@@ -277,7 +278,7 @@ int run_levelgen(const std::vector<std::string>& args, const CliDefaults& defaul
     CLI::App& stats_command = *app.add_subcommand("stats");
     CLI::App& blocked_command = *app.add_subcommand("blocked");
     const Args generate_args(generate_command, {"--seed", "--out", "--chapters", "--scowl", "--excluded", "--unfit"});
-    const Args check_args(check_command, {"--excluded"});
+    const Args check_args(check_command, {"--excluded", "--scowl"});
     const Args xml_args(xml_command, {"--in", "--chapters", "--out"});
     const Args stats_args(stats_command, {});
     const Args blocked_args(blocked_command, {"--scowl", "--excluded"});

@@ -2,7 +2,7 @@
 // The levelgen command line. `run_levelgen` takes the arguments after the program name and
 // returns the exit status: 0 done, 1 faults found or the work failed, 2 the command line was wrong.
 //   levelgen generate [--seed N] [--out DIR] [--chapters N] [--scowl DIR] [--excluded FILE] [--unfit FILE]
-//   levelgen check [DIR] [--excluded FILE]
+//   levelgen check [DIR] [--excluded FILE] [--scowl DIR]
 //   levelgen xml [--in FILE] [--chapters A[-B]] [--out FILE]
 //   levelgen stats [DIR]
 //   levelgen blocked [--scowl DIR] [--excluded FILE]

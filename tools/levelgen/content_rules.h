@@ -26,6 +26,14 @@ inline constexpr std::size_t kFirstChapterMinAnswers = 2;
 inline constexpr std::size_t kRegularMaxAnswers = 16;
 inline constexpr std::size_t kRegularLevelsPerChapter = 5;
 inline constexpr int kRegularChapters = 2000;
+// No word is an answer in more than 1 % of the regular levels, so the commonest short words do
+// not fill every board; a set of fewer than 2,000 levels may still use each word 20 times.
+inline constexpr int kAnswerUsesPerHundredLevels = 1;
+inline constexpr int kAnswerUseFloor = 20;
+constexpr int max_answer_uses(std::size_t levels) {
+  const int share = static_cast<int>(levels / 100) * kAnswerUsesPerHundredLevels;
+  return share > kAnswerUseFloor ? share : kAnswerUseFloor;
+}
 inline constexpr std::size_t kMinWheelLetters = 3;
 inline constexpr std::size_t kMaxWheelLetters = 7;
 

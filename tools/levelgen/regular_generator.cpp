@@ -157,7 +157,17 @@ RegularLevels generate_regular_levels(const WordSources& sources, int chapters, 
 
       LevelRecord record;
       record.id = id;
-      record.answers = choose_answers(*chosen, answered->max_class, answered->max_answers, rng.next(), &uses);
+      // The cap grows with the levels made so far, so the first N chapters of a longer run come
+      // out the same, and the whole set keeps it.
+      const int max_uses = max_answer_uses(out.levels.size() + 1);
+      const std::uint64_t tie_seed = rng.next();
+      record.answers = choose_answers(*chosen, answered->max_class, answered->max_answers, tie_seed, &uses, max_uses);
+      // Too few fresh words for a board at all: better a familiar one, as little over its share as
+      // will do. A board short of its target only is left short: its words count as extras.
+      const std::size_t fewest = chapter == 1 ? kFirstChapterMinAnswers : kRegularMinAnswers;
+      for (int widened = 2 * max_uses; record.answers.size() < fewest && widened <= 8 * max_uses; widened *= 2)
+        record.answers =
+            choose_answers(*chosen, answered->max_class, answered->max_answers, tie_seed, &uses, widened);
       for (const std::string& answer : record.answers) ++uses[answer];
       record.letters = shuffle_wheel(*chosen, rng);
       out.levels.push_back(std::move(record));

@@ -46,6 +46,12 @@ inline const WordJudge& shipped_judge() {
   return judge;
 }
 
+// SCOWL as `levelgen` reads it, loaded once for the whole suite.
+inline const Lexicon& shipped_lexicon() {
+  static const Lexicon lexicon = load_scowl(build_defaults().scowl_dir, 60);
+  return lexicon;
+}
+
 // A fresh folder under the system's temporary folder, removed when the object dies.
 class ScratchDir {
  public:

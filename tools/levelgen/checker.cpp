@@ -106,7 +106,10 @@ std::vector<Fault> check_content(const std::filesystem::path& dir, const WordJud
   if (const auto lines = read(kRegularFile)) {
     const auto records = check_level_lines(name(kRegularFile), *lines, LevelTable::kRegular, judge, faults);
     check_distinct_letters(name(kRegularFile), records, faults);
-    if (lexicon != nullptr) check_fair_answers(name(kRegularFile), *lines, *lexicon, judge, faults);
+    if (lexicon != nullptr) {
+      check_fair_answers(name(kRegularFile), *lines, *lexicon, judge, faults);
+      check_difficulty_grows(name(kRegularFile), *lines, *lexicon, faults);
+    }
     if (chapter_lines) check_regular_ids(name(kRegularFile), records, name(kChaptersFile), chapter_sizes, faults);
   }
   if (const auto lines = read(kDailyFile)) {

@@ -39,8 +39,9 @@ constexpr char kUsage[] =
     "  levelgen xml [--in FILE] [--chapters A[-B]] [--out FILE]\n"
     "      Writes a level file (default: the shipped WordsGameData.txt) as the crossword layout tool's\n"
     "      XML, to FILE or to standard output; --chapters keeps chapters A to B (or A alone).\n"
-    "  levelgen stats [DIR]\n"
-    "      Prints figures of a data folder: levels per wheel size, answers per level, samples.\n"
+    "  levelgen stats [DIR] [--scowl DIR]\n"
+    "      Prints figures of a data folder: levels per wheel size, answers per level, the word\n"
+    "      difficulty per 100 chapters, samples.\n"
     "  levelgen blocked [--scowl DIR] [--excluded FILE]\n"
     "      Lists every word of the broad word lists that the block list takes out of the content,\n"
     "      with its source: our list, naughty-words (kept_words.txt keeps its innocent entries) or\n"
@@ -280,7 +281,7 @@ int run_levelgen(const std::vector<std::string>& args, const CliDefaults& defaul
     const Args generate_args(generate_command, {"--seed", "--out", "--chapters", "--scowl", "--excluded", "--unfit"});
     const Args check_args(check_command, {"--excluded", "--scowl"});
     const Args xml_args(xml_command, {"--in", "--chapters", "--out"});
-    const Args stats_args(stats_command, {});
+    const Args stats_args(stats_command, {"--scowl"});
     const Args blocked_args(blocked_command, {"--scowl", "--excluded"});
     try {
       std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
@@ -303,7 +304,8 @@ int run_levelgen(const std::vector<std::string>& args, const CliDefaults& defaul
     }
     if (stats_command.parsed()) {
       stats_args.validate();
-      out << describe_content(stats_args.positional_or(defaults.data_dir, 1));
+      const Lexicon lexicon = load_scowl(stats_args.get("--scowl", defaults.scowl_dir), kDictionaryMaxListSize);
+      out << describe_content(stats_args.positional_or(defaults.data_dir, 1), &lexicon);
       return 0;
     }
     if (blocked_command.parsed()) {

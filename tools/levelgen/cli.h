@@ -4,7 +4,7 @@
 //   levelgen generate [--seed N] [--out DIR] [--chapters N] [--scowl DIR] [--excluded FILE] [--unfit FILE]
 //   levelgen check [DIR] [--excluded FILE] [--scowl DIR]
 //   levelgen xml [--in FILE] [--chapters A[-B]] [--out FILE]
-//   levelgen stats [DIR]
+//   levelgen stats [DIR] [--scowl DIR]
 //   levelgen blocked [--scowl DIR] [--excluded FILE]
 //   levelgen --help
 // Defaults point into the source tree the tool was built from (the committed seed, assets/data,

@@ -19,9 +19,8 @@ std::vector<DifficultyBand> difficulty_by_band(const std::vector<std::pair<Level
     }
     band.last_chapter = std::max(band.last_chapter, level.id.chapter);
     for (const std::string& answer : level.answers) {
-      // A word the lists do not hold counts as the rarest an answer may be.
       const int size = lexicon.list_size(answer);
-      band.mean_list_size += size > 0 ? size : 35;
+      band.mean_list_size += word_rarity(size, 0) * 10.0;
       band.mean_length += static_cast<double>(answer.size());
       ++band.answers;
     }

@@ -14,6 +14,11 @@ namespace levelgen {
 
 inline constexpr int kDifficultyBandChapters = 100;
 
+// One answer's rarity; a word the lists do not hold counts as the rarest an answer may be.
+inline double word_rarity(int list_size, std::size_t length) {
+  return (list_size > 0 ? list_size : 35) / 10.0 + static_cast<double>(length);
+}
+
 struct DifficultyBand {
   int first_chapter = 0;
   int last_chapter = 0;

@@ -9,6 +9,7 @@
 #include "tools/levelgen/content_rules.h"
 #include "tools/levelgen/difficulty_curve.h"
 #include "tools/levelgen/prng.h"
+#include "tools/levelgen/rarity_keeper.h"
 #include "tools/levelgen/word_choice.h"
 
 namespace levelgen {
@@ -26,7 +27,9 @@ struct Ask {
   std::size_t max_answers;
   int max_class;
   double rare_word_cost;
+  bool wants_rarer = false;
 };
+constexpr double kRareWordReward = 1.0;
 
 // Candidates alike in everything the fit looks at: how many words of each commonness they
 // spell, and the commonest word using all their letters. Scoring shelves instead of single
@@ -66,7 +69,10 @@ double misfit(const Shelf& shelf, const Ask& ask) {
   // Common words left off the board still count as extra words, but a board that holds most of
   // what its wheel spells is the fairer puzzle.
   const int hidden = eligible - kept;
-  return 2.0 * std::abs(kept - ask.ideal_answers) + 0.5 * hidden + ask.rare_word_cost * (kept_rare + seed_rarity) +
+  // A level behind on rarity (rarity_keeper.h) seeks the rare words out instead of shunning them.
+  const double rare_cost = ask.wants_rarer ? -kRareWordReward : ask.rare_word_cost;
+  return 2.0 * std::abs(kept - ask.ideal_answers) + 0.5 * hidden + rare_cost * kept_rare +
+         ask.rare_word_cost * seed_rarity +
          0.1 * kept_middling;
 }
 
@@ -139,10 +145,13 @@ RegularLevels generate_regular_levels(const WordSources& sources, int chapters, 
   out.levels.reserve(total);
   std::vector<double> costs;
   WordUses uses;
+  RarityKeeper rarity;
   for (int chapter = 1; chapter <= chapters; ++chapter) {
     for (int level = 1; level <= static_cast<int>(kRegularLevelsPerChapter); ++level) {
       const LevelId id{chapter, level};
-      const std::vector<Ask> asks = asks_for(id);
+      const bool rarer = rarity.wants_rarer(chapter);
+      std::vector<Ask> asks = asks_for(id);
+      for (Ask& ask : asks) ask.wants_rarer = rarer;
       Candidate* chosen = nullptr;
       const Ask* answered = nullptr;
       for (const Ask& ask : asks) {
@@ -161,14 +170,16 @@ RegularLevels generate_regular_levels(const WordSources& sources, int chapters, 
       // out the same, and the whole set keeps it.
       const int max_uses = max_answer_uses(out.levels.size() + 1);
       const std::uint64_t tie_seed = rng.next();
-      record.answers = choose_answers(*chosen, answered->max_class, answered->max_answers, tie_seed, &uses, max_uses);
+      record.answers =
+          choose_answers(*chosen, answered->max_class, answered->max_answers, tie_seed, &uses, max_uses, rarer);
       // Too few fresh words for a board at all: better a familiar one, as little over its share as
       // will do. A board short of its target only is left short: its words count as extras.
       const std::size_t fewest = chapter == 1 ? kFirstChapterMinAnswers : kRegularMinAnswers;
       for (int widened = 2 * max_uses; record.answers.size() < fewest && widened <= 8 * max_uses; widened *= 2)
         record.answers =
-            choose_answers(*chosen, answered->max_class, answered->max_answers, tie_seed, &uses, widened);
+            choose_answers(*chosen, answered->max_class, answered->max_answers, tie_seed, &uses, widened, rarer);
       for (const std::string& answer : record.answers) ++uses[answer];
+      rarity.add(chapter, record.answers, sources.lexicon);
       record.letters = shuffle_wheel(*chosen, rng);
       out.levels.push_back(std::move(record));
       if (progress && out.levels.size() % 100 == 0) progress("regular levels", out.levels.size(), total);

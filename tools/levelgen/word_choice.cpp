@@ -44,7 +44,8 @@ std::vector<Candidate> collect_candidates(const AnswerPool& pool, std::size_t le
 }
 
 std::vector<std::string> choose_answers(const Candidate& candidate, int max_class, std::size_t keep,
-                                        std::uint64_t tie_seed, const WordUses* uses, int max_uses) {
+                                        std::uint64_t tie_seed, const WordUses* uses, int max_uses,
+                                        bool rarer_first) {
   // Units of words that go on the board together: a word with the partners the wheel spells.
   const std::size_t n = candidate.words.size();
   std::unordered_map<std::string, std::size_t> index_of;
@@ -62,6 +63,7 @@ std::vector<std::string> choose_answers(const Candidate& candidate, int max_clas
   struct Unit {
     bool uses_all = false;
     int commonness = 0;
+    std::size_t length = 0;
     int used = 0;
     std::uint64_t tie = ~std::uint64_t{0};
     std::vector<const std::string*> words;
@@ -78,6 +80,7 @@ std::vector<std::string> choose_answers(const Candidate& candidate, int max_clas
     }
     unit.uses_all = unit.uses_all || w.text.size() == candidate.signature.size();
     unit.commonness = std::max(unit.commonness, w.commonness);
+    unit.length = std::max(unit.length, w.text.size());
     unit.used = std::max(unit.used, used);
     unit.tie = std::min(unit.tie, splitmix64(mix));
     unit.words.push_back(&w.text);
@@ -85,9 +88,10 @@ std::vector<std::string> choose_answers(const Candidate& candidate, int max_clas
   std::vector<Unit*> ranked;
   for (auto& [key, unit] : units)
     if (unit.commonness <= max_class && (unit.uses_all || unit.used < max_uses)) ranked.push_back(&unit);
-  std::sort(ranked.begin(), ranked.end(), [](const Unit* a, const Unit* b) {
+  std::sort(ranked.begin(), ranked.end(), [rarer_first](const Unit* a, const Unit* b) {
     if (a->uses_all != b->uses_all) return a->uses_all;
-    if (a->commonness != b->commonness) return a->commonness < b->commonness;
+    if (a->commonness != b->commonness) return rarer_first ? a->commonness > b->commonness : a->commonness < b->commonness;
+    if (rarer_first && a->length != b->length) return a->length > b->length;
     if (a->used != b->used) return a->used < b->used;
     if (a->tie != b->tie) return a->tie < b->tie;
     return *a->words.front() < *b->words.front();

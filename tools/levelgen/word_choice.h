@@ -38,9 +38,10 @@ using WordUses = std::unordered_map<std::string, int>;
 // (word_pairs.h) that the wheel both spells are taken together or not at all, and a word already
 // on `max_uses` boards is left to be a bonus word, so no word crowds the game; the words using
 // every letter are taken however often they were used.
+// With `rarer_first` the rarest and longest words come before the commonest instead.
 std::vector<std::string> choose_answers(const Candidate& candidate, int max_class, std::size_t keep,
                                         std::uint64_t tie_seed, const WordUses* uses = nullptr,
-                                        int max_uses = std::numeric_limits<int>::max());
+                                        int max_uses = std::numeric_limits<int>::max(), bool rarer_first = false);
 
 // The candidate's letters in wheel order: shuffled so that, where it can be helped, the wheel
 // read from its first letter does not already spell a word that uses every letter.

@@ -94,7 +94,8 @@ class RecordChecker {
         fault("a puzzle of group " + std::to_string(id->chapter) + " has " + std::to_string(id->chapter) +
               " letters, this one " + std::to_string(letters.size()));
     } else if (letters.size() < kMinWheelLetters || letters.size() > kMaxWheelLetters) {
-      fault("a wheel has 3 to 7 letters, this one " + std::to_string(letters.size()));
+      fault("a wheel has " + std::to_string(kMinWheelLetters) + " to " + std::to_string(kMaxWheelLetters) +
+            " letters, this one " + std::to_string(letters.size()));
     }
     return letters;
   }

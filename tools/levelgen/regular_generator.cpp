@@ -35,15 +35,16 @@ constexpr double kRareWordReward = 1.0;
 // spell, and the commonest word using all their letters. Scoring shelves instead of single
 // candidates keeps the search per level short.
 struct Shelf {
-  std::array<int, 3> count{};
+  std::array<int, kCommonnessClasses> count{};
   int seed_class = 0;
   std::vector<Candidate*> unused;  // in signature order
 };
 
 std::vector<Shelf> shelve(std::vector<Candidate>& candidates) {
-  std::map<std::pair<std::array<int, 3>, int>, Shelf> by_key;
+  std::map<std::pair<std::array<int, kCommonnessClasses>, int>, Shelf> by_key;
   for (Candidate& c : candidates) {
-    const int seed_class = c.full_length[0] > 0 ? 0 : c.full_length[1] > 0 ? 1 : 2;
+    int seed_class = 0;
+    while (seed_class < kCommonnessClasses - 1 && c.full_length[static_cast<std::size_t>(seed_class)] == 0) ++seed_class;
     Shelf& shelf = by_key[{c.count, seed_class}];
     shelf.count = c.count;
     shelf.seed_class = seed_class;
@@ -104,6 +105,12 @@ Candidate* take_best(std::vector<Shelf>& shelves, const Ask& ask, std::vector<do
   return nullptr;
 }
 
+// Eight-letter wheels belong to the chapters past the shipped ones; before them a level never
+// reaches for one, so a short run need not collect them and still matches a long one.
+std::size_t widest_wheel(int chapter) {
+  return chapter < kBroadAnswersFromChapter ? kMaxWheelLetters - 1 : kMaxWheelLetters;
+}
+
 // The loosening steps: the target as it stands, then rarer words, then any answer count the
 // board allows, then a wheel one letter shorter or longer.
 std::vector<Ask> asks_for(LevelId id) {
@@ -112,14 +119,14 @@ std::vector<Ask> asks_for(LevelId id) {
                   commonness_class(t.max_list_size), t.rare_word_cost};
   std::vector<Ask> asks{exact};
   Ask rarer = exact;
-  rarer.max_class = 2;
+  rarer.max_class = std::max(exact.max_class, 2);
   asks.push_back(rarer);
   Ask any_count = rarer;
   any_count.min_answers = id.chapter == 1 ? kFirstChapterMinAnswers : kRegularMinAnswers;
   any_count.max_answers = kRegularMaxAnswers;
   asks.push_back(any_count);
   for (std::size_t letters : {t.wheel_letters - 1, t.wheel_letters + 1}) {
-    if (letters < kMinWheelLetters || letters > kMaxWheelLetters) continue;
+    if (letters < kMinWheelLetters || letters > widest_wheel(id.chapter)) continue;
     Ask other = any_count;
     other.letters = letters;
     asks.push_back(other);
@@ -131,10 +138,12 @@ std::vector<Ask> asks_for(LevelId id) {
 
 RegularLevels generate_regular_levels(const WordSources& sources, int chapters, std::uint64_t seed,
                                       const Progress& progress) {
-  const AnswerPool pool(sources, kRegularMinAnswerLength, kMaxWheelLetters);
+  // The broad words are in the pool however few chapters are made, so that a short run is the
+  // start of a long one; the curve asks for them only past the shipped chapters.
+  const AnswerPool pool(sources, kRegularMinAnswerLength, kMaxWheelLetters, kBroadAnswerMaxListSize);
   std::vector<std::vector<Candidate>> candidates(kMaxWheelLetters + 1);
   std::vector<std::vector<Shelf>> shelves(kMaxWheelLetters + 1);
-  for (std::size_t n = kMinWheelLetters; n <= kMaxWheelLetters; ++n) {
+  for (std::size_t n = kMinWheelLetters; n <= widest_wheel(chapters); ++n) {
     candidates[n] = collect_candidates(pool, n, kRegularMinAnswerLength);
     shelves[n] = shelve(candidates[n]);
   }

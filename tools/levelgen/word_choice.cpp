@@ -8,6 +8,8 @@
 namespace levelgen {
 namespace {
 
+constexpr int kBroadClass = kCommonnessClasses - 1;
+
 std::uint64_t fnv1a(const std::string& text) {
   std::uint64_t h = 0xCBF29CE484222325ull;
   for (char c : text) {
@@ -30,10 +32,13 @@ std::vector<Candidate> collect_candidates(const AnswerPool& pool, std::size_t le
     for (const std::string& word : words) commonness_of[word] = commonness_class(pool.list_size(word));
     for (const std::string& word : words) {
       // A word goes on a board with its singular or plural, so it is as rare as the rarer of them.
+      // Only everyday partners bind: a broad one ("cats" beside "cat" in a list of rare words)
+      // stays a bonus word where broad words are not asked for.
       int commonness = commonness_of[word];
-      for (const std::string& form : paired_forms(word))
-        if (const auto it = commonness_of.find(form); it != commonness_of.end())
-          commonness = std::max(commonness, it->second);
+      if (commonness < kBroadClass)
+        for (const std::string& form : paired_forms(word))
+          if (const auto it = commonness_of.find(form); it != commonness_of.end() && it->second < kBroadClass)
+            commonness = std::max(commonness, it->second);
       ++c.count[static_cast<std::size_t>(commonness)];
       if (word.size() == letters) ++c.full_length[static_cast<std::size_t>(commonness)];
       c.words.push_back({word, commonness});
@@ -58,7 +63,10 @@ std::vector<std::string> choose_answers(const Candidate& candidate, int max_clas
   };
   for (std::size_t i = 0; i < n; ++i)
     for (const std::string& form : paired_forms(candidate.words[i].text))
-      if (const auto it = index_of.find(form); it != index_of.end()) unit_of[root(i)] = root(it->second);
+      if (const auto it = index_of.find(form);
+          it != index_of.end() && (max_class >= kBroadClass || (candidate.words[i].commonness < kBroadClass &&
+                                                                candidate.words[it->second].commonness < kBroadClass)))
+        unit_of[root(i)] = root(it->second);
 
   struct Unit {
     bool uses_all = false;

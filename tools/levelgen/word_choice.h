@@ -22,8 +22,8 @@ struct PoolWord {
 struct Candidate {
   std::string signature;              // the wheel's letters, sorted
   std::vector<PoolWord> words;        // every answer-pool word the letters spell, board order
-  std::array<int, 3> count{};         // words per commonness class
-  std::array<int, 3> full_length{};   // words using every letter, per commonness class
+  std::array<int, kCommonnessClasses> count{};        // words per commonness class
+  std::array<int, kCommonnessClasses> full_length{};  // words using every letter, per commonness class
 };
 
 // Every letter set of `letters` letters that spells at least one pool word with all of them.

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdlib>
-#include <sstream>
+#include <charconv>
 
 namespace meanings {
 namespace {
@@ -31,32 +30,54 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
+// The next space-separated field of `rest`, which it is cut from; empty at the end.
+std::string_view NextField(std::string_view& rest) {
+  const std::size_t start = rest.find_first_not_of(' ');
+  if (start == std::string_view::npos) {
+    rest = {};
+    return {};
+  }
+  const std::size_t end = rest.find(' ', start);
+  const std::string_view field = rest.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+  rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end);
+  return field;
+}
+
+long Number(std::string_view field, int base) {
+  long value = 0;
+  std::from_chars(field.data(), field.data() + field.size(), value, base);
+  return value;
+}
+
 }  // namespace
 
+// Parsed by hand over views: the bake and levelgen read the synsets of every sense of some
+// fifty thousand words, and a stream per line would be most of their time.
 Synset ParseSynset(std::string_view line) {
   Synset synset;
   const std::size_t bar = line.find(" | ");
   if (bar == std::string_view::npos) return synset;
-  std::istringstream fields{std::string(line.substr(0, bar))};
-  std::string offset, type, count_hex;
-  if (!(fields >> offset >> synset.lex_file >> type >> count_hex)) return synset;
-  const long word_count = std::strtol(count_hex.c_str(), nullptr, 16);
+  std::string_view rest = line.substr(0, bar);
+  NextField(rest);  // the offset
+  synset.lex_file = static_cast<int>(Number(NextField(rest), 10));
+  NextField(rest);  // the synset type
+  const long word_count = Number(NextField(rest), 16);
   for (long i = 0; i < word_count; ++i) {
-    std::string word, lex_id;
-    if (!(fields >> word >> lex_id)) return {};
+    std::string_view word = NextField(rest);
+    if (NextField(rest).empty()) return {};
     // Adjectives may carry a syntactic marker: "main(a)", "galore(ip)".
-    if (const std::size_t paren = word.find('('); paren != std::string::npos) word.erase(paren);
-    synset.words.push_back(std::move(word));
+    word = word.substr(0, word.find('('));
+    synset.words.emplace_back(word);
   }
-  int pointer_count = 0;
-  fields >> pointer_count;
-  for (int i = 0; i < pointer_count; ++i) {
-    std::string symbol, target, pos, source_target;
-    if (!(fields >> symbol >> target >> pos >> source_target)) break;
-    if (symbol == ";u" && pos == "n") synset.usage_domains.push_back(std::atol(target.c_str()));
+  const long pointer_count = Number(NextField(rest), 10);
+  for (long i = 0; i < pointer_count; ++i) {
+    const std::string_view symbol = NextField(rest), target = NextField(rest), pos = NextField(rest);
+    if (NextField(rest).empty()) break;
+    if (symbol == ";u" && pos == "n") synset.usage_domains.push_back(Number(target, 10));
   }
-  synset.gloss = std::string(line.substr(bar + 3));
-  while (!synset.gloss.empty() && (synset.gloss.back() == ' ' || synset.gloss.back() == '\r')) synset.gloss.pop_back();
+  std::string_view gloss = line.substr(bar + 3);
+  while (!gloss.empty() && (gloss.back() == ' ' || gloss.back() == '\r')) gloss.remove_suffix(1);
+  synset.gloss = std::string(gloss);
   return synset;
 }
 

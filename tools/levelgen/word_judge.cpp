@@ -52,14 +52,22 @@ WordJudge WordJudge::load(const JudgeFiles& files, const meanings::WordNet& word
 }
 
 std::string WordJudge::why_blocked(const std::string& word) const {
-  if (holds_form_of(listed_, word)) return "our block list";
-  if (holds_form_of(kept_, word)) return {};
-  if (holds_form_of(naughty_, word)) return "naughty-words";
-  if (marks_of(word).hurtful) return "WordNet: hurtful in every sense";
-  return {};
+  Marks& marks = marks_of(word);
+  if (!marks.source_known) {
+    marks.source_known = true;
+    if (holds_form_of(listed_, word))
+      marks.blocked_by = "our block list";
+    else if (holds_form_of(kept_, word))
+      marks.blocked_by.clear();
+    else if (holds_form_of(naughty_, word))
+      marks.blocked_by = "naughty-words";
+    else if (marks.hurtful)
+      marks.blocked_by = "WordNet: hurtful in every sense";
+  }
+  return marks.blocked_by;
 }
 
-const WordJudge::Marks& WordJudge::marks_of(const std::string& word) const {
+WordJudge::Marks& WordJudge::marks_of(const std::string& word) const {
   const auto [it, fresh] = marks_.try_emplace(word);
   if (fresh && wordnet_ != nullptr) {
     const std::vector<meanings::Synset> senses = wordnet_->CommonSenses(word);

@@ -60,13 +60,15 @@ class WordJudge {
   std::set<std::string> bonus_only_;
   const meanings::WordNet* wordnet_;
   const meanings::CardMeanings* cards_;
-  // WordNet's verdicts by word: a content set asks about the same few thousand words again and again.
+  // The verdicts by word: a content set asks about the same few thousand words again and again.
   struct Marks {
     bool hurtful = false;
     bool archaic = false;
     bool explained = true;
+    bool source_known = false;
+    std::string blocked_by;
   };
-  const Marks& marks_of(const std::string& word) const;
+  Marks& marks_of(const std::string& word) const;
   mutable std::unordered_map<std::string, Marks> marks_;
 };
 

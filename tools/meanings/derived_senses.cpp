@@ -25,7 +25,7 @@ std::optional<WordMeaning> Again(const WordNet& wordnet, std::string_view word) 
   if (!word.starts_with("re")) return std::nullopt;
   const std::optional<std::string> verb = FirstLemma(wordnet, word.substr(2), PartOfSpeech::Verb);
   if (!verb) return std::nullopt;
-  return WordMeaning{"re" + *verb, PartOfSpeech::Verb, {*verb + " again"}};
+  return WordMeaning{"re" + *verb, PartOfSpeech::Verb, {*verb + " again"}, {}};
 }
 
 std::optional<WordMeaning> InAWay(const WordNet& wordnet, std::string_view word) {
@@ -35,7 +35,7 @@ std::optional<WordMeaning> InAWay(const WordNet& wordnet, std::string_view word)
                                        stem + "e"})
     if (!adjective.empty())
       if (const auto lemma = FirstLemma(wordnet, adjective, PartOfSpeech::Adjective); lemma && *lemma == adjective)
-        return WordMeaning{std::string(word), PartOfSpeech::Adverb, {"in a " + adjective + " way"}};
+        return WordMeaning{std::string(word), PartOfSpeech::Adverb, {"in a " + adjective + " way"}, {}};
   return std::nullopt;
 }
 
@@ -46,7 +46,7 @@ std::optional<WordMeaning> QualityOf(const WordNet& wordnet, std::string_view wo
   for (const std::string& adjective : {stem, stem.ends_with("i") ? stem.substr(0, stem.size() - 1) + "y" : std::string()})
     if (!adjective.empty())
       if (const auto lemma = FirstLemma(wordnet, adjective, PartOfSpeech::Adjective); lemma && *lemma == adjective)
-        return WordMeaning{std::string(singular), PartOfSpeech::Noun, {"the quality of being " + adjective}};
+        return WordMeaning{std::string(singular), PartOfSpeech::Noun, {"the quality of being " + adjective}, {}};
   return std::nullopt;
 }
 
@@ -59,7 +59,7 @@ std::optional<WordMeaning> OneThat(const WordNet& wordnet, std::string_view word
   if (stem.ends_with("i")) verbs.push_back(stem.substr(0, stem.size() - 1) + "y");
   for (const std::string& verb : verbs)
     if (const auto lemma = FirstLemma(wordnet, verb, PartOfSpeech::Verb); lemma && *lemma == verb)
-      return WordMeaning{std::string(singular), PartOfSpeech::Noun, {"one that " + ThirdPerson(verb)}};
+      return WordMeaning{std::string(singular), PartOfSpeech::Noun, {"one that " + ThirdPerson(verb)}, {}};
   return std::nullopt;
 }
 

@@ -170,7 +170,7 @@ std::optional<WordMeaning> WordNet::Meaning(std::string_view word, int max_sense
     }
   }
   if (!best) return std::nullopt;
-  WordMeaning meaning{*best->lemma, best->pos, {}};
+  WordMeaning meaning{*best->lemma, best->pos, {}, {}};
   for (const Synset& synset : best->senses) {
     if (static_cast<int>(meaning.senses.size()) >= max_senses) break;
     std::string sense = ShortSense(synset.gloss, 90);

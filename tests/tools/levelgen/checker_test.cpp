@@ -60,9 +60,13 @@ class CheckerTest : public ::testing::Test {
     write_lines(file(name), lines);
   }
 
-  std::vector<std::string> check() {
+  // `whole_set`: with the checks of the regular levels as a whole (check_fairness.h). The tables
+  // of record faults leave them out: they have fixtures of their own, and in a sanitizer build
+  // they are most of a check's time.
+  std::vector<std::string> check(bool whole_set = true) {
     std::vector<std::string> printed;
-    for (const Fault& f : check_content(dir.path(), testing::shipped_judge(), &testing::shipped_lexicon())) printed.push_back(format_fault(f));
+    const Lexicon* lexicon = whole_set ? &testing::shipped_lexicon() : nullptr;
+    for (const Fault& f : check_content(dir.path(), testing::shipped_judge(), lexicon)) printed.push_back(format_fault(f));
     return printed;
   }
 
@@ -157,7 +161,7 @@ TEST_F(CheckerTest, AHurtfulWordFromEachSourceOfTheBlockListIsAFault) {
     SCOPED_TRACE(c.planted);
     reset();
     change_line(c.file, 1, [&](const std::string&) { return c.planted; });
-    expect_among(check(), std::string(c.file) + ":1", c.message);
+    expect_among(check(false), std::string(c.file) + ":1", c.message);
   }
 }
 
@@ -280,7 +284,7 @@ TEST_F(CheckerTest, EachKindOfFaultIsFoundWhereItIs) {
     SCOPED_TRACE(c.name);
     reset();
     change_line(c.file, c.line, c.change);
-    expect_among(check(), c.location, c.message);
+    expect_among(check(false), c.location, c.message);
   }
 }
 

@@ -35,7 +35,7 @@ TEST(WordJudge, TheKeptListSavesNaughtyWordsEntriesButNeverOverridesOurOwnList) 
   testing::write_text(dir.path() / "kept.txt", "butt\n");
   const meanings::WordNet no_wordnet;
   const WordJudge judge = WordJudge::load({dir.path() / "naughty.json", dir.path() / "own.txt", dir.path() / "kept.txt",
-                                           dir.path() / "none.txt", dir.path() / "none.txt", {}},
+                                           dir.path() / "none.txt", dir.path() / "none.txt", {}, {}},
                                           no_wordnet);
   EXPECT_EQ(judge.why_blocked("blowjobs"), "naughty-words");
   EXPECT_EQ(judge.why_blocked("butt"), "our block list");

@@ -61,30 +61,36 @@ std::string WordJudge::why_blocked(const std::string& word) const {
       marks.blocked_by.clear();
     else if (holds_form_of(naughty_, word))
       marks.blocked_by = "naughty-words";
-    else if (marks.hurtful)
+    else if (senses_of(word).hurtful)
       marks.blocked_by = "WordNet: hurtful in every sense";
   }
   return marks.blocked_by;
 }
 
-WordJudge::Marks& WordJudge::marks_of(const std::string& word) const {
-  const auto [it, fresh] = marks_.try_emplace(word);
-  if (fresh && wordnet_ != nullptr) {
+WordJudge::Marks& WordJudge::marks_of(const std::string& word) const { return marks_[word]; }
+
+WordJudge::Marks& WordJudge::senses_of(const std::string& word) const {
+  Marks& marks = marks_of(word);
+  if (!marks.senses_read && wordnet_ != nullptr && wordnet_->MayBeMarked(word)) {
     const std::vector<meanings::Synset> senses = wordnet_->CommonSenses(word);
-    it->second.hurtful = every_sense(senses, meanings::IsHurtful);
-    it->second.archaic = every_sense(senses, meanings::IsArchaic);
+    marks.hurtful = every_sense(senses, meanings::IsHurtful);
+    marks.archaic = every_sense(senses, meanings::IsArchaic);
   }
-  if (fresh && cards_ != nullptr) it->second.explained = cards_->Meaning(word, 1).has_value();
-  return it->second;
+  marks.senses_read = true;
+  return marks;
 }
 
 bool WordJudge::is_bonus_only(const std::string& word) const {
   if (bonus_only_.count(word)) return true;
-  const Marks& marks = marks_of(word);
-  return marks.archaic || !marks.explained;
+  return senses_of(word).archaic || !is_explained(word);
 }
 
-bool WordJudge::is_explained(const std::string& word) const { return marks_of(word).explained; }
+bool WordJudge::is_explained(const std::string& word) const {
+  Marks& marks = marks_of(word);
+  if (!marks.explained_known && cards_ != nullptr) marks.explained = cards_->Explains(word);
+  marks.explained_known = true;
+  return marks.explained;
+}
 
 void judge_sources(WordSources& sources, const WordJudge& judge) {
   for (const LexiconWord& w : sources.lexicon.words()) {

@@ -61,14 +61,18 @@ class WordJudge {
   const meanings::WordNet* wordnet_;
   const meanings::CardMeanings* cards_;
   // The verdicts by word: a content set asks about the same few thousand words again and again.
+  // Each part is worked out when first asked for: most words need only the cheap ones.
   struct Marks {
+    bool senses_read = false;  // hurtful and archaic are known
     bool hurtful = false;
     bool archaic = false;
+    bool explained_known = false;
     bool explained = true;
     bool source_known = false;
     std::string blocked_by;
   };
   Marks& marks_of(const std::string& word) const;
+  Marks& senses_of(const std::string& word) const;
   mutable std::unordered_map<std::string, Marks> marks_;
 };
 

@@ -32,6 +32,10 @@ bool CardMeanings::LoadOwnSenses(const std::filesystem::path& file, std::string&
   return true;
 }
 
+bool CardMeanings::Explains(const std::string& word) const {
+  return own_.contains(word) || wordnet_.HasMeaning(word) || DerivedMeaning(wordnet_, word).has_value();
+}
+
 std::optional<WordMeaning> CardMeanings::Meaning(const std::string& word, int max_senses) const {
   if (const auto own = own_.find(word); own != own_.end()) {
     WordMeaning meaning = own->second;

@@ -27,6 +27,8 @@ class CardMeanings {
   bool LoadOwnSenses(const std::filesystem::path& file, std::string& error);
 
   std::optional<WordMeaning> Meaning(const std::string& word, int max_senses) const;
+  // Meaning(word, 1) has a value, found out with as little reading as will do.
+  bool Explains(const std::string& word) const;
 
  private:
   const WordNet& wordnet_;

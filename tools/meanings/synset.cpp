@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 
 namespace meanings {
 namespace {
@@ -88,6 +89,29 @@ bool IsHurtful(const Synset& synset) {
   const std::string definition = Lower(std::string_view(synset.gloss).substr(0, synset.gloss.find(';')));
   return std::any_of(kHurtfulGlossMarks.begin(), kHurtfulGlossMarks.end(),
                      [&](std::string_view mark) { return definition.find(mark) != std::string::npos; });
+}
+
+const std::vector<std::string>& MarkSearchTexts() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> out;
+    char pointer[24];
+    for (long domain : {kHurtfulDomains[0], kHurtfulDomains[1], kHurtfulDomains[2], kArchaismDomain}) {
+      std::snprintf(pointer, sizeof pointer, ";u %08ld n", domain);
+      out.emplace_back(pointer);
+    }
+    std::vector<std::string_view> marks(kHurtfulGlossMarks.begin(), kHurtfulGlossMarks.end());
+    marks.push_back("(archaic");
+    for (std::string_view mark : marks) {
+      // The gloss is matched lower-cased; in the file a mark may open a sentence.
+      out.emplace_back(mark);
+      std::string capital(mark);
+      const std::size_t letter = capital.find_first_not_of('(');
+      capital[letter] = static_cast<char>(std::toupper(static_cast<unsigned char>(capital[letter])));
+      out.push_back(std::move(capital));
+    }
+    return out;
+  }();
+  return texts;
 }
 
 bool IsArchaic(const Synset& synset) {

@@ -28,6 +28,10 @@ Synset ParseSynset(std::string_view line);
 bool IsHurtful(const Synset& synset);
 // A sense WordNet files under archaism, or whose gloss says "(archaic)".
 bool IsArchaic(const Synset& synset);
+// Texts at least one of which a data line holds when IsHurtful or IsArchaic may be true of it:
+// a quick search for them finds the few marked synsets among all.
+const std::vector<std::string>& MarkSearchTexts();
+
 // The synset spells `lemma` (lower case, WordNet's underscores) with a capital letter only.
 bool IsProperNounOf(const Synset& synset, std::string_view lemma);
 

@@ -1,6 +1,7 @@
 #include "tools/meanings/wordnet.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -115,7 +116,41 @@ bool WordNet::Load(const std::filesystem::path& dir, std::string& error) {
       while (fields >> lemma) lemmas.push_back(lemma);
     });
   }
+  // The marked synsets, found by searching the files for their marks rather than parsing all.
+  for (const Part& p : parts_)
+    for (const std::string& text : MarkSearchTexts())
+      for (std::size_t at = p.data.find(text); at != std::string::npos; at = p.data.find(text, at + 1)) {
+        const std::size_t start = p.data.rfind('\n', at) + 1;  // npos + 1 == 0: the first line
+        const std::size_t end = std::min(p.data.find('\n', at), p.data.size());
+        const Synset synset = ParseSynset(std::string_view(p.data).substr(start, end - start));
+        if (!IsHurtful(synset) && !IsArchaic(synset)) continue;
+        for (const std::string& w : synset.words) {
+          std::string lower(w);
+          std::transform(lower.begin(), lower.end(), lower.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+          marked_lemmas_.insert(std::move(lower));
+        }
+      }
   return true;
+}
+
+bool WordNet::HasMeaning(std::string_view word) const {
+  for (PartOfSpeech pos : kPartsOfSpeech)
+    for (const std::string& lemma : Lemmas(word, pos))
+      for (long offset : part(pos).index.at(lemma).offsets) {
+        const Synset synset = SynsetAt(pos, offset);
+        if (!synset.words.empty() && !IsHurtful(synset) && !IsProperNounOf(synset, lemma) &&
+            !ShortSense(synset.gloss, 90).empty())
+          return true;
+      }
+  return false;
+}
+
+bool WordNet::MayBeMarked(std::string_view word) const {
+  for (PartOfSpeech pos : kPartsOfSpeech)
+    for (const std::string& lemma : Lemmas(word, pos))
+      if (marked_lemmas_.contains(lemma)) return true;
+  return false;
 }
 
 std::vector<std::string> WordNet::Lemmas(std::string_view word, PartOfSpeech pos) const {
@@ -152,34 +187,34 @@ std::optional<WordMeaning> WordNet::Meaning(std::string_view word, int max_sense
     PartOfSpeech pos;
     const std::string* lemma;
     const Entry* entry;
-    std::vector<Synset> senses;
   };
-  std::optional<Choice> best;
-  const auto better = [&](const Choice& c) {
-    if (!best) return true;
-    if (c.entry->tagged_senses != best->entry->tagged_senses)
-      return c.entry->tagged_senses > best->entry->tagged_senses;
-    // Same use: the word as it stands beats a lemma it was reduced to.
-    return *c.lemma == word && *best->lemma != word;
-  };
-  for (PartOfSpeech pos : kPartsOfSpeech) {
+  std::vector<Choice> choices;
+  for (PartOfSpeech pos : kPartsOfSpeech)
     for (const std::string& lemma : Lemmas(word, pos)) {
       const auto at = part(pos).index.find(lemma);
-      Choice c{pos, &at->first, &at->second, ShowableSenses(pos, at->first, at->second)};
-      if (!c.senses.empty() && better(c)) best = std::move(c);
+      choices.push_back({pos, &at->first, &at->second});
     }
+  // Most used first; at the same use the word as it stands beats a lemma it was reduced to. Only
+  // the readings down to the first with a sense to show are read from the data files.
+  std::stable_sort(choices.begin(), choices.end(), [&](const Choice& a, const Choice& b) {
+    if (a.entry->tagged_senses != b.entry->tagged_senses) return a.entry->tagged_senses > b.entry->tagged_senses;
+    return (*a.lemma == word) > (*b.lemma == word);
+  });
+  for (const Choice& choice : choices) {
+    const std::vector<Synset> senses = ShowableSenses(choice.pos, *choice.lemma, *choice.entry);
+    if (senses.empty()) continue;
+    WordMeaning meaning{*choice.lemma, choice.pos, {}, {}};
+    for (const Synset& synset : senses) {
+      if (static_cast<int>(meaning.senses.size()) >= max_senses) break;
+      std::string sense = ShortSense(synset.gloss, 90);
+      if (!sense.empty() &&
+          std::find(meaning.senses.begin(), meaning.senses.end(), sense) == meaning.senses.end())
+        meaning.senses.push_back(std::move(sense));
+    }
+    if (meaning.senses.empty()) return std::nullopt;
+    return meaning;
   }
-  if (!best) return std::nullopt;
-  WordMeaning meaning{*best->lemma, best->pos, {}, {}};
-  for (const Synset& synset : best->senses) {
-    if (static_cast<int>(meaning.senses.size()) >= max_senses) break;
-    std::string sense = ShortSense(synset.gloss, 90);
-    if (!sense.empty() &&
-        std::find(meaning.senses.begin(), meaning.senses.end(), sense) == meaning.senses.end())
-      meaning.senses.push_back(std::move(sense));
-  }
-  if (meaning.senses.empty()) return std::nullopt;
-  return meaning;
+  return std::nullopt;
 }
 
 std::vector<Synset> WordNet::ShowableSenses(PartOfSpeech pos, const std::string& lemma, const Entry& entry) const {

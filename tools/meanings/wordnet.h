@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "tools/meanings/synset.h"
@@ -68,6 +69,13 @@ class WordNet {
   // empty when WordNet does not know the word. What a judge of the word (hurtful? archaic?) reads.
   std::vector<Synset> CommonSenses(std::string_view word) const;
 
+  // Meaning(word, 1) has a value: read only as far as the first sense a card could show.
+  bool HasMeaning(std::string_view word) const;
+
+  // Whether some sense of some lemma `word` can stand for is hurtful or archaic (synset.h): when
+  // not, no judge of the word need read its senses. Answered from the marked synsets Load found.
+  bool MayBeMarked(std::string_view word) const;
+
   // The gloss cut to its definition: no examples, no second clause, at most `max_chars` bytes
   // (cut at a word boundary with "..."). Exposed for its tests.
   static std::string ShortSense(std::string_view gloss, std::size_t max_chars);
@@ -88,6 +96,7 @@ class WordNet {
   std::vector<Synset> ShowableSenses(PartOfSpeech pos, const std::string& lemma, const Entry& entry) const;
 
   std::array<Part, 4> parts_;
+  std::unordered_set<std::string> marked_lemmas_;  // lower case, underscores for spaces
 };
 
 }  // namespace meanings

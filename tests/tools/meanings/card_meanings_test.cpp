@@ -58,8 +58,11 @@ TEST_F(CardMeaningsTest, EachWordGetsItsSenseFromTheRightSource) {
     EXPECT_EQ(m->pos_name.empty() ? std::string(Name(m->pos)) : m->pos_name, c.part_of_speech);
     ASSERT_FALSE(m->senses.empty());
     EXPECT_NE(m->senses.front().find(c.first_sense), std::string::npos) << m->senses.front();
+    EXPECT_TRUE(cards_->Explains(c.word));
   }
   EXPECT_FALSE(cards_->Meaning("qwrts", 2).has_value());
+  EXPECT_FALSE(cards_->Explains("qwrts"));
+  EXPECT_FALSE(cards_->Explains("mick")) << "a slur in its only sense explains nothing";
 }
 
 TEST(CardMeaningsFile, AMalformedLineOfOurSensesIsRefusedWithItsLine) {

@@ -30,9 +30,9 @@ const DailyGroup* daily_group(int chapter) {
 
 class RecordChecker {
  public:
-  RecordChecker(const std::string& file, int line, LevelTable table, const std::set<std::string>& excluded,
+  RecordChecker(const std::string& file, int line, LevelTable table, const WordJudge& judge,
                 std::vector<Fault>& faults)
-      : file_(file), line_(line), table_(table), excluded_(excluded), faults_(faults) {}
+      : file_(file), line_(line), table_(table), judge_(judge), faults_(faults) {}
 
   std::optional<CheckedRecord> check(const std::string& text) {
     if (!text.empty() && text.back() == '\r') fault("the line ends with a carriage return");
@@ -94,7 +94,8 @@ class RecordChecker {
         fault("a puzzle of group " + std::to_string(id->chapter) + " has " + std::to_string(id->chapter) +
               " letters, this one " + std::to_string(letters.size()));
     } else if (letters.size() < kMinWheelLetters || letters.size() > kMaxWheelLetters) {
-      fault("a wheel has 3 to 7 letters, this one " + std::to_string(letters.size()));
+      fault("a wheel has " + std::to_string(kMinWheelLetters) + " to " + std::to_string(kMaxWheelLetters) +
+            " letters, this one " + std::to_string(letters.size()));
     }
     return letters;
   }
@@ -113,11 +114,15 @@ class RecordChecker {
         fault("answer " + in_quotes(answer) + " is not a lower-case word of the letters a to z");
         continue;
       }
-      if (!can_spell(answer, available))
+      const bool spellable = can_spell(answer, available);
+      if (!spellable)
         fault("answer " + in_quotes(answer) + " cannot be spelled from the letters " + letters_list(letters));
       if (answer.size() < min_length)
         fault("answer " + in_quotes(answer) + " is shorter than " + std::to_string(min_length) + " letters");
-      if (excluded_.count(answer)) fault("answer " + in_quotes(answer) + " is on the exclusion list");
+      if (const std::string why = judge_.why_blocked(answer); !why.empty())
+        fault("answer " + in_quotes(answer) + " is on the exclusion list (" + why + ")");
+      else if (spellable && judge_.is_bonus_only(answer))
+        fault("answer " + in_quotes(answer) + " is archaic or unfit for a board: a bonus word only");
       if (!seen.insert(answer).second) fault("answer " + in_quotes(answer) + " is listed twice");
       if (answer.size() == letters.size() && can_spell(answer, available)) uses_all = true;
       points += daily_points_for_length(answer.size());
@@ -149,7 +154,7 @@ class RecordChecker {
   const std::string& file_;
   int line_;
   LevelTable table_;
-  const std::set<std::string>& excluded_;
+  const WordJudge& judge_;
   std::vector<Fault>& faults_;
 };
 
@@ -174,7 +179,7 @@ std::optional<std::vector<NumberedLine>> read_numbered_lines(const std::filesyst
 }
 
 std::vector<CheckedRecord> check_level_lines(const std::string& file, const std::vector<NumberedLine>& lines,
-                                             LevelTable table, const std::set<std::string>& excluded,
+                                             LevelTable table, const WordJudge& judge,
                                              std::vector<Fault>& faults) {
   std::vector<CheckedRecord> records;
   for (const NumberedLine& line : lines) {
@@ -182,7 +187,7 @@ std::vector<CheckedRecord> check_level_lines(const std::string& file, const std:
       faults.push_back({file, line.number, "empty line"});
       continue;
     }
-    RecordChecker checker(file, line.number, table, excluded, faults);
+    RecordChecker checker(file, line.number, table, judge, faults);
     if (std::optional<CheckedRecord> record = checker.check(line.text)) records.push_back(std::move(*record));
   }
   return records;

@@ -7,6 +7,7 @@
 
 #include "tools/levelgen/checker.h"
 #include "tools/levelgen/level_record.h"
+#include "tools/levelgen/word_judge.h"
 
 namespace levelgen {
 
@@ -31,7 +32,7 @@ struct CheckedRecord {
 
 // Checks every line of a level file, appending faults; returns the records that have a usable id.
 std::vector<CheckedRecord> check_level_lines(const std::string& file, const std::vector<NumberedLine>& lines,
-                                             LevelTable table, const std::set<std::string>& excluded,
+                                             LevelTable table, const WordJudge& judge,
                                              std::vector<Fault>& faults);
 
 // A fault at each record whose letters an earlier record of the same table already had.

@@ -8,7 +8,7 @@
 namespace levelgen {
 
 void check_dictionary_lines(const std::string& file, const std::vector<NumberedLine>& lines,
-                            const std::set<std::string>& excluded, std::vector<Fault>& faults) {
+                            const WordJudge& judge, std::vector<Fault>& faults) {
   std::map<std::string, int> first_line;
   for (const NumberedLine& line : lines) {
     const std::string& word = line.text;
@@ -23,7 +23,8 @@ void check_dictionary_lines(const std::string& file, const std::vector<NumberedL
     }
     if (word.size() < kDictionaryMinLength || word.size() > kDictionaryMaxLength)
       fault("\"" + word + "\" has " + std::to_string(word.size()) + " letters; dictionary words have 2 to 8");
-    if (excluded.count(word)) fault("\"" + word + "\" is on the exclusion list");
+    if (const std::string why = judge.why_blocked(word); !why.empty())
+      fault("\"" + word + "\" is on the exclusion list (" + why + ")");
     const auto [it, fresh] = first_line.emplace(word, line.number);
     if (!fresh) fault("\"" + word + "\" is listed again (first on line " + std::to_string(it->second) + ")");
   }

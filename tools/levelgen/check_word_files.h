@@ -9,7 +9,7 @@
 namespace levelgen {
 
 void check_dictionary_lines(const std::string& file, const std::vector<NumberedLine>& lines,
-                            const std::set<std::string>& excluded, std::vector<Fault>& faults);
+                            const WordJudge& judge, std::vector<Fault>& faults);
 
 // The level count of each chapter, chapter 1 first; a malformed line counts as 0 levels.
 std::vector<int> check_chapter_lines(const std::string& file, const std::vector<NumberedLine>& lines,

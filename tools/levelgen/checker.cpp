@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "tools/levelgen/check_fairness.h"
 #include "tools/levelgen/check_records.h"
 #include "tools/levelgen/check_word_files.h"
 #include "tools/levelgen/content_rules.h"
@@ -89,7 +90,7 @@ std::string format_fault(const Fault& fault) {
   return fault.file + ":" + std::to_string(fault.line) + ": " + fault.message;
 }
 
-std::vector<Fault> check_content(const std::filesystem::path& dir, const std::set<std::string>& excluded) {
+std::vector<Fault> check_content(const std::filesystem::path& dir, const WordJudge& judge, const Lexicon* lexicon) {
   std::vector<Fault> faults;
   const auto name = [&](const char* file) { return (dir / file).string(); };
   const auto read = [&](const char* file) {
@@ -103,16 +104,20 @@ std::vector<Fault> check_content(const std::filesystem::path& dir, const std::se
       chapter_lines ? check_chapter_lines(name(kChaptersFile), *chapter_lines, faults) : std::vector<int>{};
 
   if (const auto lines = read(kRegularFile)) {
-    const auto records = check_level_lines(name(kRegularFile), *lines, LevelTable::kRegular, excluded, faults);
+    const auto records = check_level_lines(name(kRegularFile), *lines, LevelTable::kRegular, judge, faults);
     check_distinct_letters(name(kRegularFile), records, faults);
+    if (lexicon != nullptr) {
+      check_fair_answers(name(kRegularFile), *lines, *lexicon, judge, faults);
+      check_difficulty_grows(name(kRegularFile), *lines, *lexicon, faults);
+    }
     if (chapter_lines) check_regular_ids(name(kRegularFile), records, name(kChaptersFile), chapter_sizes, faults);
   }
   if (const auto lines = read(kDailyFile)) {
-    const auto records = check_level_lines(name(kDailyFile), *lines, LevelTable::kDaily, excluded, faults);
+    const auto records = check_level_lines(name(kDailyFile), *lines, LevelTable::kDaily, judge, faults);
     check_distinct_letters(name(kDailyFile), records, faults);
     check_daily_ids(name(kDailyFile), records, faults);
   }
-  if (const auto lines = read(kDictionaryFile)) check_dictionary_lines(name(kDictionaryFile), *lines, excluded, faults);
+  if (const auto lines = read(kDictionaryFile)) check_dictionary_lines(name(kDictionaryFile), *lines, judge, faults);
 
   // Faults come out file by file, in line order, as a reader goes through them.
   std::stable_sort(faults.begin(), faults.end(), [](const Fault& a, const Fault& b) {

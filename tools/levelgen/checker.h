@@ -10,11 +10,17 @@
 //     ids matching the chapter sizes of chapters.txt exactly;
 //   - daily puzzles: ids 4_1..4_851, 5_1..5_774, 6_1..6_470 all present, wheels of 4, 5 and 6
 //     letters, and answers worth at least the highest target score of their group;
-//   - the dictionary: one word of 2 to 8 letters a-z per line, each once, none excluded.
+//   - the dictionary: one word of 2 to 8 letters a-z per line, each once, none excluded;
+//   - no word anywhere that the block list takes out (word_judge.h), no archaic or unfit answer;
+//   - fair regular levels as a whole (check_fairness.h): no word on too many boards, no singular
+//     without its plural, words that get no easier.
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "tools/levelgen/word_judge.h"
+#include "tools/levelgen/word_lists.h"
 
 namespace levelgen {
 
@@ -27,6 +33,9 @@ struct Fault {
 // "FILE:LINE: message", or "FILE: message" for line 0.
 std::string format_fault(const Fault& fault);
 
-std::vector<Fault> check_content(const std::filesystem::path& dir, const std::set<std::string>& excluded);
+// `lexicon` (SCOWL, as `levelgen generate` reads it) rates the words for the checks of
+// check_fairness.h; without it those are not made.
+std::vector<Fault> check_content(const std::filesystem::path& dir, const WordJudge& judge,
+                                 const Lexicon* lexicon = nullptr);
 
 }  // namespace levelgen

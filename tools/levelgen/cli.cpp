@@ -13,6 +13,7 @@
 #include "tools/levelgen/checker.h"
 #include "tools/levelgen/content_set.h"
 #include "tools/levelgen/content_stats.h"
+#include "tools/levelgen/word_judge.h"
 #include "tools/levelgen/xml_export.h"
 
 #ifndef LEVELGEN_SOURCE_DIR
@@ -32,14 +33,19 @@ constexpr char kUsage[] =
     "      (default: the shipped data folder) from the SCOWL word lists. The same seed (default: the\n"
     "      committed seed file) makes the same files, byte for byte. --chapters makes only the first\n"
     "      N chapters (default 2000), which come out as in the full set.\n"
-    "  levelgen check [DIR] [--excluded FILE]\n"
+    "  levelgen check [DIR] [--excluded FILE] [--scowl DIR]\n"
     "      Validates a data folder (default: the shipped one); prints each fault as FILE:LINE: message\n"
     "      and exits with 1 if there is any.\n"
     "  levelgen xml [--in FILE] [--chapters A[-B]] [--out FILE]\n"
     "      Writes a level file (default: the shipped WordsGameData.txt) as the crossword layout tool's\n"
     "      XML, to FILE or to standard output; --chapters keeps chapters A to B (or A alone).\n"
-    "  levelgen stats [DIR]\n"
-    "      Prints figures of a data folder: levels per wheel size, answers per level, samples.\n"
+    "  levelgen stats [DIR] [--scowl DIR]\n"
+    "      Prints figures of a data folder: levels per wheel size, answers per level, the word\n"
+    "      difficulty per 100 chapters, samples.\n"
+    "  levelgen blocked [--scowl DIR] [--excluded FILE]\n"
+    "      Lists every word of the broad word lists that the block list takes out of the content,\n"
+    "      with its source: our list, naughty-words (kept_words.txt keeps its innocent entries) or\n"
+    "      WordNet's marks (a slur, an obscenity or disparaging in every sense).\n"
     "  levelgen --help\n"
     "\n"
     "Exit status: 0 done, 1 faults found or the work failed, 2 a wrong command line.\n";
@@ -137,7 +143,37 @@ class ProgressLine {
   std::size_t last_quarter_ = 99;
 };
 
-std::set<std::string> read_excluded(const std::string& file) { return read_word_list(file); }
+// The judge of every word, from our lists, naughty-words, WordNet and the meaning cards, which
+// `wordnet` and `cards` hold.
+WordJudge load_judge(const Args& args, const CliDefaults& defaults, meanings::WordNet& wordnet,
+                     meanings::CardMeanings& cards) {
+  std::string error;
+  if (!wordnet.Load(defaults.wordnet_dir, error) || !cards.LoadOwnSenses(defaults.own_senses_file, error))
+    throw std::runtime_error(error);
+  JudgeFiles files = judge_files(defaults);
+  files.own_blocked = args.get("--excluded", defaults.excluded_file);
+  files.unfit = args.get("--unfit", defaults.unfit_file);
+  return WordJudge::load(files, wordnet, &cards);
+}
+
+// Every word of the broad lists that the judge blocks, with its source, and the count per source.
+int list_blocked(const Args& args, const CliDefaults& defaults, std::ostream& out) {
+  args.positional_or("", 0);
+  meanings::WordNet wordnet;
+  meanings::CardMeanings cards(wordnet);
+  const WordJudge judge = load_judge(args, defaults, wordnet, cards);
+  const Lexicon lexicon = load_scowl(args.get("--scowl", defaults.scowl_dir), kDictionaryMaxListSize);
+  std::map<std::string, int> per_source;
+  for (const LexiconWord& w : lexicon.words()) {
+    if (w.text.size() < kDictionaryMinLength || w.text.size() > kDictionaryMaxLength) continue;
+    const std::string why = judge.why_blocked(w.text);
+    if (why.empty()) continue;
+    ++per_source[why];
+    out << w.text << "\t" << why << "\n";
+  }
+  for (const auto& [source, count] : per_source) out << "levelgen: " << count << " blocked by " << source << "\n";
+  return 0;
+}
 
 int generate(const Args& args, const CliDefaults& defaults, std::ostream& out, std::ostream& err, bool live) {
   args.positional_or("", 0);
@@ -151,8 +187,9 @@ int generate(const Args& args, const CliDefaults& defaults, std::ostream& out, s
   const auto started = std::chrono::steady_clock::now();
   WordSources sources;
   sources.lexicon = load_scowl(args.get("--scowl", defaults.scowl_dir), kDictionaryMaxListSize);
-  sources.excluded = read_excluded(args.get("--excluded", defaults.excluded_file));
-  sources.unfit_answers = read_word_list(args.get("--unfit", defaults.unfit_file));
+  meanings::WordNet wordnet;
+  meanings::CardMeanings cards(wordnet);
+  judge_sources(sources, load_judge(args, defaults, wordnet, cards));
   ProgressLine progress(err, live);
   const ContentSet content =
       generate_content(sources, plan, [&](std::string_view s, std::size_t d, std::size_t t) { progress(s, d, t); });
@@ -175,7 +212,10 @@ int generate(const Args& args, const CliDefaults& defaults, std::ostream& out, s
 
 int check(const Args& args, const CliDefaults& defaults, std::ostream& out) {
   const std::string dir = args.positional_or(defaults.data_dir, 1);
-  const std::vector<Fault> faults = check_content(dir, read_excluded(args.get("--excluded", defaults.excluded_file)));
+  meanings::WordNet wordnet;
+  meanings::CardMeanings cards(wordnet);
+  const Lexicon lexicon = load_scowl(args.get("--scowl", defaults.scowl_dir), kDictionaryMaxListSize);
+  const std::vector<Fault> faults = check_content(dir, load_judge(args, defaults, wordnet, cards), &lexicon);
   for (const Fault& f : faults) out << format_fault(f) << "\n";
   if (!faults.empty()) {
     out << "levelgen: " << faults.size() << (faults.size() == 1 ? " fault" : " faults") << " in " << dir << "\n";
@@ -206,9 +246,23 @@ int xml(const Args& args, const CliDefaults& defaults, std::ostream& out) {
 
 CliDefaults build_defaults() {
   const std::string source = LEVELGEN_SOURCE_DIR;
-  return {source + "/assets/data", source + "/tools/levelgen/data/seed.txt",
-          source + "/tools/levelgen/data/excluded_words.txt", source + "/tools/levelgen/data/unfit_answers.txt",
-          "/usr/share/dict/scowl"};
+  const std::string data = source + "/tools/levelgen/data/";
+  return {source + "/assets/data",        data + "seed.txt",        data + "excluded_words.txt",
+          data + "unfit_answers.txt",     "/usr/share/dict/scowl",  data + "naughty-words-en.json",
+          data + "kept_words.txt",        data + "archaic_words.txt", "/usr/share/wordnet",
+          source + "/tools/meanings/data/own_senses.txt"};
+}
+
+JudgeFiles judge_files(const CliDefaults& defaults) {
+  JudgeFiles files;
+  files.naughty_words = defaults.naughty_file;
+  files.own_blocked = defaults.excluded_file;
+  files.kept = defaults.kept_file;
+  files.archaic = defaults.archaic_file;
+  files.unfit = defaults.unfit_file;
+  files.wordnet_dir = defaults.wordnet_dir;
+  files.own_senses = defaults.own_senses_file;
+  return files;
 }
 
 int run_levelgen(const std::vector<std::string>& args, const CliDefaults& defaults, std::ostream& out,
@@ -223,10 +277,12 @@ int run_levelgen(const std::vector<std::string>& args, const CliDefaults& defaul
     CLI::App& check_command = *app.add_subcommand("check");
     CLI::App& xml_command = *app.add_subcommand("xml");
     CLI::App& stats_command = *app.add_subcommand("stats");
+    CLI::App& blocked_command = *app.add_subcommand("blocked");
     const Args generate_args(generate_command, {"--seed", "--out", "--chapters", "--scowl", "--excluded", "--unfit"});
-    const Args check_args(check_command, {"--excluded"});
+    const Args check_args(check_command, {"--excluded", "--scowl"});
     const Args xml_args(xml_command, {"--in", "--chapters", "--out"});
-    const Args stats_args(stats_command, {});
+    const Args stats_args(stats_command, {"--scowl"});
+    const Args blocked_args(blocked_command, {"--scowl", "--excluded"});
     try {
       std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
       app.parse(reversed);
@@ -248,8 +304,13 @@ int run_levelgen(const std::vector<std::string>& args, const CliDefaults& defaul
     }
     if (stats_command.parsed()) {
       stats_args.validate();
-      out << describe_content(stats_args.positional_or(defaults.data_dir, 1));
+      const Lexicon lexicon = load_scowl(stats_args.get("--scowl", defaults.scowl_dir), kDictionaryMaxListSize);
+      out << describe_content(stats_args.positional_or(defaults.data_dir, 1), &lexicon);
       return 0;
+    }
+    if (blocked_command.parsed()) {
+      blocked_args.validate();
+      return list_blocked(blocked_args, defaults, out);
     }
     const std::string command = app.remaining().empty() ? args[0] : app.remaining().front();
     if (command == "--help" || command == "-h" || command == "help") {

@@ -9,11 +9,18 @@
 
 namespace levelgen {
 
-// Level answers come from common words only; the extra-word dictionary is broader.
+// Level answers come from common words only; the extra-word dictionary is broader. Past the
+// shipped chapters, where the everyday letter sets run out, answers may come from the whole
+// dictionary's lists (still only words a meaning card explains).
 inline constexpr int kAnswerMaxListSize = 35;
+inline constexpr int kBroadAnswersFromChapter = 2101;
 inline constexpr int kDictionaryMaxListSize = 60;
 inline constexpr std::size_t kDictionaryMinLength = 2;
 inline constexpr std::size_t kDictionaryMaxLength = 8;
+inline constexpr int kBroadAnswerMaxListSize = 60;
+// A word of the rarest lists that no meaning card can explain ("ahchoo", "bevvies") is left out
+// of the dictionary: no player expects it, and one who finds it could not learn what it means.
+inline constexpr int kUnexplainedDroppedFromListSize = 55;
 
 // Regular levels. The board shows at most 16 answers in two columns; the first chapter teaches
 // the game with two or three words.
@@ -23,8 +30,16 @@ inline constexpr std::size_t kFirstChapterMinAnswers = 2;
 inline constexpr std::size_t kRegularMaxAnswers = 16;
 inline constexpr std::size_t kRegularLevelsPerChapter = 5;
 inline constexpr int kRegularChapters = 2000;
+// No word is an answer in more than 1 % of the regular levels, so the commonest short words do
+// not fill every board; a set of fewer than 2,000 levels may still use each word 20 times.
+inline constexpr int kAnswerUsesPerHundredLevels = 1;
+inline constexpr int kAnswerUseFloor = 20;
+constexpr int max_answer_uses(std::size_t levels) {
+  const int share = static_cast<int>(levels / 100) * kAnswerUsesPerHundredLevels;
+  return share > kAnswerUseFloor ? share : kAnswerUseFloor;
+}
 inline constexpr std::size_t kMinWheelLetters = 3;
-inline constexpr std::size_t kMaxWheelLetters = 7;
+inline constexpr std::size_t kMaxWheelLetters = 8;  // eight only past the shipped chapters
 
 // Daily puzzles: answers of two letters count too, and a puzzle is won on points.
 inline constexpr std::size_t kDailyMinAnswerLength = 2;

@@ -8,6 +8,7 @@
 #include "tools/levelgen/check_records.h"
 #include "tools/levelgen/content_rules.h"
 #include "tools/levelgen/content_set.h"
+#include "tools/levelgen/difficulty_table.h"
 
 namespace levelgen {
 namespace {
@@ -52,7 +53,7 @@ int points_of(const Level& level) {
 
 }  // namespace
 
-std::string describe_content(const std::filesystem::path& dir) {
+std::string describe_content(const std::filesystem::path& dir, const Lexicon* lexicon) {
   const std::vector<Level> regular = read_levels(dir / kRegularFile);
   const std::vector<Level> daily = read_levels(dir / kDailyFile);
   const auto dictionary = read_numbered_lines(dir / kDictionaryFile);
@@ -94,6 +95,12 @@ std::string describe_content(const std::filesystem::path& dir) {
       << top(seed_uses) << "\n";
   out << "Most frequent answers:" << top(answer_uses) << "\n";
   out << "Dictionary: " << dictionary->size() << " words\n";
+
+  if (lexicon != nullptr) {
+    std::vector<std::pair<LevelRecord, int>> records;
+    for (const Level& l : regular) records.push_back({LevelRecord{l.id, l.letters, l.answers}, 0});
+    out << format_difficulty_table(difficulty_by_band(records, *lexicon));
+  }
 
   out << "Daily puzzles: " << daily.size() << "\n";
   for (const DailyGroup& g : kDailyGroups) {

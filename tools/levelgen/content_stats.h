@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/levelgen/word_lists.h"
+
 namespace levelgen {
 
+// With `lexicon` (SCOWL), also the word difficulty per hundred chapters (difficulty_table.h).
 // Throws std::runtime_error when a file cannot be read.
-std::string describe_content(const std::filesystem::path& dir);
+std::string describe_content(const std::filesystem::path& dir, const Lexicon* lexicon = nullptr);
 
 }  // namespace levelgen

@@ -20,7 +20,8 @@ constexpr SizeBand kSizeBands[] = {
     {2, 20, 4},
     {25, 341, 5},
     {381, 1001, 6},
-    {1201, 1 << 30, 7},
+    {1201, 2101, 7},
+    {3001, 1 << 30, 8},
 };
 
 // How the ideal number of answers grows for wheels of one size: from `from_answers` at
@@ -38,6 +39,7 @@ constexpr AnswerRamp kAnswerRamps[] = {
     {5, 20, 4.0, 380, 9.5},
     {6, 341, 6.0, 1200, 14.0},
     {7, 1001, 10.0, 1800, 16.0},
+    {8, 2101, 12.0, 5000, 16.0},
 };
 
 std::size_t wheel_letters_for(LevelId id) {
@@ -73,7 +75,10 @@ LevelTarget target_for(LevelId id) {
     t.min_answers = std::max(kRegularMinAnswers, rounded - 1);
     t.max_answers = std::min(kRegularMaxAnswers, rounded + 1);
   }
-  t.max_list_size = id.chapter <= 12 ? 10 : id.chapter <= 100 ? 20 : kAnswerMaxListSize;
+  t.max_list_size = id.chapter <= 12                       ? 10
+                    : id.chapter <= 100                    ? 20
+                    : id.chapter < kBroadAnswersFromChapter ? kAnswerMaxListSize
+                                                           : kBroadAnswerMaxListSize;
   t.rare_word_cost = id.chapter <= 300 ? 1.0 : id.chapter <= 1000 ? 0.5 : 0.3;
   return t;
 }

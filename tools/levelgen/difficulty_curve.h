@@ -8,10 +8,14 @@
 //                      chapters 20-24, as a first taste)
 //   chapters 25-380    5-letter wheels, 4 rising to 9 or 10 answers (6-letter finales from 341)
 //   chapters 381-1200  6-letter wheels, 6 rising to 14 answers (7-letter finales from 1001)
-//   chapters 1201-     7-letter wheels, 10 rising to 16 answers (reached at chapter 1800)
+//   chapters 1201-3000 7-letter wheels, 10 rising to 16 answers (reached at chapter 1800; 8-letter
+//                      finales from 2101, past the 2,000 shipped chapters)
+//   chapters 3001-     8-letter wheels, 12 rising to 16 answers (at chapter 5000): eight letters
+//                      spell fewer common words than one might think
 //
 // Word commonness widens as the player goes: SCOWL size 10 only up to chapter 12, up to 20 until
-// chapter 100, up to 35 after; the generator still prefers the commoner words everywhere.
+// chapter 100, up to 35 until chapter 2100, the whole dictionary's lists after (where the
+// everyday letter sets run out); the generator still prefers the commoner words everywhere.
 #include <cstddef>
 
 #include "tools/levelgen/level_record.h"

@@ -1,6 +1,6 @@
 // meanings: bakes the meanings of the shipped content's words from WordNet into an assets folder.
 //
-//   meanings OUT_DIR [--content DIR] [--wordnet DIR] [--report FILE] [--senses N]
+//   meanings OUT_DIR [--content DIR] [--wordnet DIR] [--own-senses FILE] [--report FILE] [--senses N]
 //
 // Writes OUT_DIR/data/meanings.txt (format: meanings_file.h) and, beside it, WordNet's licence as
 // OUT_DIR/data/WordNet-LICENSE.txt. Prints one line, as it runs in every build: the coverage (the
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/meanings/card_meanings.h"
 #include "tools/meanings/content_words.h"
 #include "tools/meanings/meanings_file.h"
 #include "tools/meanings/wordnet.h"
@@ -31,12 +32,12 @@ struct Coverage {
   }
 };
 
-Coverage Resolve(const meanings::WordNet& wordnet, const std::set<std::string>& words, int senses,
+Coverage Resolve(const meanings::CardMeanings& cards, const std::set<std::string>& words, int senses,
                  std::map<std::string, meanings::WordMeaning>& out) {
   Coverage c;
   c.total = words.size();
   for (const std::string& word : words) {
-    if (auto m = wordnet.Meaning(word, senses))
+    if (auto m = cards.Meaning(word, senses))
       out.emplace(word, std::move(*m));
     else
       c.missing.push_back(word);
@@ -67,25 +68,29 @@ int main(int argc, char** argv) {
   std::string wordnet_dir = "/usr/share/wordnet";
   std::string licence = "/usr/share/doc/wordnet-base/copyright";
   std::string report;
+  std::string own_senses = WW_OWN_SENSES;
   int senses = 2;
   app.add_option("OUT_DIR", out_dir, "assets folder to write data/meanings.txt into")->required();
   app.add_option("--content", content_dir, "folder of the level data and the dictionary");
   app.add_option("--wordnet", wordnet_dir, "WordNet's database folder (Debian: wordnet-base)");
   app.add_option("--licence", licence, "WordNet's licence text, shipped beside the file");
   app.add_option("--report", report, "also write the coverage and every word without a meaning here");
+  app.add_option("--own-senses", own_senses, "our own senses of the words WordNet lacks");
   app.add_option("--senses", senses, "senses kept per word")->check(CLI::Range(1, 5));
   CLI11_PARSE(app, argc, argv);
 
   meanings::WordNet wordnet;
   meanings::ContentWords words;
   std::string error;
-  if (!wordnet.Load(wordnet_dir, error) || !meanings::ReadContentWords(content_dir, words, error)) {
+  meanings::CardMeanings cards(wordnet);
+  if (!wordnet.Load(wordnet_dir, error) || !cards.LoadOwnSenses(own_senses, error) ||
+      !meanings::ReadContentWords(content_dir, words, error)) {
     std::fprintf(stderr, "meanings: %s\n", error.c_str());
     return 1;
   }
   std::map<std::string, meanings::WordMeaning> found;
-  const Coverage answers = Resolve(wordnet, words.answers, senses, found);
-  const Coverage extras = Resolve(wordnet, words.extras, senses, found);
+  const Coverage answers = Resolve(cards, words.answers, senses, found);
+  const Coverage extras = Resolve(cards, words.extras, senses, found);
 
   const std::filesystem::path data = std::filesystem::path(out_dir) / "data";
   std::error_code ec;

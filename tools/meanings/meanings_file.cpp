@@ -15,7 +15,7 @@ void WriteMeaningsFile(std::ostream& out, const std::map<std::string, WordMeanin
   out << "# Meanings of the game's words, from Princeton WordNet 3.0 (licence: WordNet-LICENSE.txt).\n"
       << "# word\tlemma\tpart of speech\tsense\t[sense]\n";
   for (const auto& [word, m] : meanings) {
-    out << word << '\t' << m.lemma << '\t' << Name(m.pos);
+    out << word << '\t' << m.lemma << '\t' << (m.pos_name.empty() ? std::string(Name(m.pos)) : m.pos_name);
     for (const std::string& sense : m.senses) out << '\t' << Clean(sense);
     out << '\n';
   }

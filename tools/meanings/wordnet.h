@@ -24,7 +24,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
+
+#include "tools/meanings/synset.h"
 
 namespace meanings {
 
@@ -38,6 +41,9 @@ struct WordMeaning {
   std::string lemma;
   PartOfSpeech pos = PartOfSpeech::Noun;
   std::vector<std::string> senses;  // short glosses, most frequent sense first
+  // Shown instead of Name(pos) when set: our own senses of the words WordNet lacks name parts of
+  // speech it has none of ("conjunction", "preposition", "pronoun", "interjection").
+  std::string pos_name;
 };
 
 class WordNet {
@@ -53,8 +59,22 @@ class WordNet {
   // The meaning of `word` with at most `max_senses` senses: among every part of speech and lemma
   // the word can stand for, the one used most in WordNet's tagged texts (the word itself before a
   // lemma of the same count, nouns before verbs before adjectives before adverbs). nullopt when
-  // the word is no form of any lemma.
+  // the word is no form of any lemma. Hurtful senses and proper nouns are never shown (a reading
+  // left with none is passed over); the senses come in WordNet's order of frequency, and those
+  // no tagged text ranks come concrete things first (the drinking vessel before "mugful").
   std::optional<WordMeaning> Meaning(std::string_view word, int max_senses) const;
+
+  // Every sense of every part of speech and lemma `word` can stand for, proper nouns left out
+  // (but not a slur spelled with a capital);
+  // empty when WordNet does not know the word. What a judge of the word (hurtful? archaic?) reads.
+  std::vector<Synset> CommonSenses(std::string_view word) const;
+
+  // Meaning(word, 1) has a value: read only as far as the first sense a card could show.
+  bool HasMeaning(std::string_view word) const;
+
+  // Whether some sense of some lemma `word` can stand for is hurtful or archaic (synset.h): when
+  // not, no judge of the word need read its senses. Answered from the marked synsets Load found.
+  bool MayBeMarked(std::string_view word) const;
 
   // The gloss cut to its definition: no examples, no second clause, at most `max_chars` bytes
   // (cut at a word boundary with "..."). Exposed for its tests.
@@ -71,9 +91,12 @@ class WordNet {
     std::string data;  // data.<pos>, whole: a synset's offset is its byte position
   };
   const Part& part(PartOfSpeech pos) const { return parts_[static_cast<std::size_t>(pos)]; }
-  std::string Gloss(PartOfSpeech pos, long offset) const;
+  Synset SynsetAt(PartOfSpeech pos, long offset) const;
+  // The senses of one reading a card may show, in the order it shows them.
+  std::vector<Synset> ShowableSenses(PartOfSpeech pos, const std::string& lemma, const Entry& entry) const;
 
   std::array<Part, 4> parts_;
+  std::unordered_set<std::string> marked_lemmas_;  // lower case, underscores for spaces
 };
 
 }  // namespace meanings

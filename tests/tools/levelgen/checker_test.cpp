@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 #include "tests/tools/levelgen/test_files.h"
+#include "tools/levelgen/letters.h"
 #include "tools/levelgen/level_record.h"
 
 namespace levelgen {
@@ -29,7 +32,24 @@ std::string with_field(const std::string& line, std::size_t index, const std::st
 // The shipped data copied into a scratch folder, changed by the test, then checked.
 class CheckerTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing::copy_shipped_data(dir.path()); }
+  void SetUp() override { reset(); }
+
+  // The shipped data, with 4_2 (line 17) as o;n;i;t with not;tin;into, the level the cases below
+  // are written around: wherever regeneration put those letters, they swap places with 4_2.
+  void reset() {
+    testing::copy_shipped_data(dir.path());
+    std::vector<std::string> lines = read_lines(file("WordsGameData.txt"));
+    const std::string pinned = "o;n;i;t\tnot;tin;into";
+    for (std::string& line : lines) {
+      std::string letters;
+      const std::string letter_field = field(line, 1);
+      for (std::string_view l : split(letter_field, ';')) letters += std::string(l);
+      if (signature_of(letters) != "inot" || &line == &lines[16]) continue;
+      line = field(line, 0) + "\t" + field(lines[16], 1) + "\t" + field(lines[16], 2);
+    }
+    lines[16] = "4_2\t" + pinned;
+    write_lines(file("WordsGameData.txt"), lines);
+  }
 
   std::filesystem::path file(const char* name) const { return dir.path() / name; }
 
@@ -40,9 +60,13 @@ class CheckerTest : public ::testing::Test {
     write_lines(file(name), lines);
   }
 
-  std::vector<std::string> check() {
+  // `whole_set`: with the checks of the regular levels as a whole (check_fairness.h). The tables
+  // of record faults leave them out: they have fixtures of their own, and in a sanitizer build
+  // they are most of a check's time.
+  std::vector<std::string> check(bool whole_set = true) {
     std::vector<std::string> printed;
-    for (const Fault& f : check_content(dir.path(), testing::shipped_exclusions())) printed.push_back(format_fault(f));
+    const Lexicon* lexicon = whole_set ? &testing::shipped_lexicon() : nullptr;
+    for (const Fault& f : check_content(dir.path(), testing::shipped_judge(), lexicon)) printed.push_back(format_fault(f));
     return printed;
   }
 
@@ -120,6 +144,83 @@ TEST_F(CheckerTest, AnExcludedDictionaryWordIsNamedWithItsFileAndLine) {
   expect_only("ExtraWords.txt:5", "\"damn\" is on the exclusion list");
 }
 
+TEST_F(CheckerTest, AHurtfulWordFromEachSourceOfTheBlockListIsAFault) {
+  struct Case {
+    const char* file;
+    const char* planted;  // the line as planted
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"ExtraWords.txt", "blowjob", "\"blowjob\" is on the exclusion list (naughty-words)"},
+      {"ExtraWords.txt", "micks", "\"micks\" is on the exclusion list (WordNet: hurtful in every sense)"},
+      {"ExtraWords.txt", "sheeny", "\"sheeny\" is on the exclusion list (our block list)"},
+      {"WordsGameData.txt", "4_2\ts;r;e;q;u;e\tqueers", "answer \"queers\" is on the exclusion list (our block list)"},
+      {"WordsDailyGameData.txt", "4_1\tp;o;u;f\tpouf", "answer \"pouf\" is on the exclusion list (our block list)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.planted);
+    reset();
+    change_line(c.file, 1, [&](const std::string&) { return c.planted; });
+    expect_among(check(false), std::string(c.file) + ":1", c.message);
+  }
+}
+
+TEST_F(CheckerTest, AnArchaicAnswerIsAFaultWhileItStaysABonusWord) {
+  // 4_2 is o;n;i;t with not;tin;into: "thou" planted on a wheel that spells it.
+  change_line("WordsGameData.txt", 17, [](const std::string&) { return "4_2\tt;h;o;u\thot;hut;thou"; });
+  expect_only("WordsGameData.txt:17", "answer \"thou\" is archaic or unfit for a board: a bonus word only");
+  ASSERT_TRUE(testing::shipped_judge().why_blocked("thou").empty());
+}
+
+TEST_F(CheckerTest, ASingularOnTheBoardWithItsPluralOnlyABonusWordIsAFault) {
+  // 11_1 once asked for act, cat, sat and acts, and left "cats" a bonus word.
+  change_line("WordsGameData.txt", 51, [](const std::string&) { return "11_1\ta;c;t;s\tact;cat;sat;acts"; });
+  expect_among(check(), "WordsGameData.txt:51",
+               "answer \"cat\" is on the board but \"cats\" only a bonus word: a singular and its plural are answers together");
+  change_line("WordsGameData.txt", 51, [](const std::string&) { return "11_1\ta;c;t;s\tact;cat;sat;acts;cats"; });
+  for (const std::string& fault : check())
+    EXPECT_EQ(fault.find("\"cats\" only a bonus word"), std::string::npos) << fault;
+}
+
+TEST_F(CheckerTest, AWordOnMoreThanOnePercentOfTheBoardsIsAFaultWhereItPassesItsShare) {
+  // The most used answer is added to the levels that spell it without asking for it, one past
+  // its share of the 10,000 levels.
+  std::vector<std::string> lines = read_lines(file("WordsGameData.txt"));
+  std::map<std::string, int> uses;
+  for (const std::string& line : lines) {
+    const std::string answers = field(line, 2);
+    for (std::string_view a : split(answers, ';')) ++uses[std::string(a)];
+  }
+  const auto most = std::max_element(uses.begin(), uses.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  const std::string word = most->first;
+  int count = most->second, crossed_line = 0;
+  for (std::size_t i = 0; i < lines.size() && count <= 100; ++i) {
+    std::vector<std::string> answers;
+    const std::string answer_field = field(lines[i], 2), letter_field = field(lines[i], 1);
+    for (std::string_view a : split(answer_field, ';')) answers.emplace_back(a);
+    std::string letters;
+    for (std::string_view l : split(letter_field, ';')) letters += std::string(l);
+    if (std::find(answers.begin(), answers.end(), word) != answers.end() || !can_spell(word, counts_of(letters)))
+      continue;
+    answers.push_back(word);
+    std::sort(answers.begin(), answers.end(), comes_before_on_board);
+    std::string joined;
+    for (const std::string& a : answers) joined += (joined.empty() ? "" : ";") + a;
+    lines[i] = with_field(lines[i], 2, joined);
+    ++count;
+  }
+  write_lines(file("WordsGameData.txt"), lines);
+  // The fault stands at its 101st board in file order.
+  for (std::size_t i = 0, seen = 0; i < lines.size() && crossed_line == 0; ++i) {
+    const std::string answers = field(lines[i], 2);
+    for (std::string_view a : split(answers, ';'))
+      if (a == word && ++seen == 101) crossed_line = static_cast<int>(i + 1);
+  }
+  ASSERT_NE(crossed_line, 0) << word;
+  expect_among(check(), "WordsGameData.txt:" + std::to_string(crossed_line),
+               "answer \"" + word + "\" is on more than 100 boards (1 % of the 10000 levels)");
+}
+
 TEST_F(CheckerTest, EachKindOfFaultIsFoundWhereItIs) {
   const std::string second_word = read_lines(file("ExtraWords.txt"))[1];
   struct Case {
@@ -181,9 +282,9 @@ TEST_F(CheckerTest, EachKindOfFaultIsFoundWhereItIs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::copy_shipped_data(dir.path());
+    reset();
     change_line(c.file, c.line, c.change);
-    expect_among(check(), c.location, c.message);
+    expect_among(check(false), c.location, c.message);
   }
 }
 

@@ -38,6 +38,22 @@ TEST(DifficultyCurve, EveryTargetFitsTheBoard) {
     }
 }
 
+TEST(DifficultyCurve, PastTheShippedChaptersWheelsAndWordListsGrowUpToFiveThousandChapters) {
+  for (int chapter = kRegularChapters + 1; chapter <= 5000; ++chapter)
+    for (int level = 1; level <= 5; ++level) {
+      const LevelTarget t = target_for({chapter, level});
+      SCOPED_TRACE(format_level_id({chapter, level}));
+      ASSERT_GE(t.wheel_letters, 7u);
+      ASSERT_LE(t.wheel_letters, kMaxWheelLetters);
+      ASSERT_LE(t.max_answers, kRegularMaxAnswers);
+      ASSERT_LE(t.min_answers, t.max_answers);
+      ASSERT_LE(t.max_list_size, kBroadAnswerMaxListSize);
+      ASSERT_GE(t.max_list_size, kAnswerMaxListSize);
+    }
+  EXPECT_EQ(target_for({kRegularChapters, 5}).wheel_letters, 7u);
+  EXPECT_EQ(target_for({5000, 1}).wheel_letters, 8u);
+}
+
 TEST(DifficultyCurve, RisesGently) {
   // From one chapter to the next the ordinary wheel (level 1) grows by one letter at most, the
   // answers asked of one wheel size never fall, and common words never get commoner again.

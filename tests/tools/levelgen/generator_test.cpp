@@ -21,8 +21,7 @@ class GeneratorTest : public ::testing::Test {
   static void SetUpTestSuite() {
     sources_ = new WordSources;
     sources_->lexicon = load_scowl(build_defaults().scowl_dir, kDictionaryMaxListSize);
-    sources_->excluded = testing::shipped_exclusions();
-    sources_->unfit_answers = read_word_list(testing::word_list_dir() / "unfit_answers.txt");
+    judge_sources(*sources_, testing::shipped_judge());
     seed_ = read_seed_file(testing::word_list_dir() / "seed.txt");
   }
   static void TearDownTestSuite() {
@@ -89,7 +88,7 @@ TEST_F(GeneratorTest, WhatItMakesPassesTheValidatorAndReportsProgress) {
   ScratchDir dir;
   write_content(content, dir.path());
   std::vector<std::string> faults;
-  for (const Fault& f : check_content(dir.path(), sources_->excluded)) faults.push_back(format_fault(f));
+  for (const Fault& f : check_content(dir.path(), testing::shipped_judge())) faults.push_back(format_fault(f));
   EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
@@ -137,6 +136,32 @@ TEST_F(GeneratorTest, TheDictionaryIsTheBroadListLessTheExclusions) {
     ASSERT_LE(sources_->lexicon.list_size(w), kDictionaryMaxListSize) << w;
   }
   EXPECT_TRUE(std::is_sorted(dictionary.begin(), dictionary.end()));
+}
+
+TEST_F(GeneratorTest, EveryLevelIdAPlayersStoreMayHoldIsStillShipped) {
+  // A stored "CurrentLevel" and the chapter progress name ids 1_1 to 2000_5: regenerated content
+  // keeps every one, in order, so no player meets a missing level after an update.
+  const std::vector<std::string> lines = read_lines(testing::shipped_data_dir() / kRegularFile);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kRegularChapters) * kRegularLevelsPerChapter);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const LevelId expected{static_cast<int>(i / kRegularLevelsPerChapter) + 1,
+                           static_cast<int>(i % kRegularLevelsPerChapter) + 1};
+    ASSERT_EQ(std::string(split(lines[i], '\t')[0]), format_level_id(expected)) << "line " << i + 1;
+  }
+  EXPECT_EQ(read_lines(testing::shipped_data_dir() / kChaptersFile),
+            std::vector<std::string>(static_cast<std::size_t>(kRegularChapters), "5"));
+}
+
+TEST_F(GeneratorTest, RareWordsNoMeaningCardExplainsAreLeftOutOfTheDictionaryAndOffTheBoards) {
+  const auto dictionary_lines = read_lines(testing::shipped_data_dir() / kDictionaryFile);
+  const std::set<std::string> dictionary(dictionary_lines.begin(), dictionary_lines.end());
+  ASSERT_FALSE(sources_->unexplained.empty());
+  for (const std::string& word : sources_->unexplained) {
+    ASSERT_EQ(dictionary.count(word), 0u) << word;
+    ASSERT_GE(sources_->lexicon.list_size(word), kUnexplainedDroppedFromListSize) << word;
+    ASSERT_EQ(sources_->unfit_answers.count(word), 1u) << word;
+  }
+  EXPECT_EQ(dictionary.count("cat"), 1u);
 }
 
 TEST(SeedFile, HoldsOneWholeNumberAndRefusesAnythingElse) {

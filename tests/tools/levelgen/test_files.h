@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/levelgen/cli.h"
+#include "tools/levelgen/word_judge.h"
 #include "tools/levelgen/word_lists.h"
 
 namespace levelgen::testing {
@@ -24,6 +26,31 @@ inline std::filesystem::path source_dir() {
 inline std::filesystem::path shipped_data_dir() { return source_dir() / "assets" / "data"; }
 inline std::filesystem::path word_list_dir() { return source_dir() / "tools" / "levelgen" / "data"; }
 inline std::set<std::string> shipped_exclusions() { return read_word_list(word_list_dir() / "excluded_words.txt"); }
+
+// The block list and bonus-only words as `levelgen` reads them: our lists, naughty-words and
+// Debian's WordNet, loaded once for the whole suite.
+inline const WordJudge& shipped_judge() {
+  static const meanings::WordNet* wordnet = [] {
+    auto* loaded = new meanings::WordNet;
+    std::string error;
+    if (!loaded->Load(build_defaults().wordnet_dir, error)) ADD_FAILURE() << error;
+    return loaded;
+  }();
+  static const meanings::CardMeanings* cards = [] {
+    auto* loaded = new meanings::CardMeanings(*wordnet);
+    std::string error;
+    if (!loaded->LoadOwnSenses(build_defaults().own_senses_file, error)) ADD_FAILURE() << error;
+    return loaded;
+  }();
+  static const WordJudge judge = WordJudge::load(judge_files(build_defaults()), *wordnet, cards);
+  return judge;
+}
+
+// SCOWL as `levelgen` reads it, loaded once for the whole suite.
+inline const Lexicon& shipped_lexicon() {
+  static const Lexicon lexicon = load_scowl(build_defaults().scowl_dir, 60);
+  return lexicon;
+}
 
 // A fresh folder under the system's temporary folder, removed when the object dies.
 class ScratchDir {

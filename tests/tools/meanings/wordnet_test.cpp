@@ -77,6 +77,52 @@ TEST_F(WordNetTest, InflectedFormsResolveToTheirLemmasSense) {
     EXPECT_FALSE(wordnet_->Meaning(none, 2).has_value()) << none;
 }
 
+TEST_F(WordNetTest, ACardNeverShowsASlurAnObscenityOrAProperNoun) {
+  struct Case {
+    const char* word;
+    const char* never;  // in no sense shown
+    const char* first;  // in the first sense shown
+  };
+  const std::vector<Case> cases = {
+      {"taco", "Mexican", "tortilla"},     {"tacos", "Mexican", "tortilla"},  {"paddy", "Irish", "rice"},
+      {"dike", "lesbian", "barrier"},      {"dikes", "lesbian", "barrier"},   {"fairy", "homosexual", "magical"},
+      {"guinea", "Italian", ""},           {"slit", "genitals", "opening"},   {"slits", "genitals", "opening"},
+      {"boy", "Black", "male"},            {"nut", "goddess", "seed"},        {"panacea", "goddess", "remedy"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    const std::optional<WordMeaning> m = wordnet_->Meaning(c.word, 5);
+    ASSERT_TRUE(m.has_value());
+    for (const std::string& sense : m->senses) {
+      EXPECT_EQ(sense.find(c.never), std::string::npos) << sense;
+      EXPECT_EQ(sense.find("offensive"), std::string::npos) << sense;
+    }
+    EXPECT_NE(m->senses.front().find(c.first), std::string::npos) << m->senses.front();
+  }
+}
+
+TEST_F(WordNetTest, SensesNoTaggedTextRanksPutTheMadeThingFirst) {
+  struct Case {
+    const char* word;
+    const char* lemma;
+    const char* first;
+    const char* second;
+  };
+  const std::vector<Case> cases = {
+      {"mugs", "mug", "with handle", ""},          // the drinking vessel, not "the quantity a mug holds"
+      {"mixer", "mixer", "electronic", "kitchen"},  // the appliances, not the party
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    const std::optional<WordMeaning> m = wordnet_->Meaning(c.word, 2);
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(m->lemma, c.lemma);
+    ASSERT_EQ(m->senses.size(), 2u);
+    EXPECT_NE(m->senses[0].find(c.first), std::string::npos) << m->senses[0];
+    EXPECT_NE(m->senses[1].find(c.second), std::string::npos) << m->senses[1];
+  }
+}
+
 TEST(ShortSenseTest, KeepsTheDefinitionAndCutsALongOneAtAWord) {
   struct Case {
     const char* gloss;

@@ -23,7 +23,7 @@ PIECES = [
     ("Princeton WordNet 3.0", "content: the meaning cards (data/meanings.txt)", "wordnet-base", None,
      "WordNet 3.0 licence", ("file", "/usr/share/doc/wordnet-base/copyright")),
     ("naughty-words (English list)", "content tool: words kept out of every level and the dictionary", None,
-     "see tools/levelgen/data", "CC-BY-4.0", ("optional-file", "tools/levelgen/data/naughty-words-LICENSE.txt")),
+     "1.2.0 (npm)", "CC-BY-4.0", ("optional-file", "tools/levelgen/data/naughty-words-LICENSE.txt")),
     ("DejaVu fonts", "desktop and browser: every text the game draws", "fonts-dejavu-core", None,
      "Bitstream Vera licence (and public domain changes)", ("dep5", "fonts-dejavu-core")),
     ("SDL2", "desktop (Debian's library) and browser (compiled in)", "libsdl2-2.0-0", "browser: 2.0.20",

@@ -70,6 +70,7 @@ int run_panel_walk(const AppOptions& options, engine::Log& log) {
     SdlAudioBackend audio(files, log);
     FontCache fonts(*renderer, files, log);
     TextureCache textures(*renderer, files, log);
+    textures.set_waits_for_decodes(false);  // as the window's frames do
     SceneRenderer scene(*renderer, textures, fonts);
     const engine::Vec2 size_px = window.output_size_px();
     const TourShape shape{"window", static_cast<int>(size_px.x), static_cast<int>(size_px.y)};

@@ -97,6 +97,11 @@ void PictureDecoder::work() {
   }
 }
 
+bool PictureDecoder::ready(std::size_t i) {
+  std::lock_guard lock(mutex_);
+  return jobs_[i].done || threads_.empty();
+}
+
 SDL_Surface* PictureDecoder::take(std::size_t i) {
   Job& job = jobs_[i];
   std::unique_lock lock(mutex_);

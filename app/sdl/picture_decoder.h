@@ -41,6 +41,9 @@ class PictureDecoder {
   // The decoded picture of file `i` (null when it could not be decoded: see error()), once; the
   // caller owns it.
   SDL_Surface* take(std::size_t i);
+  // Whether take(i) would return at once: file `i` is decoded, or no thread decodes in the
+  // background (take() then decodes it on the asking thread, as it always would).
+  bool ready(std::size_t i);
   const std::string& error(std::size_t i) const { return jobs_[i].error; }
 
  private:

@@ -14,6 +14,11 @@ double ms_since(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
 }
 
+// Turning a decoded picture into a texture copies its pixels, a few milliseconds for a background:
+// a frame that does not wait takes decoded pictures until it has spent this long, and leaves the
+// rest, decoded, to the next.
+constexpr double kTakingBudgetMs = 4;
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer& renderer, engine::Assets& assets, engine::Log& log)
@@ -40,6 +45,7 @@ SDL_Texture* TextureCache::get(std::string_view key) {
   if (it == textures_.end()) {
     prefetch({std::string(key)});
     it = textures_.find(key);
+    if (it == textures_.end()) return nullptr;  // on its way
   }
   it->second.last_used = frame_;
   return it->second.texture;
@@ -88,14 +94,25 @@ void TextureCache::store(std::string key, const std::string& file, SDL_Surface* 
   textures_.emplace(std::move(key), Entry{texture, frame_});
 }
 
+std::size_t TextureCache::pictures_on_their_way() const {
+  std::size_t n = 0;
+  for (const Ahead& batch : ahead_) n += static_cast<std::size_t>(std::count(batch.taken.begin(), batch.taken.end(), false));
+  return n;
+}
+
 void TextureCache::decode_ahead(const std::vector<std::string>& keys) {
   // Most frames ask again for what is on its way: looked for before any file is.
   std::vector<std::string> fresh;
   for (const std::string& key : keys)
     if (!find_ahead(key).first) fresh.push_back(key);
+  start_ahead(unknown(fresh), false);
+}
+
+void TextureCache::start_ahead(std::vector<std::pair<std::string, std::string>> keys_and_files, bool shown) {
   Ahead batch;
+  batch.shown = shown;
   std::vector<std::string> files;
-  for (auto& [key, file] : unknown(fresh)) {
+  for (auto& [key, file] : keys_and_files) {
     if (file.empty()) {
       store(std::move(key), file, nullptr, {});  // no file: remembered as none, as get() would
       continue;
@@ -108,7 +125,10 @@ void TextureCache::decode_ahead(const std::vector<std::string>& keys) {
   batch.decoder = std::make_unique<PictureDecoder>(std::move(files), formats_, PictureDecoder::Start::Ahead);
   ahead_.push_back(std::move(batch));
   // A guess nobody drew is not kept for ever: the oldest is dropped (after its threads end).
-  if (ahead_.size() > kMostAheadBatches) ahead_.erase(ahead_.begin());
+  if (shown) return;
+  const auto guesses = std::count_if(ahead_.begin(), ahead_.end(), [](const Ahead& b) { return !b.shown; });
+  if (static_cast<std::size_t>(guesses) > kMostAheadBatches)
+    ahead_.erase(std::find_if(ahead_.begin(), ahead_.end(), [](const Ahead& b) { return !b.shown; }));
 }
 
 std::pair<TextureCache::Ahead*, std::size_t> TextureCache::find_ahead(const std::string& key) {
@@ -126,6 +146,8 @@ void TextureCache::prefetch(const std::vector<std::string>& keys) {
   std::vector<std::pair<std::string, std::string>> rest;
   for (auto& [key, file] : wanted) {
     if (auto [batch, i] = find_ahead(key); batch) {
+      // A later frame takes it.
+      if (!waits_ && (!batch->decoder->ready(i) || ms_since(started) > kTakingBudgetMs)) continue;
       SDL_Surface* surface = batch->decoder->take(i);
       batch->taken[i] = true;
       store(std::move(key), file, surface, batch->decoder->error(i));
@@ -134,6 +156,11 @@ void TextureCache::prefetch(const std::vector<std::string>& keys) {
     }
   }
   std::erase_if(ahead_, [](const Ahead& b) { return std::all_of(b.taken.begin(), b.taken.end(), [](bool t) { return t; }); });
+  if (!waits_) {
+    start_ahead(std::move(rest), true);
+    decoding_ms_ += ms_since(started);
+    return;
+  }
   std::vector<std::string> files;
   for (const auto& [key, file] : rest)
     if (!file.empty()) files.push_back(file);

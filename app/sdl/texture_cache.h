@@ -10,8 +10,14 @@
 // (PictureDecoder) and each is uploaded as soon as it is decoded and then freed, so only a few
 // decoded surfaces are held at once. A caller that can guess them earlier (a panel still fading in
 // from nothing) starts them with decode_ahead(); prefetch() and get() then take them from there,
-// waiting if need be. Only the last two such batches are kept: an older guess is dropped. Only the owning thread touches the
-// renderer.
+// waiting if need be. Only the last two such guesses are kept: an older one is dropped. Only the
+// owning thread touches the renderer.
+//
+// A live window does not wait (set_waits_for_decodes(false)): prefetch() and get() then take only
+// what the decoding threads have finished, start the rest in the background and answer "no texture
+// yet" for it, so a frame that shows a panel's pictures first draws without them and the frames
+// after it draw each as it lands; a picture that wanted never shows a hitch of its decoding. Such
+// pictures are never dropped like a guess: they are on screen. A frame saved as a picture waits.
 //
 // A texture no frame has used for kIdleFrames frames (about two seconds: the home screen's pictures
 // once a level is up, a dialog's once it is closed, an old theme's) is released, and decoded again
@@ -44,8 +50,14 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // The texture for `key`, or null when it has none.
+  // The texture for `key`, or null when it has none (or, when decodes are not waited for, none yet).
   SDL_Texture* get(std::string_view key);
+  // Whether prefetch() and get() wait for a picture's decoding (the default) or leave it to the
+  // frames to come.
+  void set_waits_for_decodes(bool waits) { waits_ = waits; }
+  bool waits_for_decodes() const { return waits_; }
+  // Pictures being decoded in the background, wanted or guessed.
+  std::size_t pictures_on_their_way() const;
   // Whether `key` has been looked up (with or without a texture).
   bool has(std::string_view key) const;
   // Marks `key`'s texture as used by this frame, as get() does; false when it is not looked up yet.
@@ -54,6 +66,7 @@ class TextureCache {
   void end_frame();
   static constexpr std::uint64_t kIdleFrames = 120;
   // Looks up every key not looked up yet, decoding their files in parallel; get() then finds them.
+  // Without waiting, takes those already decoded and starts the others.
   void prefetch(const std::vector<std::string>& keys);
   // Starts decoding the files of `keys` in the background and returns at once.
   void decode_ahead(const std::vector<std::string>& keys);
@@ -89,9 +102,12 @@ class TextureCache {
     std::vector<std::string> keys;  // the decoder's file i is that of keys[i]
     std::vector<bool> taken;
     std::unique_ptr<PictureDecoder> decoder;
+    bool shown = false;  // wanted by a frame that did not wait, not guessed
   };
   static constexpr std::size_t kMostAheadBatches = 2;
   std::pair<Ahead*, std::size_t> find_ahead(const std::string& key);
+  void start_ahead(std::vector<std::pair<std::string, std::string>> keys_and_files, bool shown);
+  bool waits_ = true;
   std::vector<Ahead> ahead_;
   int pictures_decoded_ = 0;
   int pictures_released_ = 0;

@@ -190,6 +190,8 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
     const double step_ms = ms_since(frame_started);
     SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
     SDL_RenderClear(window.renderer());
+    // A frame never waits for a picture's decoding, but the one saved as a screenshot shows them all.
+    textures.set_waits_for_decodes(ending && !options.screenshot_file.empty());
     scene.draw(services.world().root(), services.input().camera());
     if (ending && !options.screenshot_file.empty() && !window.save_png(options.screenshot_file, log))
       screenshot_failed = true;

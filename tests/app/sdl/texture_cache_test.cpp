@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -144,6 +145,41 @@ TEST_F(TextureCacheTest, GuessesNobodyDrawsAreDroppedAndDoNotStandInTheWayOfLate
   cache_->decode_ahead(all_keys());
   for (const Picture& p : kPictures) expect_picture(cache_->get(p.key), p);
   EXPECT_EQ(cache_->pictures_decoded(), static_cast<int>(std::size(kPictures)));
+}
+
+TEST_F(TextureCacheTest, AFrameThatDoesNotWaitDrawsWithoutAPictureStillDecodingAndALaterFrameFindsIt) {
+  cache_->set_waits_for_decodes(false);
+  for (const Picture& p : kPictures) EXPECT_EQ(cache_->get(p.key), nullptr) << p.key << ": not decoded yet";
+  EXPECT_EQ(cache_->get("Nowhere.png"), nullptr);
+  EXPECT_TRUE(cache_->has("Nowhere.png")) << "no file is known at once";
+  EXPECT_EQ(cache_->pictures_on_their_way(), std::size(kPictures));
+  // Frame after frame asks again, as the renderer does, until every picture has landed; each is
+  // decoded once, whatever the frames in between asked.
+  std::vector<SDL_Texture*> landed(std::size(kPictures), nullptr);
+  for (int frame = 0; frame < 100000 && std::count(landed.begin(), landed.end(), nullptr) > 0; ++frame) {
+    cache_->prefetch(all_keys());
+    for (std::size_t i = 0; i < landed.size(); ++i) landed[i] = cache_->get(kPictures[i].key);
+    cache_->end_frame();
+    if (std::count(landed.begin(), landed.end(), nullptr) > 0) SDL_Delay(1);
+  }
+  for (std::size_t i = 0; i < landed.size(); ++i) expect_picture(landed[i], kPictures[i]);
+  EXPECT_EQ(cache_->pictures_on_their_way(), 0u);
+  EXPECT_EQ(cache_->pictures_decoded(), static_cast<int>(std::size(kPictures)));
+}
+
+TEST_F(TextureCacheTest, PicturesAFrameWantedAreNotDroppedByTheGuessesAfterThem) {
+  cache_->set_waits_for_decodes(false);
+  const Picture& light = kPictures[1];
+  EXPECT_EQ(cache_->get(light.key), nullptr);
+  // Four guesses of one picture each, after it: only the last two guesses are kept, and it.
+  for (const Picture& p : kPictures)
+    if (p.key != light.key) cache_->decode_ahead({p.key});
+  cache_->decode_ahead({"Broken/Half.png"});
+  EXPECT_EQ(cache_->pictures_on_their_way(), 3u);
+  cache_->set_waits_for_decodes(true);  // a frame saved as a picture: waits for what is on its way
+  expect_picture(cache_->get(light.key), light);
+  EXPECT_EQ(cache_->pictures_on_their_way(), 2u);
+  EXPECT_EQ(cache_->pictures_decoded(), 1);
 }
 
 TEST_F(TextureCacheTest, APictureNoFrameUsesForAWhileIsReleasedAndComesBackTheSameWhenWanted) {

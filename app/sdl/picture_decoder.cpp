@@ -97,9 +97,11 @@ void PictureDecoder::work() {
   }
 }
 
-bool PictureDecoder::ready(std::size_t i) {
-  std::lock_guard lock(mutex_);
-  return jobs_[i].done || threads_.empty();
+bool PictureDecoder::ready_by(std::size_t i, std::chrono::steady_clock::time_point deadline) {
+  if (threads_.empty()) return true;
+  Job& job = jobs_[i];
+  std::unique_lock lock(mutex_);
+  return decoded_.wait_until(lock, deadline, [&job] { return job.done; });
 }
 
 SDL_Surface* PictureDecoder::take(std::size_t i) {

@@ -14,11 +14,6 @@ double ms_since(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
 }
 
-// Turning a decoded picture into a texture copies its pixels, a few milliseconds for a background:
-// a frame that does not wait takes decoded pictures until it has spent this long, and leaves the
-// rest, decoded, to the next.
-constexpr double kTakingBudgetMs = 4;
-
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer& renderer, engine::Assets& assets, engine::Log& log)
@@ -131,6 +126,35 @@ void TextureCache::start_ahead(std::vector<std::pair<std::string, std::string>> 
     ahead_.erase(std::find_if(ahead_.begin(), ahead_.end(), [](const Ahead& b) { return !b.shown; }));
 }
 
+void TextureCache::drop_taken_batches() {
+  std::erase_if(ahead_, [](const Ahead& b) { return std::all_of(b.taken.begin(), b.taken.end(), [](bool t) { return t; }); });
+}
+
+void TextureCache::take_within_budget(std::vector<std::pair<std::string, std::string>> wanted,
+                                      std::chrono::steady_clock::time_point started) {
+  // What is not on its way yet starts now, side by side with what is.
+  std::vector<std::pair<std::string, std::string>> fresh;
+  for (const auto& key_and_file : wanted)
+    if (!find_ahead(key_and_file.first).first) fresh.push_back(key_and_file);
+  start_ahead(std::move(fresh), true);
+  const auto deadline = started + budget_;
+  bool took = false;
+  for (auto& [key, file] : wanted) {
+    auto [batch, i] = find_ahead(key);
+    if (!batch) continue;  // no file: stored as none
+    // Past the budget a frame still takes one picture that is decoded, so every picture lands.
+    const auto now = std::chrono::steady_clock::now();
+    const bool ready = now < deadline ? batch->decoder->ready_by(i, deadline) : !took && batch->decoder->ready_by(i, now);
+    if (!ready) continue;  // left to a later frame
+    took = true;
+    SDL_Surface* surface = batch->decoder->take(i);
+    batch->taken[i] = true;
+    store(std::move(key), file, surface, batch->decoder->error(i));
+  }
+  drop_taken_batches();
+  decoding_ms_ += ms_since(started);
+}
+
 std::pair<TextureCache::Ahead*, std::size_t> TextureCache::find_ahead(const std::string& key) {
   for (Ahead& batch : ahead_)
     for (std::size_t i = 0; i < batch.keys.size(); ++i)
@@ -142,12 +166,11 @@ void TextureCache::prefetch(const std::vector<std::string>& keys) {
   auto wanted = unknown(keys);
   if (wanted.empty()) return;
   const auto started = std::chrono::steady_clock::now();
+  if (!waits_) return take_within_budget(std::move(wanted), started);
   // What was begun ahead is taken from there; the rest is decoded now, side by side.
   std::vector<std::pair<std::string, std::string>> rest;
   for (auto& [key, file] : wanted) {
     if (auto [batch, i] = find_ahead(key); batch) {
-      // A later frame takes it.
-      if (!waits_ && (!batch->decoder->ready(i) || ms_since(started) > kTakingBudgetMs)) continue;
       SDL_Surface* surface = batch->decoder->take(i);
       batch->taken[i] = true;
       store(std::move(key), file, surface, batch->decoder->error(i));
@@ -155,12 +178,7 @@ void TextureCache::prefetch(const std::vector<std::string>& keys) {
       rest.emplace_back(std::move(key), std::move(file));
     }
   }
-  std::erase_if(ahead_, [](const Ahead& b) { return std::all_of(b.taken.begin(), b.taken.end(), [](bool t) { return t; }); });
-  if (!waits_) {
-    start_ahead(std::move(rest), true);
-    decoding_ms_ += ms_since(started);
-    return;
-  }
+  drop_taken_batches();
   std::vector<std::string> files;
   for (const auto& [key, file] : rest)
     if (!file.empty()) files.push_back(file);

@@ -13,11 +13,13 @@
 // waiting if need be. Only the last two such guesses are kept: an older one is dropped. Only the
 // owning thread touches the renderer.
 //
-// A live window does not wait (set_waits_for_decodes(false)): prefetch() and get() then take only
-// what the decoding threads have finished, start the rest in the background and answer "no texture
-// yet" for it, so a frame that shows a panel's pictures first draws without them and the frames
-// after it draw each as it lands; a picture that wanted never shows a hitch of its decoding. Such
-// pictures are never dropped like a guess: they are on screen. A frame saved as a picture waits.
+// A live window does not wait (set_waits_for_decodes(false)): prefetch() and get() then start
+// what is not on its way yet, wait for the decoding threads and turn what they finish into
+// textures for a few milliseconds at most (kPictureBudget), and answer "no texture yet" for the
+// rest, which later frames take as it lands. A dialog's few pictures land in the frame that opens
+// it; a screen's many big ones draw a frame or a few late, and never make a frame long. Pictures
+// on their way for a frame are never dropped like a guess: they are on screen. A frame saved as a
+// picture waits for all.
 //
 // A texture no frame has used for kIdleFrames frames (about two seconds: the home screen's pictures
 // once a level is up, a dialog's once it is closed, an old theme's) is released, and decoded again
@@ -25,6 +27,7 @@
 // with get() and what it marks with keep() (a picture of the scene, shown or still fading in).
 // Misses stay remembered, so a broken file is still logged once.
 // The cache must die before the renderer it was made with.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,9 +55,18 @@ class TextureCache {
 
   // The texture for `key`, or null when it has none (or, when decodes are not waited for, none yet).
   SDL_Texture* get(std::string_view key);
-  // Whether prefetch() and get() wait for a picture's decoding (the default) or leave it to the
-  // frames to come.
-  void set_waits_for_decodes(bool waits) { waits_ = waits; }
+  // Whether prefetch() and get() wait for a picture's decoding (the default) or, after `budget`
+  // spent on a frame's new pictures, leave the rest to the frames to come.
+  //
+  // The budget: a frame that does not wait still spends up to this long on its new pictures,
+  // waiting for those on the worker threads and turning them into textures (a copy of their
+  // pixels, a few milliseconds for a background): a dialog's few small pictures land in the frame
+  // that opens it, a screen's many big ones over the next few frames, and no frame holds up the next.
+  static constexpr std::chrono::microseconds kPictureBudget{6000};
+  void set_waits_for_decodes(bool waits, std::chrono::microseconds budget = kPictureBudget) {
+    waits_ = waits;
+    budget_ = budget;
+  }
   bool waits_for_decodes() const { return waits_; }
   // Pictures being decoded in the background, wanted or guessed.
   std::size_t pictures_on_their_way() const;
@@ -107,7 +119,12 @@ class TextureCache {
   static constexpr std::size_t kMostAheadBatches = 2;
   std::pair<Ahead*, std::size_t> find_ahead(const std::string& key);
   void start_ahead(std::vector<std::pair<std::string, std::string>> keys_and_files, bool shown);
+  void drop_taken_batches();
+  // prefetch() of a frame that does not wait.
+  void take_within_budget(std::vector<std::pair<std::string, std::string>> wanted,
+                          std::chrono::steady_clock::time_point started);
   bool waits_ = true;
+  std::chrono::microseconds budget_ = kPictureBudget;
   std::vector<Ahead> ahead_;
   int pictures_decoded_ = 0;
   int pictures_released_ = 0;

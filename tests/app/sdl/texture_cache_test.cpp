@@ -148,11 +148,14 @@ TEST_F(TextureCacheTest, GuessesNobodyDrawsAreDroppedAndDoNotStandInTheWayOfLate
 }
 
 TEST_F(TextureCacheTest, AFrameThatDoesNotWaitDrawsWithoutAPictureStillDecodingAndALaterFrameFindsIt) {
-  cache_->set_waits_for_decodes(false);
-  for (const Picture& p : kPictures) EXPECT_EQ(cache_->get(p.key), nullptr) << p.key << ": not decoded yet";
+  // No time at all for new pictures: only what the threads finished between frames is taken.
+  cache_->set_waits_for_decodes(false, std::chrono::microseconds(0));
+  // The first frame starts them all and takes one at most, if it is decoded already.
+  cache_->prefetch(all_keys());
+  EXPECT_LE(cache_->pictures_decoded(), 1);
+  EXPECT_EQ(cache_->pictures_on_their_way() + static_cast<std::size_t>(cache_->pictures_decoded()), std::size(kPictures));
   EXPECT_EQ(cache_->get("Nowhere.png"), nullptr);
   EXPECT_TRUE(cache_->has("Nowhere.png")) << "no file is known at once";
-  EXPECT_EQ(cache_->pictures_on_their_way(), std::size(kPictures));
   // Frame after frame asks again, as the renderer does, until every picture has landed; each is
   // decoded once, whatever the frames in between asked.
   std::vector<SDL_Texture*> landed(std::size(kPictures), nullptr);
@@ -167,19 +170,26 @@ TEST_F(TextureCacheTest, AFrameThatDoesNotWaitDrawsWithoutAPictureStillDecodingA
   EXPECT_EQ(cache_->pictures_decoded(), static_cast<int>(std::size(kPictures)));
 }
 
+TEST_F(TextureCacheTest, AFrameWithTimeForItsPicturesDrawsThemAtOnceWithoutWaitingForAll) {
+  cache_->set_waits_for_decodes(false, std::chrono::seconds(30));
+  for (const Picture& p : kPictures) expect_picture(cache_->get(p.key), p);
+  EXPECT_EQ(cache_->pictures_on_their_way(), 0u);
+}
+
 TEST_F(TextureCacheTest, PicturesAFrameWantedAreNotDroppedByTheGuessesAfterThem) {
-  cache_->set_waits_for_decodes(false);
-  const Picture& light = kPictures[1];
-  EXPECT_EQ(cache_->get(light.key), nullptr);
-  // Four guesses of one picture each, after it: only the last two guesses are kept, and it.
-  for (const Picture& p : kPictures)
-    if (p.key != light.key) cache_->decode_ahead({p.key});
-  cache_->decode_ahead({"Broken/Half.png"});
-  EXPECT_EQ(cache_->pictures_on_their_way(), 3u);
+  const Picture kGuessed[] = {{"Guess/A.png", 8, 8, SDL_PIXELFORMAT_ARGB8888, 1, 2, 3, 255},
+                              {"Guess/B.png", 8, 8, SDL_PIXELFORMAT_ARGB8888, 4, 5, 6, 255},
+                              {"Guess/C.png", 8, 8, SDL_PIXELFORMAT_ARGB8888, 7, 8, 9, 255}};
+  for (const Picture& p : kGuessed) write_png(p);
+  cache_->set_waits_for_decodes(false, std::chrono::microseconds(0));
+  cache_->prefetch(all_keys());
+  const std::size_t wanted_on_their_way = std::size(kPictures) - static_cast<std::size_t>(cache_->pictures_decoded());
+  // Three guesses of one picture each, after them: only the last two guesses are kept, and all of them.
+  for (const Picture& p : kGuessed) cache_->decode_ahead({p.key});
+  EXPECT_EQ(cache_->pictures_on_their_way(), wanted_on_their_way + 2);
   cache_->set_waits_for_decodes(true);  // a frame saved as a picture: waits for what is on its way
-  expect_picture(cache_->get(light.key), light);
+  for (const Picture& p : kPictures) expect_picture(cache_->get(p.key), p);
   EXPECT_EQ(cache_->pictures_on_their_way(), 2u);
-  EXPECT_EQ(cache_->pictures_decoded(), 1);
 }
 
 TEST_F(TextureCacheTest, APictureNoFrameUsesForAWhileIsReleasedAndComesBackTheSameWhenWanted) {

@@ -67,7 +67,6 @@ class TextureCache {
     waits_ = waits;
     budget_ = budget;
   }
-  bool waits_for_decodes() const { return waits_; }
   // Pictures being decoded in the background, wanted or guessed.
   std::size_t pictures_on_their_way() const;
   // Whether `key` has been looked up (with or without a texture).
@@ -78,7 +77,7 @@ class TextureCache {
   void end_frame();
   static constexpr std::uint64_t kIdleFrames = 120;
   // Looks up every key not looked up yet, decoding their files in parallel; get() then finds them.
-  // Without waiting, takes those already decoded and starts the others.
+  // Without waiting: starts those not on their way, and takes what lands within the budget.
   void prefetch(const std::vector<std::string>& keys);
   // Starts decoding the files of `keys` in the background and returns at once.
   void decode_ahead(const std::vector<std::string>& keys);

@@ -76,6 +76,7 @@ int run_panel_walk(const AppOptions& options, engine::Log& log) {
     const TourShape shape{"window", static_cast<int>(size_px.x), static_cast<int>(size_px.y)};
 
     FrameStats stats;
+    long frames_short = 0;  // drawn without a picture they showed, still on its way
     FrameRecorder recorder(frames_to_report(std::getenv("WW_FRAME_REPORT")));
     auto notes = std::make_shared<FrameLogNotes>();
     for (const TourView& view : walk_views()) {
@@ -104,6 +105,7 @@ int run_panel_walk(const AppOptions& options, engine::Log& log) {
         SDL_RenderPresent(renderer);
         const double present_ms = ms_since(present_started);
         stats.add(work_ms, present_ms);
+        if (textures.pictures_awaited() > 0) ++frames_short;
         const FrameWork after = FrameWork::of(textures, fonts, &audio);
         std::string what = describe_frame(stats.count(), before, after, *notes);
         recorder.add({stats.count(), ms_since(started) / 1000.0 - present_ms / 1000.0, step_ms, work_ms - step_ms,
@@ -114,9 +116,11 @@ int run_panel_walk(const AppOptions& options, engine::Log& log) {
       });
       view.stage(session.player());
     }
-    char summary[200];
-    std::snprintf(summary, sizeof summary, "walk = %zu views, drawn %ld frames, median frame %.2f ms (+ %.2f ms present)",
-                  walk_views().size(), stats.count(), stats.median_ms(), stats.median_present_ms());
+    char summary[240];
+    std::snprintf(summary, sizeof summary,
+                  "walk = %zu views, drawn %ld frames, median frame %.2f ms (+ %.2f ms present); %ld drawn with a "
+                  "picture still on its way",
+                  walk_views().size(), stats.count(), stats.median_ms(), stats.median_present_ms(), frames_short);
     log.log(summary);
     if (!recorder.longest().empty()) log.log(recorder.report());
   }

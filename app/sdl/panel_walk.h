@@ -6,7 +6,8 @@
 // takes a few seconds of the machine, not its game minutes), so the frames a player would see
 // first on each panel are all drawn: a picture decoded on the draw path shows as a long frame.
 //
-// At the end it logs how many frames were drawn and their median work, and with WW_FRAME_REPORT=N
+// At the end it logs how many frames were drawn, their median work and how many were drawn without
+// a picture they show, still decoding (the window's frames do not wait), and with WW_FRAME_REPORT=N
 // the N longest frames with what happened in them, as the window's own run does. A frame's work
 // is the game's steps (with the staging's taps and slides) and the drawing, before the present.
 //

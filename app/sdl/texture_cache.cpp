@@ -95,6 +95,13 @@ std::size_t TextureCache::pictures_on_their_way() const {
   return n;
 }
 
+std::size_t TextureCache::pictures_awaited() const {
+  std::size_t n = 0;
+  for (const Ahead& batch : ahead_)
+    if (batch.shown) n += static_cast<std::size_t>(std::count(batch.taken.begin(), batch.taken.end(), false));
+  return n;
+}
+
 void TextureCache::decode_ahead(const std::vector<std::string>& keys) {
   // Most frames ask again for what is on its way: looked for before any file is.
   std::vector<std::string> fresh;

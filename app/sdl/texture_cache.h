@@ -67,8 +67,10 @@ class TextureCache {
     waits_ = waits;
     budget_ = budget;
   }
-  // Pictures being decoded in the background, wanted or guessed.
+  // Pictures being decoded in the background, wanted or guessed; of them, those a frame wanted
+  // (it was drawn without them).
   std::size_t pictures_on_their_way() const;
+  std::size_t pictures_awaited() const;
   // Whether `key` has been looked up (with or without a texture).
   bool has(std::string_view key) const;
   // Marks `key`'s texture as used by this frame, as get() does; false when it is not looked up yet.

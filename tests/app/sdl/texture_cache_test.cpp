@@ -187,6 +187,7 @@ TEST_F(TextureCacheTest, PicturesAFrameWantedAreNotDroppedByTheGuessesAfterThem)
   // Three guesses of one picture each, after them: only the last two guesses are kept, and all of them.
   for (const Picture& p : kGuessed) cache_->decode_ahead({p.key});
   EXPECT_EQ(cache_->pictures_on_their_way(), wanted_on_their_way + 2);
+  EXPECT_EQ(cache_->pictures_awaited(), wanted_on_their_way);
   cache_->set_waits_for_decodes(true);  // a frame saved as a picture: waits for what is on its way
   for (const Picture& p : kPictures) expect_picture(cache_->get(p.key), p);
   EXPECT_EQ(cache_->pictures_on_their_way(), 2u);

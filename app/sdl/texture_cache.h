@@ -62,7 +62,7 @@ class TextureCache {
   // waiting for those on the worker threads and turning them into textures (a copy of their
   // pixels, a few milliseconds for a background): a dialog's few small pictures land in the frame
   // that opens it, a screen's many big ones over the next few frames, and no frame holds up the next.
-  static constexpr std::chrono::microseconds kPictureBudget{6000};
+  static constexpr std::chrono::microseconds kPictureBudget{4000};
   void set_waits_for_decodes(bool waits, std::chrono::microseconds budget = kPictureBudget) {
     waits_ = waits;
     budget_ = budget;

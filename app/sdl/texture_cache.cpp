@@ -58,6 +58,8 @@ void TextureCache::end_frame() {
     ++pictures_released_;
     return true;
   });
+  // Decoded for a frame, never taken since: its panel has gone.
+  std::erase_if(ahead_, [this](const Ahead& b) { return b.shown && frame_ - b.wanted_at >= kIdleFrames; });
 }
 
 std::vector<std::pair<std::string, std::string>> TextureCache::unknown(const std::vector<std::string>& keys) const {
@@ -113,6 +115,7 @@ void TextureCache::decode_ahead(const std::vector<std::string>& keys) {
 void TextureCache::start_ahead(std::vector<std::pair<std::string, std::string>> keys_and_files, bool shown) {
   Ahead batch;
   batch.shown = shown;
+  batch.wanted_at = frame_;
   std::vector<std::string> files;
   for (auto& [key, file] : keys_and_files) {
     if (file.empty()) {
@@ -149,6 +152,7 @@ void TextureCache::take_within_budget(std::vector<std::pair<std::string, std::st
   for (auto& [key, file] : wanted) {
     auto [batch, i] = find_ahead(key);
     if (!batch) continue;  // no file: stored as none
+    batch->wanted_at = frame_;
     // Past the budget a frame still takes one picture that is decoded, so every picture lands.
     const auto now = std::chrono::steady_clock::now();
     const bool ready = now < deadline ? batch->decoder->ready_by(i, deadline) : !took && batch->decoder->ready_by(i, now);

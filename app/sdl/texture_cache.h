@@ -18,8 +18,8 @@
 // textures for a few milliseconds at most (kPictureBudget), and answer "no texture yet" for the
 // rest, which later frames take as it lands. A dialog's few pictures land in the frame that opens
 // it; a screen's many big ones draw a frame or a few late, and never make a frame long. Pictures
-// on their way for a frame are never dropped like a guess: they are on screen. A frame saved as a
-// picture waits for all.
+// on their way for a frame are not dropped like a guess, only once no frame has wanted them for
+// kIdleFrames (a panel closed before they landed). A frame saved as a picture waits for all.
 //
 // A texture no frame has used for kIdleFrames frames (about two seconds: the home screen's pictures
 // once a level is up, a dialog's once it is closed, an old theme's) is released, and decoded again
@@ -116,6 +116,7 @@ class TextureCache {
     std::vector<bool> taken;
     std::unique_ptr<PictureDecoder> decoder;
     bool shown = false;  // wanted by a frame that did not wait, not guessed
+    std::uint64_t wanted_at = 0;  // the last frame that wanted one of its pictures
   };
   static constexpr std::size_t kMostAheadBatches = 2;
   std::pair<Ahead*, std::size_t> find_ahead(const std::string& key);

@@ -193,6 +193,16 @@ TEST_F(TextureCacheTest, PicturesAFrameWantedAreNotDroppedByTheGuessesAfterThem)
   EXPECT_EQ(cache_->pictures_on_their_way(), 2u);
 }
 
+TEST_F(TextureCacheTest, PicturesAFrameWantedAndNoFrameTookForAWhileAreDroppedAndComeBackWhenWanted) {
+  cache_->set_waits_for_decodes(false, std::chrono::microseconds(0));
+  cache_->prefetch(all_keys());  // a panel shown for one frame, then closed
+  ASSERT_GT(cache_->pictures_awaited(), 0u);
+  for (std::uint64_t frame = 0; frame < TextureCache::kIdleFrames + 60; ++frame) cache_->end_frame();
+  EXPECT_EQ(cache_->pictures_awaited(), 0u) << "their decoded pixels are not held for ever";
+  cache_->set_waits_for_decodes(true);
+  for (const Picture& p : kPictures) expect_picture(cache_->get(p.key), p);
+}
+
 TEST_F(TextureCacheTest, APictureNoFrameUsesForAWhileIsReleasedAndComesBackTheSameWhenWanted) {
   const Picture& coin = kPictures[2];
   const Picture& light = kPictures[1];

@@ -18,7 +18,8 @@ FrameWork FrameWork::of(const TextureCache& textures, const FontCache& fonts, co
           audio ? audio->clips_decoded() : 0};
 }
 
-std::string describe_frame(long number, const FrameWork& before, const FrameWork& after, const FrameLogNotes& notes) {
+std::string describe_frame(long number, const FrameWork& before, const FrameWork& after,
+                           const FrameLogNotes& notes) {
   constexpr std::size_t kLogTextChars = 60;
   std::string what = number == 1 ? "first frame" : "";
   auto note = [&what](const std::string& text) { what += (what.empty() ? "" : "; ") + text; };
@@ -32,9 +33,11 @@ std::string describe_frame(long number, const FrameWork& before, const FrameWork
   if (after.glyphs > before.glyphs) note(std::to_string(after.glyphs - before.glyphs) + " glyphs rendered");
   if (after.clips > before.clips) note(std::to_string(after.clips - before.clips) + " sounds decoded");
   if (notes.lines > 0) {
-    std::string line = notes.first_line.size() > kLogTextChars ? notes.first_line.substr(0, kLogTextChars) + "..."
-                                                                 : notes.first_line;
-    note("log: \"" + line + "\"" + (notes.lines > 1 ? " and " + std::to_string(notes.lines - 1) + " more" : ""));
+    std::string line = notes.first_line.size() > kLogTextChars
+                           ? notes.first_line.substr(0, kLogTextChars) + "..."
+                           : notes.first_line;
+    note("log: \"" + line + "\"" +
+         (notes.lines > 1 ? " and " + std::to_string(notes.lines - 1) + " more" : ""));
   }
   return what;
 }

@@ -47,6 +47,7 @@ struct FrameWork {
 
 // "12 pictures decoded (30.1 ms); 40 glyphs rendered; log: "..."", or "" for an ordinary frame;
 // frame 1 is called the first frame.
-std::string describe_frame(long number, const FrameWork& before, const FrameWork& after, const FrameLogNotes& notes);
+std::string describe_frame(long number, const FrameWork& before, const FrameWork& after,
+                           const FrameLogNotes& notes);
 
 }  // namespace app::sdl

@@ -28,7 +28,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double ms_since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+double ms_since(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
 
 constexpr int kWalkTheme = 1;
 
@@ -108,8 +110,9 @@ int run_panel_walk(const AppOptions& options, engine::Log& log) {
         if (textures.pictures_awaited() > 0) ++frames_short;
         const FrameWork after = FrameWork::of(textures, fonts, &audio);
         std::string what = describe_frame(stats.count(), before, after, *notes);
-        recorder.add({stats.count(), ms_since(started) / 1000.0 - present_ms / 1000.0, step_ms, work_ms - step_ms,
-                      present_ms, std::string(view.name) + (what.empty() ? "" : ": " + what)});
+        recorder.add({stats.count(), ms_since(started) / 1000.0 - present_ms / 1000.0, step_ms,
+                      work_ms - step_ms, present_ms,
+                      std::string(view.name) + (what.empty() ? "" : ": " + what)});
         before = after;
         *notes = {};
         frame_started = Clock::now();
@@ -117,10 +120,11 @@ int run_panel_walk(const AppOptions& options, engine::Log& log) {
       view.stage(session.player());
     }
     char summary[240];
-    std::snprintf(summary, sizeof summary,
-                  "walk = %zu views, drawn %ld frames, median frame %.2f ms (+ %.2f ms present); %ld drawn with a "
-                  "picture still on its way",
-                  walk_views().size(), stats.count(), stats.median_ms(), stats.median_present_ms(), frames_short);
+    std::snprintf(
+        summary, sizeof summary,
+        "walk = %zu views, drawn %ld frames, median frame %.2f ms (+ %.2f ms present); %ld drawn with a "
+        "picture still on its way",
+        walk_views().size(), stats.count(), stats.median_ms(), stats.median_present_ms(), frames_short);
     log.log(summary);
     if (!recorder.longest().empty()) log.log(recorder.report());
   }

@@ -25,7 +25,8 @@ std::set<std::string> panels_opened_by(const TourView& view) {
     engine::GameObject& canvas = player.canvas();
     for (int i = 0; i < canvas.child_count(); ++i) {
       const engine::GameObject& panel = canvas.child(i);
-      if (panel.active_in_hierarchy() && panel.get_component<wordwheel::SceneCtrl>()) opened.insert(panel.name());
+      if (panel.active_in_hierarchy() && panel.get_component<wordwheel::SceneCtrl>())
+        opened.insert(panel.name());
     }
   });
   view.stage(player);
@@ -42,7 +43,8 @@ TEST(TourViewsWalk, TheWalksViewsOpenEveryPanelThatAnyViewOfTheTourOpens) {
     if (walked) by_walk.insert(opened.begin(), opened.end());
   }
   EXPECT_GE(by_tour.size(), 15u) << "home, level, dialogs, daily screen, ...";
-  for (const std::string& panel : by_tour) EXPECT_TRUE(by_walk.count(panel)) << panel << " is never opened by the walk";
+  for (const std::string& panel : by_tour)
+    EXPECT_TRUE(by_walk.count(panel)) << panel << " is never opened by the walk";
   EXPECT_LT(walk_views().size(), tour_views().size());
 }
 

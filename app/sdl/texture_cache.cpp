@@ -147,8 +147,13 @@ void TextureCache::take_within_budget(std::vector<std::pair<std::string, std::st
   for (const auto& key_and_file : wanted)
     if (!find_ahead(key_and_file.first).first) fresh.push_back(key_and_file);
   start_ahead(std::move(fresh), true);
-  const auto deadline = started + budget_;
-  bool took = false;
+  if (budget_frame_ != frame_) {
+    budget_frame_ = frame_;
+    deadline_ = started + budget_;
+    took_this_frame_ = false;
+  }
+  const auto deadline = deadline_;
+  bool& took = took_this_frame_;
   for (auto& [key, file] : wanted) {
     auto [batch, i] = find_ahead(key);
     if (!batch) continue;  // no file: stored as none

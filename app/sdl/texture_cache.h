@@ -56,7 +56,8 @@ class TextureCache {
   // The texture for `key`, or null when it has none (or, when decodes are not waited for, none yet).
   SDL_Texture* get(std::string_view key);
   // Whether prefetch() and get() wait for a picture's decoding (the default) or, after `budget`
-  // spent on a frame's new pictures, leave the rest to the frames to come.
+  // spent on a frame's new pictures (all its calls together, a frame ending with end_frame()),
+  // leave the rest to the frames to come.
   //
   // The budget: a frame that does not wait still spends up to this long on its new pictures,
   // waiting for those on the worker threads and turning them into textures (a copy of their
@@ -127,6 +128,10 @@ class TextureCache {
                           std::chrono::steady_clock::time_point started);
   bool waits_ = true;
   std::chrono::microseconds budget_ = kPictureBudget;
+  // The budget is a frame's, however many times it asks (the drawing's get() after prefetch()).
+  std::uint64_t budget_frame_ = UINT64_MAX;
+  std::chrono::steady_clock::time_point deadline_{};
+  bool took_this_frame_ = false;
   std::vector<Ahead> ahead_;
   int pictures_decoded_ = 0;
   int pictures_released_ = 0;

@@ -170,6 +170,16 @@ TEST_F(TextureCacheTest, AFrameThatDoesNotWaitDrawsWithoutAPictureStillDecodingA
   EXPECT_EQ(cache_->pictures_decoded(), static_cast<int>(std::size(kPictures)));
 }
 
+TEST_F(TextureCacheTest, AFramePastItsBudgetTakesOnePictureHoweverOftenItAsks) {
+  cache_->set_waits_for_decodes(false, std::chrono::microseconds(0));
+  cache_->decode_ahead(all_keys());
+  SDL_Delay(100);  // time enough for the threads to decode the small pictures: all there to take
+  int landed = 0;
+  for (const Picture& p : kPictures) landed += cache_->get(p.key) != nullptr;
+  EXPECT_LE(landed, 1) << "each get() of the frame's drawing is not a budget of its own";
+  cache_->end_frame();
+}
+
 TEST_F(TextureCacheTest, AFrameWithTimeForItsPicturesDrawsThemAtOnceWithoutWaitingForAll) {
   cache_->set_waits_for_decodes(false, std::chrono::seconds(30));
   for (const Picture& p : kPictures) expect_picture(cache_->get(p.key), p);

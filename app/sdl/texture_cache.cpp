@@ -152,20 +152,24 @@ void TextureCache::take_within_budget(std::vector<std::pair<std::string, std::st
     deadline_ = started + budget_;
     took_this_frame_ = false;
   }
-  const auto deadline = deadline_;
-  bool& took = took_this_frame_;
-  for (auto& [key, file] : wanted) {
-    auto [batch, i] = find_ahead(key);
-    if (!batch) continue;  // no file: stored as none
-    batch->wanted_at = frame_;
-    // Past the budget a frame still takes one picture that is decoded, so every picture lands.
-    const auto now = std::chrono::steady_clock::now();
-    const bool ready = now < deadline ? batch->decoder->ready_by(i, deadline) : !took && batch->decoder->ready_by(i, now);
-    if (!ready) continue;  // left to a later frame
-    took = true;
-    SDL_Surface* surface = batch->decoder->take(i);
-    batch->taken[i] = true;
-    store(std::move(key), file, surface, batch->decoder->error(i));
+  // First what is decoded already, then, while the budget lasts, what is still decoding: one slow
+  // picture does not hold up those that are there. Past the budget a frame still takes one picture
+  // that is decoded, so every picture lands.
+  for (const bool waiting : {false, true}) {
+    for (auto& [key, file] : wanted) {
+      auto [batch, i] = find_ahead(key);
+      if (!batch) continue;  // no file (stored as none), or taken
+      batch->wanted_at = frame_;
+      const auto now = std::chrono::steady_clock::now();
+      const bool in_time = now < deadline_;
+      if (waiting && !in_time) break;
+      if (!in_time && took_this_frame_) continue;
+      if (!batch->decoder->ready_by(i, waiting ? deadline_ : now)) continue;  // left to a later frame
+      took_this_frame_ = true;
+      SDL_Surface* surface = batch->decoder->take(i);
+      batch->taken[i] = true;
+      store(key, file, surface, batch->decoder->error(i));  // a copy: the second pass looks again
+    }
   }
   drop_taken_batches();
   decoding_ms_ += ms_since(started);

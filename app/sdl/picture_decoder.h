@@ -47,6 +47,10 @@ class PictureDecoder {
   // as it always would).
   bool ready_by(std::size_t i, std::chrono::steady_clock::time_point deadline);
   const std::string& error(std::size_t i) const { return jobs_[i].error; }
+  // Starts no more files; whether a worker is still decoding one. A batch nobody wants any more is
+  // stopped and kept until it is idle, since destroying it waits for the file in hand.
+  void stop();
+  bool busy();
 
  private:
   struct Job {

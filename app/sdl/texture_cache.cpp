@@ -21,6 +21,7 @@ TextureCache::TextureCache(SDL_Renderer& renderer, engine::Assets& assets, engin
 
 TextureCache::~TextureCache() {
   ahead_.clear();
+  retiring_.clear();
   for (auto& [key, entry] : textures_)
     if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
@@ -59,7 +60,10 @@ void TextureCache::end_frame() {
     return true;
   });
   // Decoded for a frame, never taken since: its panel has gone.
-  std::erase_if(ahead_, [this](const Ahead& b) { return b.shown && frame_ - b.wanted_at >= kIdleFrames; });
+  for (Ahead& b : ahead_)
+    if (b.shown && frame_ - b.wanted_at >= kIdleFrames) retire(b);
+  std::erase_if(ahead_, [](const Ahead& b) { return !b.decoder; });
+  std::erase_if(retiring_, [](const std::unique_ptr<PictureDecoder>& d) { return !d->busy(); });
 }
 
 std::vector<std::pair<std::string, std::string>> TextureCache::unknown(const std::vector<std::string>& keys) const {
@@ -132,8 +136,17 @@ void TextureCache::start_ahead(std::vector<std::pair<std::string, std::string>> 
   // A guess nobody drew is not kept for ever: the oldest is dropped (after its threads end).
   if (shown) return;
   const auto guesses = std::count_if(ahead_.begin(), ahead_.end(), [](const Ahead& b) { return !b.shown; });
-  if (static_cast<std::size_t>(guesses) > kMostAheadBatches)
-    ahead_.erase(std::find_if(ahead_.begin(), ahead_.end(), [](const Ahead& b) { return !b.shown; }));
+  if (static_cast<std::size_t>(guesses) > kMostAheadBatches) {
+    auto oldest = std::find_if(ahead_.begin(), ahead_.end(), [](const Ahead& b) { return !b.shown; });
+    retire(*oldest);
+    ahead_.erase(oldest);
+  }
+}
+
+void TextureCache::retire(Ahead& batch) {
+  batch.decoder->stop();
+  if (batch.decoder->busy()) retiring_.push_back(std::move(batch.decoder));
+  batch.decoder.reset();
 }
 
 void TextureCache::drop_taken_batches() {

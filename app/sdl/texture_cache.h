@@ -133,6 +133,10 @@ class TextureCache {
   std::chrono::steady_clock::time_point deadline_{};
   bool took_this_frame_ = false;
   std::vector<Ahead> ahead_;
+  // Batches dropped while a worker still decodes a file of theirs, destroyed once idle (a frame
+  // would otherwise wait for that file).
+  std::vector<std::unique_ptr<PictureDecoder>> retiring_;
+  void retire(Ahead& batch);
   int pictures_decoded_ = 0;
   int pictures_released_ = 0;
   double decoding_ms_ = 0;

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 
 #ifndef WW_WINDOW_MODULE
+#include "app/sdl/panel_walk.h"
 #include "app/sdl/screenshot_tour.h"
 #include "app/sdl/window_front_end.h"
 #endif
@@ -28,7 +29,8 @@ const app::WindowModule* window_front_end() {
   return module;
 #else
   static const app::WindowModule linked{
-      &app::sdl::run_window, [](const app::AppOptions& o, engine::Log& log) { return app::sdl::run_tour(o, log); }};
+      &app::sdl::run_window, [](const app::AppOptions& o, engine::Log& log) { return app::sdl::run_tour(o, log); },
+      &app::sdl::run_panel_walk};
   return &linked;
 #endif
 }
@@ -52,10 +54,10 @@ int main(int argc, char** argv) {
 
   const app::WindowModule* window = window_front_end();
   if (!window) return app::kWindowModuleMissingExitCode;
-  if (!options.tour_dir.empty()) {
+  if (!options.tour_dir.empty() || options.walk) {
     engine::Log log;
     log.add_sink<engine::StreamSink>(stderr, false);
-    return window->run_tour(options, log);
+    return options.walk ? window->run_walk(options, log) : window->run_tour(options, log);
   }
   return app::run(options, window->run_window);
 }

@@ -148,6 +148,11 @@ const std::vector<OptionSpec>& option_table() {
        [](AppOptions& o, const std::string& v) { return parse_positive("--speed", o.frames_per_draw, v); }},
       {"--tour", "DIR", "save a picture of every panel in every theme and screen shape into DIR, then quit (uses --assets and --window only)",
        [](AppOptions& o, const std::string& v) { return non_empty("--tour", o.tour_dir, v); }},
+      {"--walk", "", "open every panel once in the window (the tour's stagings one after another, every frame drawn), then quit",
+       [](AppOptions& o, const std::string&) {
+         o.walk = true;
+         return std::string();
+       }},
       {"--quit-at-gate", "", "quit right after the home screen's start gate opens (the data loaded): times a start",
        [](AppOptions& o, const std::string&) {
          o.quit_at_gate = true;
@@ -246,6 +251,8 @@ std::variant<AppOptions, OptionsError> parse_options(const std::vector<std::stri
     return OptionsError{"--screenshot saves the window: it cannot be used with --headless"};
   if (options.quit_at_gate && (options.autoplay_levels > 0 || !options.tour_dir.empty()))
     return OptionsError{"--quit-at-gate ends the run on the home screen: it cannot be used with --autoplay or --tour"};
+  if (options.walk && (options.headless || options.autoplay_levels > 0 || !options.tour_dir.empty() || options.quit_at_gate))
+    return OptionsError{"--walk plays its own way through every panel in a window: use it without --headless, --autoplay, --tour or --quit-at-gate"};
   if (!options.tour_dir.empty() && options.headless)
     return OptionsError{"--tour draws with the window's renderer: leave out --headless (xvfb-run -a gives a display)"};
   return options;

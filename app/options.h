@@ -3,7 +3,7 @@
 //
 //   wordwheel [--headless] [--seconds N] [--settings PATH] [--assets DIR] [--seed N]
 //             [--now YYYY-MM-DDTHH:MM:SS] [--log FILE] [--verbose] [--config FILE] [--analytics-log FILE] [--help]
-//             [--screen WxH] [--window WxH] [--screenshot FILE] [--autoplay N [--daily] [--speed K]] [--tour DIR]
+//             [--screen WxH] [--window WxH] [--screenshot FILE] [--autoplay N [--daily] [--speed K]] [--tour DIR] [--walk]
 //             [--quit-at-gate]
 //   wordwheel settings dump [--settings PATH]
 //
@@ -51,6 +51,7 @@ struct AppOptions {
   int frames_per_draw = 1;      // --speed: frames stepped per drawn frame
   std::string tour_dir;         // --tour: photograph every view of the game into this folder, then quit
   bool quit_at_gate = false;    // quit right after the frame the home screen's start gate opens
+  bool walk = false;            // --walk: open every panel once in the window, every frame drawn, then quit
 };
 
 struct OptionsError {

@@ -31,7 +31,7 @@ Loaded load_once() {
   using Entry = const WindowModule* (*)();
   auto entry = reinterpret_cast<Entry>(::dlsym(handle, kWindowModuleEntryName));
   const WindowModule* module = entry ? entry() : nullptr;
-  if (!module || !module->run_window || !module->run_tour)
+  if (!module || !module->run_window || !module->run_tour || !module->run_walk)
     return {nullptr, "the window front end " + file.string() + " is not this game's (no " + kWindowModuleEntryName + ")"};
   // Never unloaded: its code runs until the process ends.
   return {module, {}};

@@ -25,9 +25,11 @@ inline constexpr const char* kWindowModuleFile = "wordwheel-window.so";
 inline constexpr const char* kWindowModuleEntryName = "wordwheel_window_module";
 
 struct WindowModule {
-  // The window run (app::sdl::run_window) and the screenshot tour of every view (app::sdl::run_tour).
+  // The window run (app::sdl::run_window), the screenshot tour of every view (app::sdl::run_tour)
+  // and the walk through every panel (app::sdl::run_panel_walk).
   int (*run_window)(const AppOptions&, engine::Log&, engine::SteppedLocalClock&, engine::Settings&);
   int (*run_tour)(const AppOptions&, engine::Log&);
+  int (*run_walk)(const AppOptions&, engine::Log&);
 };
 
 // The module next to the running executable, or null with `error` saying why.

@@ -97,6 +97,23 @@ void PictureDecoder::work() {
   }
 }
 
+void PictureDecoder::stop() {
+  std::lock_guard lock(mutex_);
+  next_ = jobs_.size();
+}
+
+bool PictureDecoder::busy() {
+  std::lock_guard lock(mutex_);
+  return std::any_of(jobs_.begin(), jobs_.end(), [](const Job& job) { return job.started && !job.done; });
+}
+
+bool PictureDecoder::ready_by(std::size_t i, std::chrono::steady_clock::time_point deadline) {
+  if (threads_.empty()) return true;
+  Job& job = jobs_[i];
+  std::unique_lock lock(mutex_);
+  return decoded_.wait_until(lock, deadline, [&job] { return job.done; });
+}
+
 SDL_Surface* PictureDecoder::take(std::size_t i) {
   Job& job = jobs_[i];
   std::unique_lock lock(mutex_);

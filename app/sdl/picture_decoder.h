@@ -12,6 +12,7 @@
 //   PictureDecoder batch({"a.png", "b.png"});    // both decode now
 //   ... other work ...
 //   SDL_Surface* a = batch.take(0);              // waits for a.png; the caller frees it
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -41,7 +42,15 @@ class PictureDecoder {
   // The decoded picture of file `i` (null when it could not be decoded: see error()), once; the
   // caller owns it.
   SDL_Surface* take(std::size_t i);
+  // Whether take(i) would return at once, waiting until `deadline` at most for it: file `i` is
+  // decoded, or no thread decodes in the background (take() then decodes it on the asking thread,
+  // as it always would).
+  bool ready_by(std::size_t i, std::chrono::steady_clock::time_point deadline);
   const std::string& error(std::size_t i) const { return jobs_[i].error; }
+  // Starts no more files; whether a worker is still decoding one. A batch nobody wants any more is
+  // stopped and kept until it is idle, since destroying it waits for the file in hand.
+  void stop();
+  bool busy();
 
  private:
   struct Job {

@@ -8,9 +8,11 @@
 // rectangle on screen. Drawing changes nothing in the world.
 //
 // Before drawing, a first pass finds what the frame shows for the first time: the pictures not yet
-// decoded (decoded together, side by side) and the glyphs not yet in an atlas (rendered then), so no
-// texture is written while the frame's drawing is under way. Pictures of objects still invisible
-// (a panel fading in from nothing) start decoding in the background, for the frames to come.
+// decoded (decoded together, side by side; or, where the texture cache does not wait for decodes,
+// as a live window's does not, started in the background and drawn from the frame they land in)
+// and the glyphs not yet in an atlas (rendered then), so no texture is written while the frame's
+// drawing is under way. Pictures of objects still invisible (a panel fading in from nothing) start
+// decoding in the background, for the frames to come.
 //
 //   SceneRenderer renderer(sdl_renderer, textures, fonts);
 //   renderer.draw(world.root(), camera);   // between SDL_RenderClear and SDL_RenderPresent

@@ -20,6 +20,7 @@
 #include "app/sdl/app_lifecycle.h"
 #include "app/sdl/font_cache.h"
 #include "app/sdl/frame_loop.h"
+#include "app/sdl/frame_notes.h"
 #include "app/sdl/frame_pacer.h"
 #include "app/sdl/frame_recorder.h"
 #include "app/sdl/frame_stats.h"
@@ -75,63 +76,6 @@ void explain_no_display(const char* why) {
                "  or in a virtual display:                     xvfb-run -a wordwheel [options]\n"
                "  (make play ARGS=--headless does the first through make.)\n",
                why);
-}
-
-// What the log said during a frame: the frame recorder names a long frame by its first line (the
-// game logs what it does: a button pressed, a level started). The notes are shared with the front
-// end, as the sink lives as long as the log and may outlast the window.
-struct FrameLogNotes {
-  std::string first_line;
-  int lines = 0;
-};
-
-class FrameLogSink final : public engine::LogSink {
- public:
-  explicit FrameLogSink(std::shared_ptr<FrameLogNotes> notes) : notes_(std::move(notes)) {}
-  void write(const engine::LogLine& line) override {
-    if (notes_.use_count() == 1) return;  // the window has closed
-    if (notes_->lines++ == 0) notes_->first_line = line.text;
-  }
-
- private:
-  std::shared_ptr<FrameLogNotes> notes_;
-};
-
-// What the caches did since `before`, and what the log said: the recorder's label of a frame.
-struct FrameWork {
-  int pictures = 0;
-  double picture_ms = 0;
-  int faces = 0;
-  int glyphs = 0;
-  int clips = 0;
-  static FrameWork of(const TextureCache& textures, const FontCache& fonts, const SdlAudioBackend& audio) {
-    return {textures.pictures_decoded(), textures.decoding_ms(), fonts.faces_opened(),
-            fonts.glyphs_rendered(), audio.clips_decoded()};
-  }
-};
-
-std::string describe_frame(long number, const FrameWork& before, const FrameWork& after,
-                           const FrameLogNotes& notes) {
-  constexpr std::size_t kLogTextChars = 60;
-  std::string what = number == 1 ? "first frame" : "";
-  auto note = [&what](const std::string& text) { what += (what.empty() ? "" : "; ") + text; };
-  if (after.pictures > before.pictures) {
-    char text[80];
-    std::snprintf(text, sizeof text, "%d pictures decoded (%.1f ms)", after.pictures - before.pictures,
-                  after.picture_ms - before.picture_ms);
-    note(text);
-  }
-  if (after.faces > before.faces) note(std::to_string(after.faces - before.faces) + " font faces opened");
-  if (after.glyphs > before.glyphs) note(std::to_string(after.glyphs - before.glyphs) + " glyphs rendered");
-  if (after.clips > before.clips) note(std::to_string(after.clips - before.clips) + " sounds decoded");
-  if (notes.lines > 0) {
-    std::string line = notes.first_line.size() > kLogTextChars
-                           ? notes.first_line.substr(0, kLogTextChars) + "..."
-                           : notes.first_line;
-    note("log: \"" + line + "\"" +
-         (notes.lines > 1 ? " and " + std::to_string(notes.lines - 1) + " more" : ""));
-  }
-  return what;
 }
 
 // The SDL libraries for the run; undone in reverse when it ends.
@@ -217,7 +161,7 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
     const auto frame_started = Clock::now();
     FrameWork work_before{};
     if (recording) {
-      work_before = FrameWork::of(textures, fonts, audio);
+      work_before = FrameWork::of(textures, fonts, &audio);
       *log_notes = {};
     }
     SDL_Event event;
@@ -262,6 +206,8 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
     const double step_ms = ms_since(frame_started);
     SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
     SDL_RenderClear(window.renderer());
+    // A frame never waits for a picture's decoding, but the one saved as a screenshot shows them all.
+    textures.set_waits_for_decodes(ending && !options.screenshot_file.empty());
     scene.draw(services.world().root(), services.input().camera());
     if (ending && !options.screenshot_file.empty() && !window.save_png(options.screenshot_file, log))
       screenshot_failed = true;
@@ -271,10 +217,8 @@ int run_window(const AppOptions& options, engine::Log& log, engine::SteppedLocal
     const double present_ms = ms_since(present_started);
     stats.add(work_ms, present_ms);
     if (recording)
-      recorder.add(
-          {stats.count(), ms_since(started) / 1000.0 - present_ms / 1000.0, step_ms, work_ms - step_ms,
-           present_ms,
-           describe_frame(stats.count(), work_before, FrameWork::of(textures, fonts, audio), *log_notes)});
+      recorder.add({stats.count(), ms_since(started) / 1000.0 - present_ms / 1000.0, step_ms, work_ms - step_ms,
+                    present_ms, describe_frame(stats.count(), work_before, FrameWork::of(textures, fonts, &audio), *log_notes)});
     if (first_frame_ms < 0) {
       first_frame_ms = ms_since(started);
       after_first_frame = Clock::now();

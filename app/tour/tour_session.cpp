@@ -46,9 +46,14 @@ engine::GameObject& TourPlayer::canvas() {
   return canvas ? *canvas : services_.world().root();
 }
 
+void TourPlayer::step() {
+  services_.step(kStepSec);
+  if (after_frame_) after_frame_();
+}
+
 void TourPlayer::run_seconds(double seconds) {
   const long frames = std::lround(seconds / kStepSec);
-  for (long i = 0; i < frames; ++i) services_.step(kStepSec);
+  for (long i = 0; i < frames; ++i) step();
 }
 
 engine::Vec2 TourPlayer::screen_point_of(const engine::GameObject& object) const {
@@ -61,9 +66,9 @@ engine::Vec2 TourPlayer::screen_point_of(const engine::GameObject& object) const
 void TourPlayer::tap(const engine::GameObject& target) {
   const engine::Vec2 at = screen_point_of(target);
   services_.pointer().press(at);
-  services_.step(kStepSec);
+  step();
   services_.pointer().release_at(at);
-  services_.step(kStepSec);
+  step();
   run_seconds(kAnswerAfterTapSec);
 }
 

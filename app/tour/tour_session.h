@@ -9,6 +9,7 @@
 //   TourSession session(log, 3, kTourShapes[1]);          // theme 3 at 9:19.5, headless
 //   session.player().tap_button("Home", "Play");
 //   session.player().run_seconds(1.5);
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ class TourPlayer {
   engine::GameObject& canvas();
 
   void run_seconds(double seconds);
+  // Called after every frame the player steps, tapping and sliding included: a window draws the
+  // frame there. None by default (the tour photographs only the view it ends on).
+  void set_after_frame(std::function<void()> after_frame) { after_frame_ = std::move(after_frame); }
 
   // Press and release on the centre of the first active object named `name` below the panel
   // `panel` (a child of the canvas), then half a second for the panel to answer. False when there
@@ -55,7 +59,10 @@ class TourPlayer {
   engine::Vec2 screen_point_of(const engine::GameObject& object) const;
 
  private:
+  void step();
+
   SceneServices& services_;
+  std::function<void()> after_frame_;
 };
 
 class TourSession {

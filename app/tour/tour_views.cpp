@@ -420,6 +420,21 @@ const std::vector<TourView>& tour_views() {
   return views;
 }
 
+const std::vector<TourView>& walk_views() {
+  static const std::vector<TourView> views = [] {
+    // Passed through by a later view, or a second look at a panel another view shows.
+    constexpr std::string_view kOnTheWay[] = {"home",       "level",     "mid-swipe",    "big-board",
+                                              "rate-us",    "rate-us-feedback", "prize-box", "settings",
+                                              "lucky-spin", "lucky-spin-prize", "daily-puzzle"};
+    std::vector<TourView> picked;
+    for (const TourView& view : tour_views())
+      if (std::find(std::begin(kOnTheWay), std::end(kOnTheWay), view.name) == std::end(kOnTheWay))
+        picked.push_back(view);
+    return picked;
+  }();
+  return views;
+}
+
 std::string tour_picture_name(const TourView& view, int theme, const TourShape& shape) {
   return std::string(view.name) + "-theme" + std::to_string(theme) + "-" + std::string(shape.name) + ".png";
 }

@@ -53,6 +53,12 @@ struct TourView {
 // Every view, in the order the tour takes them.
 const std::vector<TourView>& tour_views();
 
+// The views that between them open every panel once, in the tour's order: the tour's views less
+// those whose panels another view opens on its way (the settings on the way to how-to-play, the
+// prize box on the way to the bonus words, the lucky spin's first moments on the way to its coins'
+// flight). The window's walk (--walk) stages these one after another.
+const std::vector<TourView>& walk_views();
+
 // "level-clear-theme3-9x19.5.png"
 std::string tour_picture_name(const TourView& view, int theme, const TourShape& shape);
 // "contact-sheet-theme3.png"

@@ -122,6 +122,24 @@ TEST(Options, TheTourTakesAFolderAndRefusesToRunHeadless) {
   EXPECT_NE(usage_text().find("--tour DIR"), std::string::npos);
 }
 
+TEST(Options, TheWalkIsAFlagOfTheWindowThatPlaysItsOwnWay) {
+  EXPECT_FALSE(parse_ok({}).walk);
+  EXPECT_TRUE(parse_ok({"--walk"}).walk);
+  EXPECT_TRUE(parse_ok({"--walk", "--window", "720x960"}).walk);
+  const std::vector<std::string> refused[] = {
+      {"--walk", "--headless"},
+      {"--walk", "--autoplay", "2"},
+      {"--walk", "--tour", "/tmp/tour"},
+      {"--walk", "--quit-at-gate"},
+  };
+  for (const auto& args : refused) {
+    auto result = parse_options(args);
+    ASSERT_TRUE(std::holds_alternative<OptionsError>(result)) << args[1];
+    EXPECT_NE(std::get<OptionsError>(result).message.find("--walk"), std::string::npos);
+  }
+  EXPECT_NE(usage_text().find("--walk"), std::string::npos);
+}
+
 TEST(Options, QuitAtGateIsAFlagThatTheBotAndTheTourRefuse) {
   EXPECT_FALSE(parse_ok({}).quit_at_gate);
   EXPECT_TRUE(parse_ok({"--headless", "--quit-at-gate"}).quit_at_gate);

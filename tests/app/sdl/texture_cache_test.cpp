@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -144,6 +145,72 @@ TEST_F(TextureCacheTest, GuessesNobodyDrawsAreDroppedAndDoNotStandInTheWayOfLate
   cache_->decode_ahead(all_keys());
   for (const Picture& p : kPictures) expect_picture(cache_->get(p.key), p);
   EXPECT_EQ(cache_->pictures_decoded(), static_cast<int>(std::size(kPictures)));
+}
+
+TEST_F(TextureCacheTest, AFrameThatDoesNotWaitDrawsWithoutAPictureStillDecodingAndALaterFrameFindsIt) {
+  // No time at all for new pictures: only what the threads finished between frames is taken.
+  cache_->set_waits_for_decodes(false, std::chrono::microseconds(0));
+  // The first frame starts them all and takes one at most, if it is decoded already.
+  cache_->prefetch(all_keys());
+  EXPECT_LE(cache_->pictures_decoded(), 1);
+  EXPECT_EQ(cache_->pictures_on_their_way() + static_cast<std::size_t>(cache_->pictures_decoded()), std::size(kPictures));
+  EXPECT_EQ(cache_->get("Nowhere.png"), nullptr);
+  EXPECT_TRUE(cache_->has("Nowhere.png")) << "no file is known at once";
+  // Frame after frame asks again, as the renderer does, until every picture has landed; each is
+  // decoded once, whatever the frames in between asked.
+  std::vector<SDL_Texture*> landed(std::size(kPictures), nullptr);
+  for (int frame = 0; frame < 100000 && std::count(landed.begin(), landed.end(), nullptr) > 0; ++frame) {
+    cache_->prefetch(all_keys());
+    for (std::size_t i = 0; i < landed.size(); ++i) landed[i] = cache_->get(kPictures[i].key);
+    cache_->end_frame();
+    if (std::count(landed.begin(), landed.end(), nullptr) > 0) SDL_Delay(1);
+  }
+  for (std::size_t i = 0; i < landed.size(); ++i) expect_picture(landed[i], kPictures[i]);
+  EXPECT_EQ(cache_->pictures_on_their_way(), 0u);
+  EXPECT_EQ(cache_->pictures_decoded(), static_cast<int>(std::size(kPictures)));
+}
+
+TEST_F(TextureCacheTest, AFramePastItsBudgetTakesOnePictureHoweverOftenItAsks) {
+  cache_->set_waits_for_decodes(false, std::chrono::microseconds(0));
+  cache_->decode_ahead(all_keys());
+  SDL_Delay(100);  // time enough for the threads to decode the small pictures: all there to take
+  int landed = 0;
+  for (const Picture& p : kPictures) landed += cache_->get(p.key) != nullptr;
+  EXPECT_LE(landed, 1) << "each get() of the frame's drawing is not a budget of its own";
+  cache_->end_frame();
+}
+
+TEST_F(TextureCacheTest, AFrameWithTimeForItsPicturesDrawsThemAtOnceWithoutWaitingForAll) {
+  cache_->set_waits_for_decodes(false, std::chrono::seconds(30));
+  for (const Picture& p : kPictures) expect_picture(cache_->get(p.key), p);
+  EXPECT_EQ(cache_->pictures_on_their_way(), 0u);
+}
+
+TEST_F(TextureCacheTest, PicturesAFrameWantedAreNotDroppedByTheGuessesAfterThem) {
+  const Picture kGuessed[] = {{"Guess/A.png", 8, 8, SDL_PIXELFORMAT_ARGB8888, 1, 2, 3, 255},
+                              {"Guess/B.png", 8, 8, SDL_PIXELFORMAT_ARGB8888, 4, 5, 6, 255},
+                              {"Guess/C.png", 8, 8, SDL_PIXELFORMAT_ARGB8888, 7, 8, 9, 255}};
+  for (const Picture& p : kGuessed) write_png(p);
+  cache_->set_waits_for_decodes(false, std::chrono::microseconds(0));
+  cache_->prefetch(all_keys());
+  const std::size_t wanted_on_their_way = std::size(kPictures) - static_cast<std::size_t>(cache_->pictures_decoded());
+  // Three guesses of one picture each, after them: only the last two guesses are kept, and all of them.
+  for (const Picture& p : kGuessed) cache_->decode_ahead({p.key});
+  EXPECT_EQ(cache_->pictures_on_their_way(), wanted_on_their_way + 2);
+  EXPECT_EQ(cache_->pictures_awaited(), wanted_on_their_way);
+  cache_->set_waits_for_decodes(true);  // a frame saved as a picture: waits for what is on its way
+  for (const Picture& p : kPictures) expect_picture(cache_->get(p.key), p);
+  EXPECT_EQ(cache_->pictures_on_their_way(), 2u);
+}
+
+TEST_F(TextureCacheTest, PicturesAFrameWantedAndNoFrameTookForAWhileAreDroppedAndComeBackWhenWanted) {
+  cache_->set_waits_for_decodes(false, std::chrono::microseconds(0));
+  cache_->prefetch(all_keys());  // a panel shown for one frame, then closed
+  ASSERT_GT(cache_->pictures_awaited(), 0u);
+  for (std::uint64_t frame = 0; frame < TextureCache::kIdleFrames + 60; ++frame) cache_->end_frame();
+  EXPECT_EQ(cache_->pictures_awaited(), 0u) << "their decoded pixels are not held for ever";
+  cache_->set_waits_for_decodes(true);
+  for (const Picture& p : kPictures) expect_picture(cache_->get(p.key), p);
 }
 
 TEST_F(TextureCacheTest, APictureNoFrameUsesForAWhileIsReleasedAndComesBackTheSameWhenWanted) {

@@ -6,6 +6,7 @@
 #include "engine/ui/linear_layout_group.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_rect.h"
+#include "src/scene/paint.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/themed_objects.h"
 #include "src/scene/ui_builders.h"
@@ -14,10 +15,12 @@
 namespace wordwheel::scene {
 namespace {
 
-const engine::Color kSky{0.18f, 0.42f, 0.66f, 1};
-const engine::Color kInk{0.24f, 0.18f, 0.3f, 1};
-const engine::Color kSoftInk{0.45f, 0.4f, 0.5f, 1};
+// The top bar's dark strip, over the list scrolled under it.
 const engine::Color kBar{0, 0, 0, 0.28f};
+// Where the art has no level plate, no tick, no play button.
+const engine::Color kLevelPlatePlain{1, 0.99f, 0.96f, 1};
+const engine::Color kFinishPlain{0.24f, 0.75f, 0.42f, 1};
+const engine::Color kPlayPlain{0.24f, 0.55f, 0.94f, 1};
 
 // 5.4 wide: the list and its entries fit the narrowest screen (9:19.5 is 5.9 wide).
 constexpr float kListWidth = 5.6f;
@@ -53,19 +56,19 @@ engine::GameObject& LevelTemplate(engine::GameObject& panel) {
   row_size.set_preferred_width(kRowWidth);
   row_size.set_preferred_height(kRowHeight);
   row.add_component<engine::CanvasGroup>();
-  engine::Image& plate = MakeImage(row, "Plate", {0, 0}, {kRowWidth, kRowHeight}, {1, 0.99f, 0.96f, 1});
+  engine::Image& plate = MakeImage(row, "Plate", {0, 0}, {kRowWidth, kRowHeight}, kLevelPlatePlain);
   plate.game_object().transform().stretch_to_parent();
   plate.set_raycast_target(false);
   plate.set_preserve_aspect(false);
   SetPicture(plate, "Chapter/Level.png");
   engine::Text& title = MakeText(row, "Title", {-0.75f, 0}, {3.0f, 0.6f}, "Level 1", 0.36f);
   title.set_alignment(engine::Alignment::MiddleLeft);
-  title.set_color(kInk);
+  Paint(title, &Palette::entry_ink);
   // Kept inside the row's left and right so a row stretched to the entry's width stays tidy.
-  engine::Image& finish = MakeImage(row, "FinishObj", {0.85f, 0}, {0.55f, 0.55f}, {0.24f, 0.75f, 0.42f, 1});
+  engine::Image& finish = MakeImage(row, "FinishObj", {0.85f, 0}, {0.55f, 0.55f}, kFinishPlain);
   finish.set_raycast_target(false);
   SetPicture(finish, "Chapter/Finish.png");
-  engine::Image& button = MakeImage(row, "Img_Btn", {1.85f, 0}, {1.15f, 0.6f}, {0.24f, 0.55f, 0.94f, 1});
+  engine::Image& button = MakeImage(row, "Img_Btn", {1.85f, 0}, {1.15f, 0.6f}, kPlayPlain);
   SetPicture(button, "Chapter/Replay.png");
   for (engine::GameObject* o : {&finish.game_object(), &button.game_object()}) {
     o->transform().set_anchors({1, 0.5f}, {1, 0.5f});
@@ -94,7 +97,7 @@ void ChapterTemplate(engine::GameObject& content, engine::GameObject& level_temp
   column.set_padding({0, 0, 0, 0.1f});
   entry.add_component<engine::ContentSizeFitter>().set_vertical_fit(engine::FitMode::PreferredSize);
 
-  engine::Image& head = MakeImage(entry, "Img_Red", {0, 0}, {kEntryWidth, kHeadHeight}, {1, 1, 1, 1});
+  engine::Image& head = MakeImage(entry, "Img_Red", {0, 0}, {kEntryWidth, kHeadHeight});
   // Preferred sizes, so the entry's column keeps the plate and the rows as wide as drawn when it
   // takes over their widths.
   auto& head_size = head.game_object().add_component<engine::LayoutElement>();
@@ -104,10 +107,10 @@ void ChapterTemplate(engine::GameObject& content, engine::GameObject& level_temp
   FollowTheme(head, "ChapterPlate");
   engine::Text& title = MakeText(head.game_object(), "Title", {-0.55f, 0}, {3.6f, 0.7f}, "Chapter 1", 0.44f);
   title.set_alignment(engine::Alignment::MiddleLeft);
-  title.set_color(kInk);
+  Paint(title, &Palette::entry_ink);
   engine::Text& progress = MakeText(head.game_object(), "LvProgress", {1.75f, 0}, {1.5f, 0.6f}, "-/-", 0.4f);
   progress.set_alignment(engine::Alignment::MiddleRight);
-  progress.set_color(kSoftInk);
+  Paint(progress, &Palette::entry_soft_ink);
 
   auto& chapter = entry.add_component<Chapter>();
   chapter.Title = title;
@@ -119,9 +122,9 @@ void ChapterTemplate(engine::GameObject& content, engine::GameObject& level_temp
 }  // namespace
 
 void BuildChapter(engine::GameObject& panel) {
-  engine::Image& background = MakeBackground(panel, "Background", kSky);
+  engine::Image& background = MakeBackground(panel, "Background", engine::Color::white());
   background.set_raycast_target(false);
-  FollowTheme(background, "BG");
+  if (!FollowTheme(background, "BG").Img->sprite().valid) Paint(background, &Palette::sky);
 
   // The list's viewport: a clear image, so a drag that starts between entries still scrolls.
   engine::GameObject& view = panel.create_child("LSR_Chapter");

@@ -4,6 +4,7 @@
 #include "engine/resources/assets.h"
 #include "engine/ui/linear_layout_group.h"
 #include "engine/ui/toggle.h"
+#include "src/scene/paint.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
 #include "src/services/app_config.h"
@@ -15,10 +16,9 @@
 namespace wordwheel::scene {
 namespace {
 
-const engine::Color kDim{0, 0, 0, 0.7f};
-const engine::Color kBoard{0.97f, 0.94f, 0.88f, 1};
-const engine::Color kInk{0.3f, 0.2f, 0.1f, 1};
+// A permission's row, a shade darker than the board it lies on.
 const engine::Color kRow{0.92f, 0.88f, 0.8f, 1};
+const engine::Color kLinkInk{0.1f, 0.3f, 0.7f, 1};
 constexpr engine::Vec2 kBoardSize{6.6f, 9.6f};
 // Tall enough for the three lines of the longest purpose at the rows' type size.
 constexpr engine::Vec2 kRowSize{6.0f, 1.05f};
@@ -32,8 +32,8 @@ constexpr float kRowFontSize = 0.2f;
 
 // One platform's wording: the stores ask for slightly different texts.
 void BuildView(engine::GameObject& view, const std::string& body) {
-  MakeText(view, "Title", {0, 4.2f}, {6.0f, 0.8f}, "Your privacy", 0.5f).set_color(kInk);
-  MakeText(view, "Body", {0, 3.2f}, {6.0f, 1.2f}, body, 0.26f).set_color(kInk);
+  Paint(MakeText(view, "Title", {0, 4.2f}, {6.0f, 0.8f}, "Your privacy", 0.5f), &Palette::ink);
+  Paint(MakeText(view, "Body", {0, 3.2f}, {6.0f, 1.2f}, body, 0.26f), &Palette::ink);
 }
 
 }  // namespace
@@ -42,8 +42,9 @@ GDPRDialog& BuildGDPRDialog(engine::GameObject& parent, std::optional<std::strin
   engine::GameObject& root = MakeStretched(parent, "GDPRDialog");
   root.set_active(false);
   auto& dim = root.add_component<engine::Image>();
-  dim.set_color(kDim);
-  engine::GameObject& board = MakeImage(root, "Board", {0, 0}, kBoardSize, kBoard).game_object();
+  Paint(dim, &Palette::veil_strong);
+  engine::GameObject& board =
+      Paint(MakeImage(root, "Board", {0, 0}, kBoardSize), &Palette::board).game_object();
   // On tall, narrow phones the board is shrunk to the screen's width rather than cut at its sides.
   board.add_component<WidthFit>().design_width_units = kBoardSize.x;
 
@@ -72,7 +73,7 @@ GDPRDialog& BuildGDPRDialog(engine::GameObject& parent, std::optional<std::strin
   const float x3 = x2 + kShortColumnWidth / 2 + kColumnGap + kLongColumnWidth / 2;
   auto cell = [&](const char* name, float x, float width) {
     engine::Text& text = MakeText(row, name, {x, 0}, {width, kRowTextHeight}, "", kRowFontSize);
-    text.set_color(kInk);
+    Paint(text, &Palette::ink);
     return engine::Handle<engine::Text>(text);
   };
   permission.info1 = cell("info1", x1, kShortColumnWidth);
@@ -82,14 +83,14 @@ GDPRDialog& BuildGDPRDialog(engine::GameObject& parent, std::optional<std::strin
   engine::GameObject& toggle_object =
       MakeImage(board, "DontShow", {-2.4f, -3.0f}, {0.5f, 0.5f}).game_object();
   auto& toggle = toggle_object.add_component<engine::Toggle>();
-  auto& check = MakeImage(toggle_object, "Check", {0, 0}, {0.35f, 0.35f}, kInk);
+  auto& check = Paint(MakeImage(toggle_object, "Check", {0, 0}, {0.35f, 0.35f}), &Palette::ink);
   toggle.set_graphic(&check);
   toggle.set_is_on_without_notify(true);
-  MakeText(board, "DontShowLabel", {0.4f, -3.0f}, {4.8f, 0.5f}, "Don't show this again", 0.26f)
-      .set_color(kInk);
+  Paint(MakeText(board, "DontShowLabel", {0.4f, -3.0f}, {4.8f, 0.5f}, "Don't show this again", 0.26f),
+        &Palette::ink);
 
   engine::Text& privacy = MakeText(board, "Privacy", {0, -3.55f}, {4.0f, 0.45f}, "Privacy policy", 0.24f);
-  privacy.set_color({0.1f, 0.3f, 0.7f, 1});
+  privacy.set_color(kLinkInk);
   privacy.set_raycast_target(true);
   auto& link = privacy.game_object().add_component<ClickOpenUrl>();
   link.url_android = AppConfig::Get().url_android;

@@ -10,26 +10,23 @@
 #include "src/daily/calendar_date.h"
 #include "src/daily/daily_data.h"
 #include "src/daily/daily_scene.h"
-#include "src/screens/level/daily_score_tip.h"
 #include "src/daily/daily_tip_scene.h"
 #include "src/scene/dialog_parts.h"
+#include "src/scene/paint.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/screen_fit.h"
 #include "src/scene/themed_objects.h"
 #include "src/scene/ui_builders.h"
+#include "src/screens/level/daily_score_tip.h"
 
 namespace wordwheel::scene {
 namespace {
 
 using engine::Vec2;
 
-const engine::Color kScreenTint{0.55f, 0.6f, 0.75f, 1};
-const engine::Color kPaper{0.97f, 0.94f, 0.88f, 1};
-const engine::Color kInk{0.3f, 0.2f, 0.1f, 1};
-const engine::Color kSoftInk{0.55f, 0.45f, 0.38f, 1};
+// The chosen day's marker.
 const engine::Color kMarker{0.98f, 0.75f, 0.25f, 0.85f};
-const engine::Color kTrack{0.82f, 0.78f, 0.72f, 1};
-const engine::Color kFill{0.33f, 0.72f, 0.35f, 1};
+// A day's tile: its picture, faint.
 const engine::Color kTile{1, 1, 1, 0.45f};
 // The legend stands on a faint dark plate, so it reads over every theme's background.
 const engine::Color kLegendBacking{1, 1, 1, 0.35f};
@@ -77,23 +74,24 @@ std::function<void()> OnDaily(engine::Handle<DailyScene> daily, Fn fn) {
 }
 
 void Background(engine::GameObject& panel) {
-  engine::Image& background = MakeBackground(panel, "Background", {0.16f, 0.22f, 0.36f, 1});
+  engine::Image& background = MakeBackground(panel, "Background", engine::Color::white());
   // Dimmed, so the calendar stands out from every theme's sky.
-  if (FollowTheme(background, "BG").Img->sprite().valid) background.set_color(kScreenTint);
+  const bool drawn = FollowTheme(background, "BG").Img->sprite().valid;
+  Paint(background, drawn ? &Palette::screen_dim : &Palette::screen);
 }
 
 engine::Image& Plate(engine::GameObject& parent, std::string name, Vec2 position, Vec2 size) {
-  engine::Image& plate = MakeImage(parent, std::move(name), position, size, kPaper);
+  engine::Image& plate = MakeImage(parent, std::move(name), position, size);
   plate.set_raycast_target(false);
   plate.set_preserve_aspect(false);
-  SetPicture(plate, "Dialog/Board.png");
+  PictureOr(plate, "Dialog/Board.png", &Palette::paper);
   return plate;
 }
 
 engine::Image& Star(engine::GameObject& parent, std::string name, Vec2 position, float size, const char* key) {
-  engine::Image& star = MakeImage(parent, std::move(name), position, {size, size}, {1, 0.8f, 0.2f, 1});
+  engine::Image& star = MakeImage(parent, std::move(name), position, {size, size});
   star.set_raycast_target(false);
-  if (SetPicture(star, key)) star.set_color(engine::Color::white());
+  PictureOr(star, key, &Palette::gold);
   return star;
 }
 
@@ -122,7 +120,7 @@ void Calendar(engine::GameObject& panel, DailyScene& daily) {
       });
     }
     engine::Text& text = MakeText(object, "Content", {0, 0}, kCellSize, "", 0.3f);
-    text.set_color(id < CalendarDate::kHeadingCells ? kSoftInk : kInk);
+    Paint(text, id < CalendarDate::kHeadingCells ? &Palette::heading_ink : &Palette::ink);
     cell.Content = text;
     for (std::size_t k = 0; k < cell.Stars.size(); ++k) {
       engine::Image& star = Star(object, "Star" + std::to_string(k + 1), {0, 0}, kStarSize, "Star.png");
@@ -142,14 +140,14 @@ void Badges(engine::GameObject& panel, DailyScene& daily, engine::Handle<DailySc
     engine::Image& image = *badge.game_object().get_component<engine::Image>();
     image.set_color(kBadgeLooks[i].tint);
     SetPicture(image, kBadgeLooks[i].picture);
-    MakeText(badge.game_object(), "Stars", {0, -0.02f}, {0.8f, 0.4f},
-             std::to_string(DailyState::kBadgeStars[i]), 0.3f)
-        .set_color(kInk);
+    engine::Text& stars = MakeText(badge.game_object(), "Stars", {0, -0.02f}, {0.8f, 0.4f},
+                                   std::to_string(DailyState::kBadgeStars[i]), 0.3f);
+    Paint(stars, &Palette::ink);
     daily.Img_Medals[static_cast<std::size_t>(i)] = image;
   }
-  engine::Image& tip = MakeImage(panel, "Tran_MedalTip", {0, kBadgeTipY}, kBadgeTipSize, kPaper);
+  engine::Image& tip = MakeImage(panel, "Tran_MedalTip", {0, kBadgeTipY}, kBadgeTipSize);
   tip.set_raycast_target(false);
-  SetPicture(tip, "Toast.png");
+  PictureOr(tip, "Toast.png", &Palette::paper);
   daily.Text_MedalTip = MakeText(tip.game_object(), "Text", {0, 0}, kBadgeTipSize, "0/25", 0.32f);
   daily.Text_MedalTip->set_color(engine::Color::white());
   tip.game_object().transform().set_local_scale({0, 0, 0});
@@ -163,21 +161,21 @@ DailyData& BuildDailyBlock(engine::GameObject& parent, Vec2 position, Vec2 size)
   auto& data = block.add_component<DailyData>();
   const float top = size.y / 2;
   data.Text_ChooseDay = MakeText(block, "Text_ChooseDay", {-size.x / 4, top - 0.45f}, {size.x / 2 - 0.2f, 0.55f}, "", 0.36f);
-  data.Text_ChooseDay->set_color(kInk);
+  Paint(*data.Text_ChooseDay, &Palette::ink);
   for (std::size_t i = 0; i < 3; ++i) {
     const Vec2 at{size.x / 4 + 0.65f * (static_cast<float>(i) - 1), top - 0.45f};
     data.StarObj2[i] = Star(block, "Empty" + std::to_string(i + 1), at, 0.55f, "Star_Gray.png").game_object();
     data.StarObj1[i] = Star(block, "Star" + std::to_string(i + 1), at, 0.55f, "Star.png").game_object();
   }
   const Vec2 bar_size{size.x - 0.8f, 0.32f};
-  engine::Image& track = MakeImage(block, "Track", {0, top - 1.05f}, bar_size, kTrack);
+  engine::Image& track = MakeImage(block, "Track", {0, top - 1.05f}, bar_size);
   track.set_raycast_target(false);
   track.set_preserve_aspect(false);
-  SetPicture(track, "Bar/Track.png");
-  engine::Image& fill = MakeImage(track.game_object(), "DailyLvProgress", {0, 0}, bar_size, kFill);
+  PictureOr(track, "Bar/Track.png", &Palette::track);
+  engine::Image& fill = MakeImage(track.game_object(), "DailyLvProgress", {0, 0}, bar_size);
   fill.set_raycast_target(false);
   fill.set_preserve_aspect(false);
-  if (SetPicture(fill, "Bar/Fill.png")) fill.set_color(engine::Color::white());
+  PictureOr(fill, "Bar/Fill.png", &Palette::fill);
   fill.set_type(engine::ImageType::Filled);
   fill.set_fill_method(engine::FillMethod::Horizontal);
   fill.set_fill_amount(0);
@@ -217,10 +215,10 @@ void BuildDaily(engine::GameObject& panel) {
                                      OnDaily(h, [](DailyScene& d) { d.Play(); }));
   daily.Btn_Play = play.game_object();
   daily.Sp_Play = ScenePicture(panel, "Dialog/Button_Grey.png");
-  engine::Image& solved = MakeImage(panel, "Btn_Solved", kPlayPos, kPlaySize, kPaper);
+  engine::Image& solved = MakeImage(panel, "Btn_Solved", kPlayPos, kPlaySize);
   solved.set_raycast_target(false);
-  SetPicture(solved, "Toast.png");
-  MakeText(solved.game_object(), "Text", {0, 0}, kPlaySize, "Solved!", 0.42f).set_color(kFill);
+  PictureOr(solved, "Toast.png", &Palette::paper);
+  Paint(MakeText(solved.game_object(), "Text", {0, 0}, kPlaySize, "Solved!", 0.42f), &Palette::fill);
   solved.game_object().set_active(false);
   daily.Btn_Solved = solved.game_object();
 
@@ -274,11 +272,11 @@ engine::GameObject& BuildDailyLegend(engine::GameObject& parent, Vec2 position, 
     auto& tip = line.add_component<DailyScoreTip>();
     tip.ID = row;
     for (std::size_t j = 0; j < tip.LettersObj.size(); ++j) {
-      engine::Image& letter = MakeImage(line, "Letter" + std::to_string(j),
-                                        {-size.x / 2 + box * 0.6f + box * 1.15f * static_cast<float>(j), 0},
-                                        {box, box}, kPaper);
+      engine::Image& letter =
+          MakeImage(line, "Letter" + std::to_string(j),
+                    {-size.x / 2 + box * 0.6f + box * 1.15f * static_cast<float>(j), 0}, {box, box});
       letter.set_raycast_target(false);
-      FollowTheme(letter, "Empty");
+      if (!FollowTheme(letter, "Empty").Img->sprite().valid) Paint(letter, &Palette::paper);
       tip.LettersObj[j] = letter.game_object();
     }
     // Clear of the backing's round right end.

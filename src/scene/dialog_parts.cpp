@@ -1,14 +1,13 @@
 #include "src/scene/dialog_parts.h"
 
 #include "engine/ui/image.h"
+#include "src/scene/paint.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
 
 namespace wordwheel::scene {
 namespace {
 
-const engine::Color kVeil{0, 0, 0, 0.6f};
-const engine::Color kBoardColor{0.97f, 0.94f, 0.88f, 1};
 constexpr float kBoardY = 0.4f;
 constexpr float kTitleFromTop = 0.6f;
 constexpr float kTitleFontSize = 0.5f;
@@ -20,13 +19,13 @@ constexpr float kCloseInset = 0.4f;
 void Dim(engine::GameObject& panel) {
   auto& veil = panel.create_child("Mask").add_component<engine::Image>();
   veil.game_object().transform().stretch_to_parent();
-  veil.set_color(kVeil);
+  Paint(veil, &Palette::veil);
 }
 
 engine::GameObject& Board(engine::GameObject& panel, std::string name, engine::Vec2 size, std::string title) {
-  engine::Image& plate = MakeImage(panel, std::move(name), {0, kBoardY}, size, kBoardColor);
+  engine::Image& plate = MakeImage(panel, std::move(name), {0, kBoardY}, size);
   plate.set_preserve_aspect(false);
-  SetPicture(plate, "Dialog/Board.png");
+  PictureOr(plate, "Dialog/Board.png", &Palette::board);
   engine::GameObject& board = plate.game_object();
   BoardText(board, "Title", {0, size.y / 2 - kTitleFromTop}, {size.x - 2 * kCloseSize - 0.2f, 0.8f},
             std::move(title), kTitleFontSize);
@@ -52,7 +51,7 @@ engine::Button& CloseButton(engine::GameObject& board, std::function<void()> on_
 engine::Text& BoardText(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size,
                         std::string text, float font_size) {
   engine::Text& label = MakeText(parent, std::move(name), position, size, std::move(text), font_size);
-  label.set_color(kDialogInk);
+  Paint(label, &Palette::ink);
   return label;
 }
 

@@ -17,9 +17,6 @@
 
 namespace wordwheel::scene {
 
-inline const engine::Color kDialogInk{0.3f, 0.2f, 0.1f, 1};
-inline const engine::Color kDialogSoftInk{0.45f, 0.35f, 0.3f, 1};
-
 // A full-screen dark veil behind the board; it takes the touches meant for the panel below.
 void Dim(engine::GameObject& panel);
 // The board picture centred a little above the middle, with its title near the top edge.
@@ -29,7 +26,7 @@ engine::Button& PlateButton(engine::GameObject& parent, std::string name, engine
                             std::string label, const char* colour, std::function<void()> on_click);
 // The round close button in the board's top right corner; its picture is its cross.
 engine::Button& CloseButton(engine::GameObject& board, std::function<void()> on_click);
-// Dark text on the board.
+// Text on the board, painted with the palette's ink (paint.h; repaint it for another role).
 engine::Text& BoardText(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size,
                         std::string text, float font_size);
 

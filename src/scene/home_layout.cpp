@@ -9,6 +9,7 @@
 #include "src/rewards/easter_controller.h"
 #include "src/rewards/finder_anim.h"
 #include "src/rewards/show_data.h"
+#include "src/scene/paint.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/screen_fit.h"
 #include "src/scene/themed_objects.h"
@@ -18,9 +19,9 @@
 namespace wordwheel::scene {
 namespace {
 
-const engine::Color kSky{0.18f, 0.42f, 0.66f, 1};
-// The background picture's shape (720 x 1280): it covers the screen at any aspect, cropped.
-const engine::Color kLight{1, 0.95f, 0.7f, 0.25f};
+// Where the art has no light, no red dot.
+const engine::Color kLightPlain{1, 0.95f, 0.7f, 0.25f};
+const engine::Color kRedDotPlain{0.9f, 0.1f, 0.1f, 1};
 
 // Calls a HomeScene button handler if the panel still exists.
 template <class Fn>
@@ -68,11 +69,11 @@ void TitleTiles(engine::GameObject& title, FinderAnim& letters) {
 }  // namespace
 
 engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
-  engine::Image& background = MakeBackground(panel, "BG", kSky);
+  engine::Image& background = MakeBackground(panel, "BG", engine::Color::white());
   background.set_raycast_target(false);
-  FollowTheme(background);
+  if (!FollowTheme(background).Img->sprite().valid) Paint(background, &Palette::sky);
 
-  engine::Image& light = MakeImage(panel, "Light", {0, 3.5f}, {7.0f, 7.0f}, kLight);
+  engine::Image& light = MakeImage(panel, "Light", {0, 3.5f}, {7.0f, 7.0f}, kLightPlain);
   light.set_raycast_target(false);
   SetPicture(light, "Home/Light.png");
   engine::Text& title = MakeText(panel, "Title", {0, 3.5f}, {5.6f, 1.4f}, "WORDWHEEL", 0.9f);
@@ -81,7 +82,8 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   title.set_enabled(false);
   title.game_object().transform().set_size(kLogoSize);
   TitleTiles(title.game_object(), letters);
-  engine::Image& easter = MakeImage(panel, "EasterTitle", kEasterTitlePos, kEasterTitleSize, {0, 0, 0, 0});
+  engine::Image& easter =
+      MakeImage(panel, "EasterTitle", kEasterTitlePos, kEasterTitleSize, engine::Color::clear());
   easter.set_raycast_target(false);
   easter.set_preserve_aspect(true);
   if (!SetPicture(easter, "Home/EasterTitle.png"))
@@ -92,11 +94,11 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   easter.game_object().set_active(false);
 
   // The balance, top right, as in the level.
-  engine::Image& coins = MakeImage(panel, "CoinBoard", {0, 0}, kCoinBoardSize, {0, 0, 0, 0.3f});
+  engine::Image& coins = MakeImage(panel, "CoinBoard", {0, 0}, kCoinBoardSize);
   coins.game_object().transform().set_anchors({0.5f, 1}, {0.5f, 1});
   coins.game_object().transform().set_anchored_position(kCoinBoardPos);
   coins.set_raycast_target(false);
-  SetPicture(coins, "CoinBoard.png");
+  PictureOr(coins, "CoinBoard.png", &Palette::coin_plate);
   MakeCoinFigure(coins.game_object()).game_object().add_component<ShowData>();
 
   auto& home = panel.add_component<HomeScene>();
@@ -110,8 +112,7 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   engine::Button& daily = MakeButton(buttons, "ToDailyScene", {0, -2.1f}, {3.6f, 1.2f}, "DAILY", OnHome(h, &HomeScene::ToDailyScene));
   FollowTheme(daily);
   engine::GameObject& daily_object = daily.game_object();
-  engine::Image& red_tip =
-      MakeImage(daily_object, "RedTip", {1.55f, 0.45f}, {0.4f, 0.4f}, {0.9f, 0.1f, 0.1f, 1});
+  engine::Image& red_tip = MakeImage(daily_object, "RedTip", {1.55f, 0.45f}, {0.4f, 0.4f}, kRedDotPlain);
   red_tip.set_raycast_target(false);
   SetPicture(red_tip, "Home/RedDot.png");
   home.RedTipObj = red_tip.game_object();

@@ -14,20 +14,21 @@
 #include "engine/ui/particle_system.h"
 #include "engine/ui/scroll_rect.h"
 #include "src/core/game_manager.h"
-#include "src/scene/daily_layout.h"
-#include "src/screens/level/empty.h"
-#include "src/screens/level/empty_answer.h"
-#include "src/screens/level/game_scene.h"
-#include "src/screens/level/letter.h"
 #include "src/core/util/pixels_per_unit.h"
 #include "src/core/util/sprite_manager.h"
 #include "src/rewards/show_data.h"
 #include "src/scene/board_room_fit.h"
+#include "src/scene/daily_layout.h"
 #include "src/scene/guide_layout.h"
+#include "src/scene/palette.h"
 #include "src/scene/screen_fit.h"
 #include "src/scene/themed_objects.h"
-#include "src/themes/theme_ctrl_with_banner.h"
 #include "src/scene/ui_builders.h"
+#include "src/screens/level/empty.h"
+#include "src/screens/level/empty_answer.h"
+#include "src/screens/level/game_scene.h"
+#include "src/screens/level/letter.h"
+#include "src/themes/theme_ctrl_with_banner.h"
 
 namespace wordwheel::scene {
 namespace {
@@ -99,13 +100,11 @@ constexpr Vec2 kTipBubbleSize{3.0f, 0.62f};
 // One line, clear of the pill's round ends and of its top and bottom.
 constexpr Vec2 kTipBubbleTextSize{2.5f, 0.5f};
 
-// The swipe line of each theme, in the colour of its chosen discs, so that it stands out on the
-// theme's wheel (theme 4's wheel is dark: its line is a lighter violet than its buttons).
-const std::array<engine::Color, 5> kLineColorOfTheme = {
-    engine::Color::hex(0xE8505B, 0.9f), engine::Color::hex(0x0F8BC6, 0.9f),
-    engine::Color::hex(0x3E9B5C, 0.9f), engine::Color::hex(0xA58BFF, 0.9f),
-    engine::Color::hex(0xF2679F, 0.9f)};
+// The glow behind a prize box that can be collected, over its star picture.
 const engine::Color kLight{1.0f, 0.9f, 0.4f, 0.5f};
+// The sparks of a found cell and of the score, and of a letter.
+constexpr engine::Color kSpark = engine::Color::hex(0xFFE27A);
+constexpr engine::Color kLetterSpark = engine::Color::hex(0xFFF3B0);
 const engine::Color kInvisible{1, 1, 1, 0};
 
 // A packaged picture by key; an invalid one (drawn as nothing) when it is not packaged.
@@ -176,7 +175,7 @@ engine::GameObject& CellTemplate(engine::GameObject& templates) {
   pulse.add_scale_track("", {{0, {1, 1, 1}}, {0.4f, {1.1f, 1.1f, 1}}, {0.8f, {1, 1, 1}}});
   AddClip(anim, std::move(pulse));
   anim.set_active(false);
-  engine::ParticleSystem& burst = AddBurst(templates, "Ef_Star", 8, engine::Color::hex(0xFFE27A));
+  engine::ParticleSystem& burst = AddBurst(templates, "Ef_Star", 8, kSpark);
   burst.game_object().set_active(false);
 
   // Sized by its rectangle: the row lays its cells out at the size they have.
@@ -225,7 +224,7 @@ engine::GameObject& LetterTemplate(engine::GameObject& templates) {
   letter.Img_Latter = picture;
   letter.Img_Select = disc;
   letter.ShakeAnim = AddClip(picture.game_object(), std::move(shake));
-  engine::ParticleSystem& burst = AddBurst(templates, "LetterStar", 12, engine::Color::hex(0xFFF3B0));
+  engine::ParticleSystem& burst = AddBurst(templates, "LetterStar", 12, kLetterSpark);
   burst.game_object().set_active(false);
   Letter::Pref_EfStar = burst.game_object();
   return object;
@@ -376,7 +375,9 @@ void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene
   engine::GameObject& line = MakeStretched(wheel.game_object(), "LR_Finger");
   auto& renderer = line.add_component<engine::LineRenderer>();
   renderer.set_width(kLineWidth);
-  level.LineColorOfTheme = kLineColorOfTheme;
+  // The level draws the line in its theme's colour itself.
+  for (std::size_t i = 0; i < level.LineColorOfTheme.size(); ++i)
+    level.LineColorOfTheme[i] = PaletteOf(static_cast<int>(i) + 1).swipe_line;
   level.LR_Finger = renderer;
   wheel.game_object()
       .create_child("SplineOuter")
@@ -454,7 +455,7 @@ engine::Handle<GameScene> BuildLevel(engine::GameObject& panel) {
   sparkle.start_lifetime_sec = {0.2f, 0.3f};
   sparkle.start_speed = {0.2f, 0.5f};
   sparkle.start_size = {0.1f, 0.15f};
-  sparkle.start_color = engine::Color::hex(0xFFE27A);
+  sparkle.start_color = kSpark;
   sparkle.simulation_space = engine::SimulationSpace::World;
   level.Tran_ScoreEffect = score;
 

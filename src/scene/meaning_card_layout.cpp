@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/scene/dialog_parts.h"
+#include "src/scene/paint.h"
 #include "src/scene/ui_builders.h"
 #include "src/screens/meaning_card_scene.h"
 
@@ -34,13 +35,14 @@ void BuildMeaningCard(engine::GameObject& panel) {
   panel.add_component<engine::Button>().on_click().add_listener(close);
   engine::GameObject& board = Board(panel, "Board", kBoardSize, "");
 
-  engine::Text& kind = BoardText(board, "Text_Kind", kKindPos, kKindSize, "", kKindFontSize);
+  // In an ink of its own rather than the board's.
+  engine::Text& kind = MakeText(board, "Text_Kind", kKindPos, kKindSize, "", kKindFontSize);
   kind.set_color(kKindInk);
   kind.set_alignment(engine::Alignment::MiddleCenter);
   engine::Text& senses = BoardText(board, "Text_Senses", kSensesPos, kSensesSize, "", kSensesFontSize);
   senses.set_alignment(engine::Alignment::MiddleCenter);
   engine::Text& hint = BoardText(board, "Hint", kHintPos, kHintSize, "Tap to close", kHintFontSize);
-  hint.set_color(kDialogSoftInk);
+  Paint(hint, &Palette::soft_ink);
   hint.set_alignment(engine::Alignment::MiddleCenter);
 
   card.Tran_Board = board;

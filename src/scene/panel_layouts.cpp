@@ -5,15 +5,16 @@
 #include "src/scene/how_to_play_layout.h"
 #include "src/scene/level_layout.h"
 #include "src/scene/meaning_card_layout.h"
+#include "src/scene/paint.h"
 #include "src/scene/pause_menu_layout.h"
 #include "src/scene/prize_box_layout.h"
 #include "src/scene/rate_us_layout.h"
 #include "src/scene/reward_layouts.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/settings_layout.h"
+#include "src/scene/success_layout.h"
 #include "src/scene/theme_layout.h"
 #include "src/scene/themed_objects.h"
-#include "src/scene/success_layout.h"
 #include "src/scene/ui_builders.h"
 #include "src/screens/placeholder_panel.h"
 #include "src/screens/shop_scene.h"
@@ -21,27 +22,24 @@
 namespace wordwheel::scene {
 namespace {
 
-const engine::Color kDim{0, 0, 0, 0.6f};
-const engine::Color kBoard{0.97f, 0.94f, 0.88f, 1};
-const engine::Color kScreen{0.16f, 0.22f, 0.36f, 1};
 constexpr engine::Vec2 kBoardSize{5.4f, 4.4f};  // clear of the edges at 9:19.5
 
 engine::GameObject& DialogBoard(engine::GameObject& panel, std::string title) {
   auto& dim = panel.create_child("Mask").add_component<engine::Image>();
   dim.game_object().transform().stretch_to_parent();
-  dim.set_color(kDim);
-  engine::Image& board = MakeImage(panel, "Board", {0, 0.4f}, kBoardSize, kBoard);
-  SetPicture(board, "Dialog/Board.png");
-  MakeText(board.game_object(), "Title", {0, 1.6f}, {4.6f, 0.8f}, std::move(title), 0.5f)
-      .set_color({0.3f, 0.2f, 0.1f, 1});
+  Paint(dim, &Palette::veil);
+  engine::Image& board = MakeImage(panel, "Board", {0, 0.4f}, kBoardSize);
+  PictureOr(board, "Dialog/Board.png", &Palette::board);
+  Paint(MakeText(board.game_object(), "Title", {0, 1.6f}, {4.6f, 0.8f}, std::move(title), 0.5f),
+        &Palette::ink);
   return board.game_object();
 }
 
 void FullScreen(engine::GameObject& panel, std::string title) {
-  engine::Image& background = MakeBackground(panel, "BG", kScreen);
+  engine::Image& background = MakeBackground(panel, "BG", engine::Color::white());
   FollowTheme(background);
   // Tinted darker than the home screen's, so a placeholder screen reads as a screen of its own.
-  if (background.sprite().valid) background.set_color({0.55f, 0.6f, 0.75f, 1});
+  Paint(background, background.sprite().valid ? &Palette::screen_dim : &Palette::screen);
   MakeText(panel, "Title", {0, 5.2f}, {5.4f, 1.0f}, std::move(title), 0.6f);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/linear_layout_group.h"
 #include "src/scene/dialog_parts.h"
+#include "src/scene/paint.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
 #include "src/screens/menu_scene.h"
@@ -60,7 +61,8 @@ void BuildPauseMenu(engine::GameObject& panel) {
 
   // Chapter play suggests the daily challenge, locked until chapter 8 is reached.
   engine::GameObject& recommend = MakeRect(board, "RecommendObj", {0, kRecommendY}, {4.6f, kRecommendHeight});
-  BoardText(recommend, "Caption", {0, 0.55f}, {4.4f, 0.45f}, "Try today's puzzles", 0.26f).set_color(kDialogSoftInk);
+  Paint(BoardText(recommend, "Caption", {0, 0.55f}, {4.4f, 0.45f}, "Try today's puzzles", 0.26f),
+        &Palette::soft_ink);
   engine::Button& daily = PlateButton(recommend, "dailyBtn", {0, -0.2f}, kWideButton, "Daily Challenge", "Green",
                                       Call(handle, &MenuScene::ChangeToDaily));
   // While locked the button takes no tap, but a tap on it still says when it opens.

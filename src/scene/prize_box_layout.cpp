@@ -5,6 +5,7 @@
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_rect.h"
 #include "src/scene/dialog_parts.h"
+#include "src/scene/paint.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
 #include "src/screens/bonuswords_scene.h"
@@ -40,7 +41,11 @@ constexpr engine::Vec2 kWordLabelSize{1.15f, 0.46f};
 constexpr float kWordFontSize = 0.3f;
 constexpr float kWordSpacing = 0.12f;
 constexpr engine::Vec2 kNoteSize{4.2f, 1.6f};
+// The word list's well: the board's ink, faint.
 const engine::Color kWordListShade{0.3f, 0.2f, 0.1f, 0.08f};
+const engine::Color kChestPlain{1.0f, 0.45f, 0.5f, 1};  // where the art has no chest
+// The ink of the coin count that floats up from the collect button.
+const engine::Color kCoinCountInk{0.85f, 0.55f, 0.05f, 1};
 
 }  // namespace
 
@@ -51,26 +56,26 @@ void BuildPrizeBox(engine::GameObject& panel) {
   engine::GameObject& board = Board(panel, "Board", kBoardSize, "Prize Box");
   engine::Button& close = CloseButton(board, Call(handle, &ExtraWordsScene::Close));
 
-  engine::Image& chest = MakeImage(board, "Chest", {0, kChestY}, kChestSize, {1.0f, 0.45f, 0.5f, 1});
+  engine::Image& chest = MakeImage(board, "Chest", {0, kChestY}, kChestSize, kChestPlain);
   chest.set_raycast_target(false);
   SetPicture(chest, "Gift.png");
 
-  engine::Image& track = MakeImage(board, "ProgressBar", {0, kBarY}, kBarSize, {0, 0, 0, 0.25f});
+  engine::Image& track = MakeImage(board, "ProgressBar", {0, kBarY}, kBarSize);
   track.set_preserve_aspect(false);
   track.set_raycast_target(false);
-  SetPicture(track, "Bar/Track.png");
-  engine::Image& fill = MakeImage(track.game_object(), "Img_Progress", {0, 0}, kBarSize, {1.0f, 0.77f, 0.24f, 1});
+  PictureOr(track, "Bar/Track.png", &Palette::shade_track);
+  engine::Image& fill = MakeImage(track.game_object(), "Img_Progress", {0, 0}, kBarSize);
   fill.set_preserve_aspect(false);
   fill.set_raycast_target(false);
-  SetPicture(fill, "Bar/Fill.png");
+  PictureOr(fill, "Bar/Fill.png", &Palette::gold_fill);
   fill.set_type(engine::ImageType::Filled);
   fill.set_fill_method(engine::FillMethod::Horizontal);
   fill.set_fill_origin(engine::OriginHorizontal::Left);
   fill.set_fill_amount(0);
   engine::Text& progress = MakeText(track.game_object(), "Text_Progress", {0, 0}, kBarSize, "0/10", 0.36f);
 
-  BoardText(board, "Note", {0, kNoteY}, {4.8f, 0.5f}, "10 extra words earn 30 coins", 0.26f)
-      .set_color(kDialogSoftInk);
+  Paint(BoardText(board, "Note", {0, kNoteY}, {4.8f, 0.5f}, "10 extra words earn 30 coins", 0.26f),
+        &Palette::soft_ink);
 
   engine::Button& collect = PlateButton(board, "Btn_Collect", {0, kCollectY}, kCollectSize, "Collect", "Green",
                                         Call(handle, &ExtraWordsScene::GetReward));
@@ -81,11 +86,11 @@ void BuildPrizeBox(engine::GameObject& panel) {
   auto& coin_group = coin_label.add_component<engine::CanvasGroup>();
   coin_group.set_alpha(0);
   coin_group.set_blocks_raycasts(false);
-  engine::Image& coin = MakeImage(coin_label, "Coin", {-0.45f, 0}, {0.6f, 0.6f}, {1.0f, 0.8f, 0.2f, 1});
+  engine::Image& coin = MakeImage(coin_label, "Coin", {-0.45f, 0}, {0.6f, 0.6f});
   coin.set_raycast_target(false);
-  SetPicture(coin, "Coin.png");
+  PictureOr(coin, "Coin.png", &Palette::gold);
   engine::Text& coin_text = MakeText(coin_label, "Text_GoldNum", {0.35f, 0}, {1.0f, 0.7f}, "30", 0.5f);
-  coin_text.set_color({0.85f, 0.55f, 0.05f, 1});
+  coin_text.set_color(kCoinCountInk);
 
   for (engine::Button* button :
        {&PlateButton(board, "Help", {-1.25f, kBottomRowY}, kSmallButtonSize, "How to play", "Blue",
@@ -117,7 +122,7 @@ void BuildBonusWords(engine::GameObject& panel) {
   engine::GameObject& board = Board(panel, "Board", kBoardSize, "Bonus Words");
   CloseButton(board, Call(handle, &BonuswordsScene::Close));
   engine::Text& count = BoardText(board, "Text_Count", {0, kCountY}, kCountSize, "", kCountFontSize);
-  count.set_color(kDialogSoftInk);
+  Paint(count, &Palette::soft_ink);
 
   // The viewport clips the words scrolled past its edges; a clear image, so a drag that starts
   // between words still scrolls.
@@ -149,7 +154,7 @@ void BuildBonusWords(engine::GameObject& panel) {
   engine::Text& note =
       BoardText(view.game_object(), "EmptyNote", {0, 0}, kNoteSize,
                 "No bonus words found yet.\nSpell words that are not on the board to find them.", 0.26f);
-  note.set_color(kDialogSoftInk);
+  Paint(note, &Palette::soft_ink);
 
   list.Tran_Board = board;
   list.LSR_Words = words;

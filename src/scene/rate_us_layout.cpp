@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "src/scene/paint.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
 #include "src/screens/ocean_tip_scene.h"
@@ -10,9 +11,7 @@
 namespace wordwheel::scene {
 namespace {
 
-const engine::Color kDim{0, 0, 0, 0.6f};
-const engine::Color kBoard{0.97f, 0.94f, 0.88f, 1};
-const engine::Color kInk{0.3f, 0.2f, 0.1f, 1};
+// Where the art has no stars.
 const engine::Color kStarOff{0.8f, 0.76f, 0.68f, 1};
 const engine::Color kStarOn{1.0f, 0.78f, 0.15f, 1};
 constexpr engine::Vec2 kBoardSize{6.0f, 4.8f};
@@ -26,16 +25,16 @@ constexpr float kStarStep = 1.0f;
 void Dim(engine::GameObject& panel) {
   auto& dim = panel.create_child("Mask").add_component<engine::Image>();
   dim.game_object().transform().stretch_to_parent();
-  dim.set_color(kDim);
+  Paint(dim, &Palette::veil);
 }
 
 engine::GameObject& Board(engine::GameObject& panel, const char* name, const char* title) {
-  engine::Image& plate = MakeImage(panel, name, {0, 0.4f}, kBoardSize, kBoard);
+  engine::Image& plate = MakeImage(panel, name, {0, 0.4f}, kBoardSize);
   plate.set_preserve_aspect(false);
-  SetPicture(plate, "Dialog/Board.png");
+  PictureOr(plate, "Dialog/Board.png", &Palette::board);
   engine::GameObject& board = plate.game_object();
   // Clear of the close button in the board's corner.
-  MakeText(board, "Title", {0, 1.8f}, kTitleSize, title, 0.45f).set_color(kInk);
+  Paint(MakeText(board, "Title", {0, 1.8f}, kTitleSize, title, 0.45f), &Palette::ink);
   return board;
 }
 
@@ -88,21 +87,21 @@ void BuildRateUs(engine::GameObject& panel) {
     SetPicture(lit_star, "Star.png");
   }
   engine::GameObject& ani = MakeText(o1, "ani", {0, -0.4f}, {5.0f, 0.5f}, "Tap a star!", 0.3f).game_object();
-  ani.get_component<engine::Text>()->set_color(kInk);
+  Paint(*ani.get_component<engine::Text>(), &Palette::ink);
   engine::Button& submit =
       PlateButton(o1, "Submit", {0, -1.5f}, "Submit", "Green", Call(handle, &RateUsScene::Submit1));
   CloseButton(o1, Call(handle, &RateUsScene::Close));
 
   engine::GameObject& o2 = Board(panel, "o2", "Thank you!");
   engine::Text& rate_text = MakeText(o2, "rateText", {0, 0.4f}, {5.4f, 1.2f}, "", 0.35f);
-  rate_text.set_color(kInk);
+  Paint(rate_text, &Palette::ink);
   PlateButton(o2, "Rate", {1.3f, -1.5f}, "Rate", "Green", Call(handle, &RateUsScene::RateUS));
   PlateButton(o2, "Later", {-1.3f, -1.5f}, "Later", "Grey", Call(handle, &RateUsScene::Close));
   o2.set_active(false);
 
   engine::GameObject& o3 = Board(panel, "o3", "Help us do better");
-  MakeText(o3, "Ask", {0, 0.4f}, {5.4f, 1.2f}, "Tell us what would make the game more fun.", 0.3f)
-      .set_color(kInk);
+  Paint(MakeText(o3, "Ask", {0, 0.4f}, {5.4f, 1.2f}, "Tell us what would make the game more fun.", 0.3f),
+        &Palette::ink);
   PlateButton(o3, "Mail", {1.3f, -1.5f}, "Write", "Blue", Call(handle, &RateUsScene::CallMail));
   PlateButton(o3, "Later", {-1.3f, -1.5f}, "Later", "Grey", Call(handle, &RateUsScene::Close));
   o3.set_active(false);
@@ -121,8 +120,8 @@ void BuildOceanTip(engine::GameObject& panel) {
   auto& tip = panel.add_component<OceanTipScene>();
   engine::Handle<OceanTipScene> handle(tip);
   engine::GameObject& board = Board(panel, "Board", "Love the game?");
-  MakeText(board, "Ask", {0, 0.4f}, {5.4f, 1.2f}, "A few words on the store help us a lot.", 0.3f)
-      .set_color(kInk);
+  Paint(MakeText(board, "Ask", {0, 0.4f}, {5.4f, 1.2f}, "A few words on the store help us a lot.", 0.3f),
+        &Palette::ink);
   PlateButton(board, "Go", {1.3f, -1.5f}, "Review", "Green", Call(handle, &OceanTipScene::Go));
   PlateButton(board, "Close", {-1.3f, -1.5f}, "Later", "Grey", Call(handle, &OceanTipScene::Close));
   tip.Tran_Board = board;

@@ -9,6 +9,7 @@
 #include "src/rewards/my_curve.h"
 #include "src/rewards/reel_row_fade.h"
 #include "src/rewards/reward_effect.h"
+#include "src/scene/paint.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/themed_objects.h"
 #include "src/scene/ui_builders.h"
@@ -16,14 +17,10 @@
 namespace wordwheel::scene {
 namespace {
 
-const engine::Color kDim{0, 0, 0, 0.6f};
-const engine::Color kBoard{0.97f, 0.94f, 0.88f, 1};
-const engine::Color kInk{0.3f, 0.2f, 0.1f, 1};
 const engine::Color kReelFrame{0.85f, 0.6f, 0.15f, 1};
 const engine::Color kReelInside{0.22f, 0.13f, 0.1f, 1};
 const engine::Color kDigit{1.0f, 0.86f, 0.3f, 1};
 const engine::Color kLight{1, 0.78f, 0.3f, 0.9f};  // warm, so the turning light shows on the pale board
-const engine::Color kCoin{1.0f, 0.8f, 0.2f, 1};
 
 constexpr engine::Vec2 kSpinBoardSize{6.0f, 6.6f};
 constexpr engine::Vec2 kOfferBoardSize{6.0f, 6.2f};
@@ -59,23 +56,23 @@ constexpr float kFlyingCoinSize = 0.55f;
 void Dim(engine::GameObject& panel) {
   auto& dim = panel.create_child("Mask").add_component<engine::Image>();
   dim.game_object().transform().stretch_to_parent();
-  dim.set_color(kDim);
+  Paint(dim, &Palette::veil);
 }
 
 engine::GameObject& Board(engine::GameObject& panel, engine::Vec2 size) {
-  engine::Image& plate = MakeImage(panel, "Board", kBoardPos, size, kBoard);
+  engine::Image& plate = MakeImage(panel, "Board", kBoardPos, size);
   plate.set_preserve_aspect(false);
-  SetPicture(plate, "Dialog/Board.png");
+  PictureOr(plate, "Dialog/Board.png", &Palette::board);
   return plate.game_object();
 }
 
 // The ribbon title on the board's top edge; plain text where the art has no ribbon.
 engine::Image& Title(engine::GameObject& board, const char* picture, const char* text) {
-  engine::Image& title = MakeImage(board, "Img_Title", {0, kTitleY}, kTitleSize, {0, 0, 0, 0});
+  engine::Image& title = MakeImage(board, "Img_Title", {0, kTitleY}, kTitleSize, engine::Color::clear());
   title.set_raycast_target(false);
   title.set_preserve_aspect(true);
   if (!SetPicture(title, picture))
-    MakeText(title.game_object(), "Text", {0, 0}, kTitleSize, text, 0.5f).set_color(kInk);
+    Paint(MakeText(title.game_object(), "Text", {0, 0}, kTitleSize, text, 0.5f), &Palette::ink);
   return title;
 }
 
@@ -100,16 +97,15 @@ RewardEffect& CoinFlight(engine::GameObject& panel, engine::GameObject& source, 
   counter.transform().set_anchored_position(kCounterPos);
   auto& group = counter.add_component<engine::CanvasGroup>();
   group.set_alpha(0);
-  engine::Image& plate = MakeImage(counter, "CoinBoard", {0, 0}, kCounterSize, {0, 0, 0, 0.3f});
+  engine::Image& plate = MakeImage(counter, "CoinBoard", {0, 0}, kCounterSize);
   plate.set_raycast_target(false);
-  SetPicture(plate, "CoinBoard.png");
+  PictureOr(plate, "CoinBoard.png", &Palette::coin_plate);
   engine::Text& figure = MakeCoinFigure(counter);
 
   engine::GameObject& coin_template = MakeRect(panel, "CoinTemplate", {0, 0}, {kFlyingCoinSize, kFlyingCoinSize});
   engine::Image& coin = coin_template.add_component<engine::Image>();
-  coin.set_color(kCoin);
   coin.set_raycast_target(false);
-  SetPicture(coin, "Coin.png");
+  PictureOr(coin, "Coin.png", &Palette::gold);
   coin_template.add_component<MyCurve>();
   coin_template.set_active(false);
 
@@ -123,9 +119,9 @@ RewardEffect& CoinFlight(engine::GameObject& panel, engine::GameObject& source, 
 }
 
 engine::GameObject& CoinSource(engine::GameObject& parent, engine::Vec2 position, float size) {
-  engine::Image& source = MakeImage(parent, "CoinSource", position, {size, size}, kCoin);
+  engine::Image& source = MakeImage(parent, "CoinSource", position, {size, size});
   source.set_raycast_target(false);
-  SetPicture(source, "Coin.png");
+  PictureOr(source, "Coin.png", &Palette::gold);
   return source.game_object();
 }
 
@@ -166,11 +162,11 @@ Offer& CoinOffer(engine::GameObject& panel, const char* title_picture, const cha
   light.set_color(kLight);
   engine::GameObject& source = CoinSource(board, {0, 1.0f}, 1.5f);
   engine::Text& amount = MakeText(board, "coinText", {0, -0.35f}, {3.0f, 0.9f}, "", 0.7f);
-  amount.set_color(kInk);
+  Paint(amount, &Palette::ink);
   engine::GameObject& normal = MakeText(board, "normalText", {0, -1.2f}, {5.0f, 0.6f}, offer_line, 0.34f).game_object();
-  normal.get_component<engine::Text>()->set_color(kInk);
+  Paint(*normal.get_component<engine::Text>(), &Palette::ink);
   engine::GameObject& doubled = MakeText(board, "doubleText", {0, -1.2f}, {5.0f, 0.6f}, "", 0.34f).game_object();
-  doubled.get_component<engine::Text>()->set_color(kInk);
+  Paint(*doubled.get_component<engine::Text>(), &Palette::ink);
   doubled.set_active(false);
 
   auto& offer = panel.add_component<Offer>();
@@ -199,7 +195,7 @@ void BuildGoldReward(engine::GameObject& panel) {
   engine::Image& title = Title(board, "Reward/LuckySpin.png", "Lucky Spin");
   engine::GameObject& note =
       MakeText(board, "DaiylTip", {0, 2.05f}, {5.0f, 0.55f}, "Your daily bonus is ready!", 0.34f).game_object();
-  note.get_component<engine::Text>()->set_color(kInk);
+  Paint(*note.get_component<engine::Text>(), &Palette::ink);
 
   auto& spin = panel.add_component<GoldRewardScene>();
   engine::Handle<GoldRewardScene> h(spin);
@@ -208,15 +204,15 @@ void BuildGoldReward(engine::GameObject& panel) {
 
   engine::GameObject& coins = MakeRect(board, "Tran_Coins", {0, kCoinsRowY}, {5.4f, 0.1f});
   for (float x : kCoinXs) {
-    engine::Image& coin = MakeImage(coins, "Coin", {x, GoldRewardScene::kCoinRestY},
-                                    {kDecorCoinSize, kDecorCoinSize}, kCoin);
+    engine::Image& coin =
+        MakeImage(coins, "Coin", {x, GoldRewardScene::kCoinRestY}, {kDecorCoinSize, kDecorCoinSize});
     coin.set_raycast_target(false);
-    SetPicture(coin, "Coin.png");
+    PictureOr(coin, "Coin.png", &Palette::gold);
     spin.Tran_Coins.emplace_back(coin.game_object());
   }
   engine::GameObject& source = CoinSource(board, {0, kSpinButtonY}, kCoinSourceSize);
   engine::Text& prize = MakeText(board, "Text_Prize", {0, kSpinButtonY - 0.85f}, {2.4f, 0.6f}, "", 0.45f);
-  prize.set_color(kInk);
+  Paint(prize, &Palette::ink);
   engine::Button& button = PlateButton(board, "Btn_Spin", {0, kSpinButtonY}, "Spin", Call(h, &GoldRewardScene::Spin));
 
   spin.Tran_Board = board;
@@ -243,10 +239,12 @@ void BuildFreeTipTip(engine::GameObject& panel) {
   light.set_raycast_target(false);
   SetPicture(light, "Home/Light.png");
   light.set_color(kLight);
-  engine::Image& hint = MakeImage(board, "Hint", {0, 1.0f}, {1.5f, 1.5f}, kCoin);
+  engine::Image& hint = MakeImage(board, "Hint", {0, 1.0f}, {1.5f, 1.5f});
   hint.set_raycast_target(false);
-  FollowTheme(hint, "Btn_Tip");  // the level's hint button: the bulb the player knows
-  MakeText(board, "Line", {0, -0.8f}, {5.0f, 1.0f}, "Watch a video to get a free hint!", 0.36f).set_color(kInk);
+  // The level's hint button: the bulb the player knows.
+  if (!FollowTheme(hint, "Btn_Tip").Img->sprite().valid) Paint(hint, &Palette::gold);
+  Paint(MakeText(board, "Line", {0, -0.8f}, {5.0f, 1.0f}, "Watch a video to get a free hint!", 0.36f),
+        &Palette::ink);
 
   auto& offer = panel.add_component<FreeTipTipScene>();
   engine::Handle<FreeTipTipScene> h(offer);

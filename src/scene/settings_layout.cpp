@@ -4,6 +4,7 @@
 
 #include "engine/ui/image.h"
 #include "src/scene/dialog_parts.h"
+#include "src/scene/paint.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
 #include "src/screens/settings_scene.h"
@@ -21,7 +22,6 @@ constexpr float kFirstRowY = 1.6f;
 constexpr float kRowStep = 1.0f;
 constexpr float kHowToPlayY = -1.45f;
 constexpr float kPrivacyY = -2.5f;
-const engine::Color kTrackColor{0.82f, 0.78f, 0.72f, 1};
 const engine::Color kOnInk{0.24f, 0.6f, 0.35f, 1};
 const engine::Color kOffInk{0.5f, 0.47f, 0.44f, 1};
 
@@ -34,9 +34,8 @@ engine::GameObject& SwitchRow(engine::GameObject& board, const std::string& name
   engine::Button& track = MakeButton(board, name, {kSwitchX, y}, kTrackSize, "", std::move(on_click));
   engine::GameObject& t = track.game_object();
   if (auto* image = t.get_component<engine::Image>()) {
-    image->set_color(kTrackColor);
     image->set_preserve_aspect(false);
-    SetPicture(*image, "Settings/Switch.png");
+    PictureOr(*image, "Settings/Switch.png", &Palette::track);
   }
   // The wider word stands a little inside the knob's stop, clear of the track's round end.
   MakeText(t, "On", {-0.31f, 0}, {0.6f, 0.5f}, "ON", 0.22f).set_color(kOnInk);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "src/rewards/show_data.h"
+#include "src/scene/paint.h"
 #include "src/scene/panel_layouts.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
@@ -10,8 +11,9 @@
 namespace wordwheel::scene {
 namespace {
 
-const engine::Color kInk{0.3f, 0.2f, 0.1f, 1};
-const engine::Color kSoftInk{0.45f, 0.35f, 0.3f, 1};
+// The balance's plate: the board's ink, faint.
+const engine::Color kBalancePlate{0.3f, 0.2f, 0.1f, 0.12f};
+const engine::Color kPackRowPlain{1.0f, 0.93f, 0.75f, 1};  // where the art has no row
 // 5.4 wide: the board and everything on it stay clear of the edges on a 9:19.5 screen.
 constexpr float kBoardWidth = 5.4f;
 constexpr float kInnerWidth = 4.7f;
@@ -35,32 +37,31 @@ struct Column {
 void BuildShop(engine::GameObject& panel) {
   auto& dim = panel.create_child("Mask").add_component<engine::Image>();
   dim.game_object().transform().stretch_to_parent();
-  dim.set_color({0, 0, 0, 0.6f});
+  Paint(dim, &Palette::veil);
 
   const int rows = std::min(kMostPackRows, static_cast<int>(AppConfig::Get().coin_packs.size()));
   const float packs_height = rows > 0 ? rows * kRowHeight + (rows - 1) * kRowGap : 0;
   const float height =
       0.35f + 0.8f + 0.15f + 0.9f + 0.18f + 0.85f + 0.25f + packs_height + 0.1f + 0.5f + 0.1f + 0.9f + 0.35f;
-  engine::Image& board_image =
-      MakeImage(panel, "Board", {0, 0.2f}, {kBoardWidth, height}, {0.97f, 0.94f, 0.88f, 1});
+  engine::Image& board_image = MakeImage(panel, "Board", {0, 0.2f}, {kBoardWidth, height});
   board_image.set_preserve_aspect(false);
-  SetPicture(board_image, "Dialog/Board.png");
+  PictureOr(board_image, "Dialog/Board.png", &Palette::board);
   engine::GameObject& board = board_image.game_object();
   auto& shop = panel.add_component<ShopScene>();
   shop.Tran_Board = board;
   engine::Handle<ShopScene> handle(shop);
 
   Column column{height / 2 - 0.35f};
-  MakeText(board, "Title", {0, column.Take(0.8f, 0.15f)}, {4.6f, 0.8f}, "Store", 0.55f).set_color(kInk);
+  Paint(MakeText(board, "Title", {0, column.Take(0.8f, 0.15f)}, {4.6f, 0.8f}, "Store", 0.55f), &Palette::ink);
 
   const float balance_y = column.Take(0.9f, 0.18f);
-  engine::Image& plate = MakeImage(board, "Plate", {0, balance_y}, {3.6f, 0.9f}, {0.3f, 0.2f, 0.1f, 0.12f});
+  engine::Image& plate = MakeImage(board, "Plate", {0, balance_y}, {3.6f, 0.9f}, kBalancePlate);
   plate.set_raycast_target(false);
-  engine::Image& coin = MakeImage(board, "Coin", {-1.2f, balance_y}, {0.75f, 0.75f}, {1.0f, 0.8f, 0.2f, 1});
+  engine::Image& coin = MakeImage(board, "Coin", {-1.2f, balance_y}, {0.75f, 0.75f});
   coin.set_raycast_target(false);
-  SetPicture(coin, "Coin.png");
+  PictureOr(coin, "Coin.png", &Palette::gold);
   shop.Text_Gold = MakeText(board, "Text_Gold", {0.4f, balance_y}, {2.4f, 0.8f}, "0", 0.52f);
-  shop.Text_Gold.get()->set_color(kInk);
+  Paint(*shop.Text_Gold.get(), &Palette::ink);
   shop.Text_Gold.get()->game_object().add_component<ShowData>();
 
   engine::Button& free =
@@ -73,19 +74,19 @@ void BuildShop(engine::GameObject& panel) {
   for (int i = 0; i < rows; ++i) {
     const CoinPack& pack = packs[static_cast<std::size_t>(i)];
     const float y = column.Take(kRowHeight, i + 1 < rows ? kRowGap : 0.1f);
-    engine::Image& row = MakeImage(board, "Pack" + std::to_string(i + 1), {0, y}, {kInnerWidth, kRowHeight},
-                                   {1.0f, 0.93f, 0.75f, 1});
+    engine::Image& row =
+        MakeImage(board, "Pack" + std::to_string(i + 1), {0, y}, {kInnerWidth, kRowHeight}, kPackRowPlain);
     row.set_preserve_aspect(false);
     row.set_raycast_target(false);
     SetPicture(row, "Shop/Row.png");
     engine::GameObject& r = row.game_object();
-    engine::Image& heap = MakeImage(r, "Coins", {-1.85f, 0}, {0.8f, 0.66f}, {1.0f, 0.8f, 0.2f, 1});
+    engine::Image& heap = MakeImage(r, "Coins", {-1.85f, 0}, {0.8f, 0.66f});
     heap.set_raycast_target(false);
-    SetPicture(heap, "Shop/Coins.png");
+    PictureOr(heap, "Shop/Coins.png", &Palette::gold);
     engine::Text& coins =
         MakeText(r, "Text_Coins", {-0.25f, 0}, {2.2f, 0.6f}, ShopScene::CoinsLabel(pack.coins), 0.32f);
     coins.set_alignment(engine::Alignment::MiddleLeft);
-    coins.set_color(kInk);
+    Paint(coins, &Palette::ink);
     engine::Button& price = MakeButton(r, "Buy", {1.6f, 0}, {1.35f, 0.7f}, "", [handle, i] {
       if (auto* s = handle.get()) s->Buy(i);
     });
@@ -97,7 +98,7 @@ void BuildShop(engine::GameObject& panel) {
 
   engine::Text& message =
       MakeText(board, "Text_Message", {0, column.Take(0.5f, 0.1f)}, {kInnerWidth, 0.5f}, "", 0.21f);
-  message.set_color(kSoftInk);
+  Paint(message, &Palette::soft_ink);
   shop.Text_Message = message;
   engine::Button& close =
       MakeButton(board, "Close", {0, column.Take(0.9f, 0)}, {2.6f, 0.9f}, "Close", [handle] {

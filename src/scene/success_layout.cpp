@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "src/daily/daily_data.h"
 #include "src/scene/daily_layout.h"
+#include "src/scene/paint.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/screen_fit.h"
 #include "src/scene/ui_builders.h"
@@ -14,10 +15,9 @@
 namespace wordwheel::scene {
 namespace {
 
+// The night-blue veil the level clear stands on.
 const engine::Color kBackdrop{0.05f, 0.08f, 0.16f, 0.85f};
-const engine::Color kGiftBox{0.93f, 0.36f, 0.3f, 1};
-const engine::Color kInk{0.3f, 0.2f, 0.1f, 1};
-const engine::Color kSoftInk{0.45f, 0.35f, 0.3f, 1};
+const engine::Color kGiftBox{0.93f, 0.36f, 0.3f, 1};  // where the art has no gift
 
 // The recap card between the banner and the tip, and its rows in the card's units (top to bottom:
 // the chapter and its bar, the words, the bonus words, the coins).
@@ -81,32 +81,32 @@ void BuildRecap(engine::GameObject& panel, SuccessScene& success) {
   engine::Text& chapter = MakeText(recap_object, "Text_Chapter", {kChapterLabelX, kProgressRowY},
                                    kChapterLabelSize, "Chapter 1", 0.34f);
   chapter.set_alignment(engine::Alignment::MiddleLeft);
-  chapter.set_color(kInk);
+  Paint(chapter, &Palette::ink);
   engine::Image& track =
       Picture(recap_object, "ProgressBar", {kRecapBarX, kProgressRowY}, kRecapBarSize, "Bar/Track.png");
   track.set_preserve_aspect(false);
-  track.set_color({0, 0, 0, 0.25f});
+  Paint(track, &Palette::shade_track);
   engine::Image& fill = Picture(track.game_object(), "Img_Progress", {0, 0}, kRecapBarSize, "Bar/Fill.png");
   fill.set_preserve_aspect(false);
-  fill.set_color({1.0f, 0.77f, 0.24f, 1});
+  Paint(fill, &Palette::gold_fill);
   fill.set_type(engine::ImageType::Filled);
   fill.set_fill_method(engine::FillMethod::Horizontal);
   fill.set_fill_origin(engine::OriginHorizontal::Left);
   engine::Text& progress = MakeText(track.game_object(), "Text_Progress", {0, 0}, {1.2f, 0.36f}, "", 0.28f);
-  progress.set_color(kInk);
+  Paint(progress, &Palette::ink);
 
   engine::Text& words = MakeText(recap_object, "Text_Words", {0, kWordsY}, kWordsSize, "", 0.36f);
-  words.set_color(kInk);
+  Paint(words, &Palette::ink);
   // The largest boards (up to 36 answers) still fit, in smaller letters.
   words.set_min_font_size(kWordsLeastFontSize);
   engine::Text& bonus = MakeText(recap_object, "Text_BonusWords", {0, kBonusY}, kBonusSize, "", 0.28f);
-  bonus.set_color(kSoftInk);
+  Paint(bonus, &Palette::soft_ink);
 
   engine::GameObject& coins_row = MakeRect(recap_object, "CoinsRow", {0, kCoinsRowY}, kCoinsRowSize);
   Picture(coins_row, "Coin", {-0.4f, 0}, kCoinIconSize, "Coin.png");
   engine::Text& coins = MakeText(coins_row, "Text_Coins", {0.45f, 0}, kCoinsSize, "", 0.36f);
   coins.set_alignment(engine::Alignment::MiddleLeft);
-  coins.set_color(kInk);
+  Paint(coins, &Palette::ink);
 
   recap.Text_Chapter = chapter;
   recap.Text_Progress = progress;
@@ -165,7 +165,7 @@ engine::Handle<SuccessScene> BuildSuccess(engine::GameObject& panel) {
   coin.set_raycast_target(false);
   SetPicture(coin, "Coin.png");
   engine::Text& reward = MakeText(daily, "Text_Reward", {0.35f, -0.85f}, {1.6f, 0.7f}, "", 0.5f);
-  reward.set_color(kInk);
+  Paint(reward, &Palette::ink);
   success.Text_Reward = reward;
   daily.set_active(false);
 

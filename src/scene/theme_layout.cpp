@@ -4,6 +4,7 @@
 #include <string>
 
 #include "src/scene/dialog_parts.h"
+#include "src/scene/paint.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/themed_objects.h"
 #include "src/scene/ui_builders.h"
@@ -60,7 +61,8 @@ engine::GameObject& LockLabel(engine::GameObject& tile, int theme) {
 }  // namespace
 
 void BuildThemeChooser(engine::GameObject& panel) {
-  FollowTheme(MakeBackground(panel, "BG", {0.16f, 0.22f, 0.36f, 1}));
+  engine::Image& background = MakeBackground(panel, "BG", engine::Color::white());
+  if (!FollowTheme(background).Img->sprite().valid) Paint(background, &Palette::screen);
   auto& chooser = panel.add_component<ThemeScene>();
   engine::Handle<ThemeScene> handle(chooser);
   MakeText(panel, "Title", {0, kTitleY}, kTitleSize, "Themes", 0.6f);
@@ -102,8 +104,9 @@ void BuildThemeTip(engine::GameObject& panel) {
   engine::Image& icon = MakeImage(board, "ThemeIcon", kIconPos, kIconSize);
   icon.set_raycast_target(false);
   SetPicture(icon, "Theme2/Icon.png");
-  BoardText(board, "Message", kMessagePos, kMessageSize, "You have unlocked a new theme. Try it now!", 0.3f)
-      .set_color(kDialogSoftInk);
+  Paint(BoardText(board, "Message", kMessagePos, kMessageSize, "You have unlocked a new theme. Try it now!",
+                  0.3f),
+        &Palette::soft_ink);
   PlateButton(board, "Go", kGoPos, kGoSize, "Try it", "Green", Call(handle, &ThemeTipScene::Go));
   tip.Tran_Board = board;
   tip.ThemeIcon = icon;

@@ -1,0 +1,80 @@
+#include "src/scene/palette.h"
+
+#include <algorithm>
+
+namespace wordwheel::scene {
+namespace {
+
+// What every theme's row has today.
+constexpr Palette kShared{
+    .veil = {0, 0, 0, 0.6f},
+    // Darker than the other veils since the consent dialog was first laid out (no reason was
+    // written down); kept, so that the dialog looks as it always has.
+    .veil_strong = {0, 0, 0, 0.7f},
+    .board = {0.97f, 0.94f, 0.88f, 1},
+    .ink = {0.3f, 0.2f, 0.1f, 1},
+    .soft_ink = {0.45f, 0.35f, 0.3f, 1},
+    .paper = {0.97f, 0.94f, 0.88f, 1},
+    .heading_ink = {0.55f, 0.45f, 0.38f, 1},
+    .track = {0.82f, 0.78f, 0.72f, 1},
+    .fill = {0.33f, 0.72f, 0.35f, 1},
+    .shade_track = {0, 0, 0, 0.25f},
+    .gold_fill = {1.0f, 0.77f, 0.24f, 1},
+    .entry_ink = {0.24f, 0.18f, 0.3f, 1},
+    .entry_soft_ink = {0.45f, 0.4f, 0.5f, 1},
+    .screen = {0.16f, 0.22f, 0.36f, 1},
+    .sky = {0.18f, 0.42f, 0.66f, 1},
+    .screen_dim = {0.55f, 0.6f, 0.75f, 1},
+    .gold = {1.0f, 0.8f, 0.2f, 1},
+    .coin_plate = {0, 0, 0, 0.3f},
+};
+
+constexpr Palette Row(engine::Color swipe_line) {
+  Palette row = kShared;
+  row.swipe_line = swipe_line;
+  return row;
+}
+
+// The swipe line in the colour of the theme's chosen discs, so that it stands out on the theme's
+// wheel (theme 4's wheel is dark: its line is a lighter violet than its buttons).
+constexpr PaletteTable kTable{
+    Row(engine::Color::hex(0xE8505B, 0.9f)), Row(engine::Color::hex(0x0F8BC6, 0.9f)),
+    Row(engine::Color::hex(0x3E9B5C, 0.9f)), Row(engine::Color::hex(0xA58BFF, 0.9f)),
+    Row(engine::Color::hex(0xF2679F, 0.9f))};
+
+constexpr NamedRole kRoles[] = {
+    {"veil", &Palette::veil},
+    {"veil_strong", &Palette::veil_strong},
+    {"board", &Palette::board},
+    {"ink", &Palette::ink},
+    {"soft_ink", &Palette::soft_ink},
+    {"paper", &Palette::paper},
+    {"heading_ink", &Palette::heading_ink},
+    {"track", &Palette::track},
+    {"fill", &Palette::fill},
+    {"shade_track", &Palette::shade_track},
+    {"gold_fill", &Palette::gold_fill},
+    {"entry_ink", &Palette::entry_ink},
+    {"entry_soft_ink", &Palette::entry_soft_ink},
+    {"screen", &Palette::screen},
+    {"sky", &Palette::sky},
+    {"screen_dim", &Palette::screen_dim},
+    {"gold", &Palette::gold},
+    {"coin_plate", &Palette::coin_plate},
+    {"swipe_line", &Palette::swipe_line},
+};
+// A role added to Palette but not named here would escape the palette's test.
+static_assert(sizeof(kRoles) / sizeof(kRoles[0]) * sizeof(engine::Color) == sizeof(Palette));
+
+}  // namespace
+
+const PaletteTable& Palettes() { return kTable; }
+
+const Palette& PaletteOf(int theme, const PaletteTable& table) {
+  const bool known = theme >= 1 && theme <= kPaletteThemes;
+  return table[static_cast<std::size_t>(known ? theme - 1 : 0)];
+}
+
+std::span<const NamedRole> PaletteRoles() { return kRoles; }
+
+}  // namespace wordwheel::scene

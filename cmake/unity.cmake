@@ -1,0 +1,48 @@
+# Unity builds: every library and executable compiles its sources in batches, one translation unit
+# per batch, so the headers they share (the runtime's, GoogleTest's, the standard library's) are
+# parsed and their inline code optimised once per batch instead of once per file. This halves the
+# CPU of a build from clean. A batch of 16 still leaves every large target several units, so two
+# cores stay busy.
+#
+# A batch is one file to the compiler, so two sources of a target that define the same name in an
+# anonymous namespace cannot share one. The files below compile on their own instead (the list is
+# applied at the end of the top-level CMakeLists.txt, when every target exists). A new clash shows
+# as "redefinition of '...::{anonymous}::name'" or an ambiguous call in a Unity/unity_N_cxx.cxx: give
+# the name a file's own prefix, or add the file here. -DWW_UNITY=OFF builds file by file.
+option(WW_UNITY "Compile each target's sources in batches (unity build)" ON)
+set(CMAKE_UNITY_BUILD ${WW_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+
+# ww_unity_apart(TARGET FILE...): FILEs (relative to the source tree) of TARGET compile alone.
+function(ww_unity_apart target)
+  if(NOT TARGET ${target})
+    return()  # not in this build (the browser's, a build without benchmarks)
+  endif()
+  list(TRANSFORM ARGN PREPEND ${PROJECT_SOURCE_DIR}/)
+  set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+function(ww_unity_exceptions)
+  # The layouts each keep their own numbers and helpers under the same names (kBoardSize, kInk,
+  # Dim, Call), one file per panel by design: the scene layer compiles file by file.
+  if(TARGET game_scene)
+    set_target_properties(game_scene PROPERTIES UNITY_BUILD OFF)
+  endif()
+  # Helpers and sound ids of the same name in more than one file of the target.
+  ww_unity_apart(engine_resources engine/resources/wav_header.cpp)
+  ww_unity_apart(engine_settings engine/settings/store_lock.cpp)
+  ww_unity_apart(game_state src/core/level/extra_word_list.cpp)
+  ww_unity_apart(game_panels src/daily/daily_data.cpp src/daily/daily_tip_scene.cpp src/rewards/reward_effect.cpp
+                 src/screens/extra_words_scene.cpp src/screens/home_scene.cpp src/screens/rate_us_scene.cpp
+                 src/screens/menu_scene.cpp src/screens/settings_scene.cpp src/screens/shop_scene.cpp src/themes/theme_tip_scene.cpp)
+  ww_unity_apart(artgen_art tools/artgen/theme_art.cpp)
+  ww_unity_apart(app_sdl_objects app/sdl/window_front_end.cpp)
+  ww_unity_apart(test_app_sdl tests/app/sdl/texture_cache_test.cpp)
+  ww_unity_apart(test_engine_settings tests/engine/settings/sqlite_settings_backend_test.cpp)
+  ww_unity_apart(test_engine_tween tests/engine/tween/tweener_test.cpp)
+  ww_unity_apart(test_game tests/src/core/util/timer_manager_test.cpp tests/src/core/util/timer_test.cpp
+                 tests/src/screens/meaning_card_scene_test.cpp tests/src/screens/pools/spawn_pool_test.cpp)
+  # GCC warns (-Wsubobject-linkage) when a routine's frame holds a type of an anonymous namespace in
+  # a file that is not the main file, which every file of a batch is.
+  ww_unity_apart(game_services src/services/reyun/zun_reyun_api.cpp)
+endfunction()

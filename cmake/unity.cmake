@@ -1,17 +1,20 @@
 # Unity builds: every library and executable compiles its sources in batches, one translation unit
 # per batch, so the headers they share (the runtime's, GoogleTest's, the standard library's) are
 # parsed and their inline code optimised once per batch instead of once per file. This halves the
-# CPU of a build from clean. A batch of 16 still leaves every large target several units, so two
-# cores stay busy.
+# CPU of a build from clean. Batches of 32 leave the game's suite three units and its libraries two
+# each, so two cores stay busy; a change to one file compiles its batch again (WW_UNITY_BATCH_SIZE
+# smaller for quicker rebuilds, WW_UNITY=OFF file by file).
 #
 # A batch is one file to the compiler, so two sources of a target that define the same name in an
 # anonymous namespace cannot share one. The files below compile on their own instead (the list is
-# applied at the end of the top-level CMakeLists.txt, when every target exists). A new clash shows
-# as "redefinition of '...::{anonymous}::name'" or an ambiguous call in a Unity/unity_N_cxx.cxx: give
-# the name a file's own prefix, or add the file here. -DWW_UNITY=OFF builds file by file.
+# applied at the end of the top-level CMakeLists.txt, when every target exists); it is complete for
+# any batch size: the build passes with each target as a single batch (WW_UNITY_BATCH_SIZE=0). A new
+# clash shows as "redefinition of '...::{anonymous}::name'" or an ambiguous call in a
+# Unity/unity_N_cxx.cxx: give the name a file's own prefix, or add the file here.
 option(WW_UNITY "Compile each target's sources in batches (unity build)" ON)
 set(CMAKE_UNITY_BUILD ${WW_UNITY})
-set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+set(WW_UNITY_BATCH_SIZE 32 CACHE STRING "Sources per translation unit of a unity build")
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${WW_UNITY_BATCH_SIZE})
 
 # ww_unity_apart(TARGET FILE...): FILEs (relative to the source tree) of TARGET compile alone.
 function(ww_unity_apart target)
@@ -32,16 +35,20 @@ function(ww_unity_exceptions)
   ww_unity_apart(engine_resources engine/resources/wav_header.cpp)
   ww_unity_apart(engine_settings engine/settings/store_lock.cpp)
   ww_unity_apart(game_state src/core/level/extra_word_list.cpp)
+  ww_unity_apart(game_services src/services/coin_packs.cpp)
   ww_unity_apart(game_panels src/daily/daily_data.cpp src/daily/daily_tip_scene.cpp src/rewards/reward_effect.cpp
-                 src/screens/extra_words_scene.cpp src/screens/home_scene.cpp src/screens/rate_us_scene.cpp
-                 src/screens/menu_scene.cpp src/screens/settings_scene.cpp src/screens/shop_scene.cpp src/themes/theme_tip_scene.cpp)
+                 src/screens/explanation_scene.cpp src/screens/extra_words_scene.cpp src/screens/home_scene.cpp
+                 src/screens/menu_scene.cpp src/screens/pools/pool_manager_utils.cpp src/screens/rate_us_scene.cpp
+                 src/screens/settings_scene.cpp src/screens/shop_scene.cpp src/screens/success_scene.cpp
+                 src/themes/theme_scene.cpp src/themes/theme_tip_scene.cpp)
   ww_unity_apart(artgen_art tools/artgen/theme_art.cpp)
   ww_unity_apart(app_sdl_objects app/sdl/window_front_end.cpp)
   ww_unity_apart(test_app_sdl tests/app/sdl/texture_cache_test.cpp)
   ww_unity_apart(test_engine_settings tests/engine/settings/sqlite_settings_backend_test.cpp)
   ww_unity_apart(test_engine_tween tests/engine/tween/tweener_test.cpp)
   ww_unity_apart(test_game tests/src/core/util/timer_manager_test.cpp tests/src/core/util/timer_test.cpp
-                 tests/src/screens/meaning_card_scene_test.cpp tests/src/screens/pools/spawn_pool_test.cpp)
+                 tests/src/screens/audio/audio_manager_test.cpp tests/src/screens/meaning_card_scene_test.cpp
+                 tests/src/screens/pools/pool_manager_utils_test.cpp tests/src/screens/pools/spawn_pool_test.cpp)
   # GCC warns (-Wsubobject-linkage) when a routine's frame holds a type of an anonymous namespace in
   # a file that is not the main file, which every file of a batch is.
   ww_unity_apart(game_services src/services/reyun/zun_reyun_api.cpp)

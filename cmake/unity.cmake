@@ -27,10 +27,12 @@ endfunction()
 
 function(ww_unity_exceptions)
   # The layouts each keep their own numbers and helpers under the same names (kBoardSize, kInk,
-  # Dim, Call), one file per panel by design: the scene layer compiles file by file.
-  if(TARGET game_scene)
-    set_target_properties(game_scene PROPERTIES UNITY_BUILD OFF)
-  endif()
+  # Dim, Call), one file per panel by design.
+  ww_unity_apart(game_scene src/scene/consent_layout.cpp src/scene/daily_layout.cpp src/scene/home_layout.cpp
+                 src/scene/how_to_play_layout.cpp src/scene/level_layout.cpp src/scene/meaning_card_layout.cpp
+                 src/scene/panel_layouts.cpp src/scene/pause_menu_layout.cpp src/scene/prize_box_layout.cpp
+                 src/scene/rate_us_layout.cpp src/scene/reward_layouts.cpp src/scene/settings_layout.cpp
+                 src/scene/shop_layout.cpp src/scene/success_layout.cpp src/scene/theme_layout.cpp)
   # Helpers and sound ids of the same name in more than one file of the target.
   ww_unity_apart(engine_resources engine/resources/wav_header.cpp)
   ww_unity_apart(engine_settings engine/settings/store_lock.cpp)

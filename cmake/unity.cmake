@@ -48,9 +48,6 @@ function(ww_unity_exceptions)
   ww_unity_apart(test_app_sdl tests/app/sdl/texture_cache_test.cpp)
   ww_unity_apart(test_engine_settings tests/engine/settings/sqlite_settings_backend_test.cpp)
   ww_unity_apart(test_engine_tween tests/engine/tween/tweener_test.cpp)
-  ww_unity_apart(test_game tests/src/core/util/timer_manager_test.cpp tests/src/core/util/timer_test.cpp
-                 tests/src/screens/audio/audio_manager_test.cpp tests/src/screens/meaning_card_scene_test.cpp
-                 tests/src/screens/pools/pool_manager_utils_test.cpp tests/src/screens/pools/spawn_pool_test.cpp)
   # GCC warns (-Wsubobject-linkage) when a routine's frame holds a type of an anonymous namespace in
   # a file that is not the main file, which every file of a batch is.
   ww_unity_apart(game_services src/services/reyun/zun_reyun_api.cpp)

@@ -45,9 +45,7 @@ function(ww_unity_exceptions)
                  src/themes/theme_scene.cpp src/themes/theme_tip_scene.cpp)
   ww_unity_apart(artgen_art tools/artgen/theme_art.cpp)
   ww_unity_apart(app_sdl_objects app/sdl/window_front_end.cpp)
-  ww_unity_apart(test_app_sdl tests/app/sdl/texture_cache_test.cpp)
   ww_unity_apart(test_engine_settings tests/engine/settings/sqlite_settings_backend_test.cpp)
-  ww_unity_apart(test_engine_tween tests/engine/tween/tweener_test.cpp)
   # GCC warns (-Wsubobject-linkage) when a routine's frame holds a type of an anonymous namespace in
   # a file that is not the main file, which every file of a batch is.
   ww_unity_apart(game_services src/services/reyun/zun_reyun_api.cpp)

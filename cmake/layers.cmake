@@ -60,13 +60,9 @@ endfunction()
 
 # ww_game_layers(): one static library game_<layer> per line of src/layers.txt, each linking the
 # layer below it, and `game`, the whole game (what app/, tests and benchmarks link). The libraries
-# are listed, lowest first, in the global property WW_GAME_LAYER_LIBRARIES.
+# with sources are listed, lowest first, in the global property WW_GAME_LAYER_LIBRARIES.
 function(ww_game_layers)
   ww_read_layer_table(${PROJECT_SOURCE_DIR}/src/layers.txt)
-  set(all_folders)
-  foreach(layer ${WW_LAYERS})
-    list(APPEND all_folders ${WW_LAYER_FOLDERS_${layer}})
-  endforeach()
 
   # A file belongs to the longest listed folder that holds it; one in no listed folder is left for
   # the layers test to name.
@@ -106,10 +102,16 @@ function(ww_game_layers)
     endforeach()
     ww_include_root(${layer} ${visible})
     set_property(GLOBAL PROPERTY WW_INCLUDE_FOLDERS_${layer} ${visible})
-    add_library(game_${layer} STATIC ${sources_${layer}})
-    target_include_directories(game_${layer} PUBLIC ${WW_INCLUDE_ROOT_${layer}})
-    target_link_libraries(game_${layer} PUBLIC ${below})
-    list(APPEND libraries game_${layer})
+    if(sources_${layer})
+      add_library(game_${layer} STATIC ${sources_${layer}})
+      target_include_directories(game_${layer} PUBLIC ${WW_INCLUDE_ROOT_${layer}})
+      target_link_libraries(game_${layer} PUBLIC ${below})
+      list(APPEND libraries game_${layer})
+    else()  # headers only, so far
+      add_library(game_${layer} INTERFACE)
+      target_include_directories(game_${layer} INTERFACE ${WW_INCLUDE_ROOT_${layer}})
+      target_link_libraries(game_${layer} INTERFACE ${below})
+    endif()
     set(below game_${layer})
   endforeach()
   set_property(GLOBAL PROPERTY WW_GAME_LAYER_LIBRARIES ${libraries})

@@ -1,8 +1,8 @@
 # Unity builds: every library and executable compiles its sources in batches, one translation unit
 # per batch, so the headers they share (the runtime's, GoogleTest's, the standard library's) are
 # parsed and their inline code optimised once per batch instead of once per file. This halves the
-# CPU of a build from clean. Batches of 32 leave the game's suite three units and its libraries two
-# each, so two cores stay busy; a change to one file compiles its batch again (WW_UNITY_BATCH_SIZE
+# CPU of a build from clean. Batches of 32 leave the game's suite three units and the larger
+# libraries two each, so two cores stay busy; a change to one file compiles its batch again (WW_UNITY_BATCH_SIZE
 # smaller for quicker rebuilds, WW_UNITY=OFF file by file).
 #
 # A batch is one file to the compiler, so two sources of a target that define the same name in an

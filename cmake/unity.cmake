@@ -38,13 +38,14 @@ function(ww_unity_exceptions)
   ww_unity_apart(engine_settings engine/settings/store_lock.cpp)
   ww_unity_apart(game_state src/core/level/extra_word_list.cpp)
   ww_unity_apart(game_services src/services/coin_packs.cpp)
-  ww_unity_apart(game_panels src/daily/daily_data.cpp src/daily/daily_tip_scene.cpp src/rewards/reward_effect.cpp
-                 src/screens/explanation_scene.cpp src/screens/extra_words_scene.cpp src/screens/home_scene.cpp
-                 src/screens/menu_scene.cpp src/screens/pools/pool_manager_utils.cpp src/screens/rate_us_scene.cpp
-                 src/screens/settings_scene.cpp src/screens/shop_scene.cpp src/screens/success_scene.cpp
-                 src/themes/theme_scene.cpp src/themes/theme_tip_scene.cpp)
+  ww_unity_apart(game_panels src/daily/daily_data.cpp src/daily/daily_scene.cpp src/daily/daily_tip_scene.cpp
+                 src/rewards/reward_effect.cpp src/screens/explanation_scene.cpp src/screens/extra_words_scene.cpp
+                 src/screens/home_scene.cpp src/screens/menu_scene.cpp src/screens/pools/pool_manager_utils.cpp
+                 src/screens/rate_us_scene.cpp src/screens/settings_scene.cpp src/screens/shop_scene.cpp
+                 src/screens/success_scene.cpp src/themes/theme_scene.cpp src/themes/theme_tip_scene.cpp)
   ww_unity_apart(artgen_art tools/artgen/theme_art.cpp)
   ww_unity_apart(app_sdl_objects app/sdl/window_front_end.cpp)
+  ww_unity_apart(test_app tests/app/front_end_test.cpp tests/app/runner_test.cpp)
   ww_unity_apart(test_engine_settings tests/engine/settings/sqlite_settings_backend_test.cpp)
   # GCC warns (-Wsubobject-linkage) when a routine's frame holds a type of an anonymous namespace in
   # a file that is not the main file, which every file of a batch is.

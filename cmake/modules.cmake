@@ -8,7 +8,7 @@ function(ww_engine_module name)
     list(FILTER sources EXCLUDE REGEX "${WW_PLATFORM_EXCLUDED_SOURCES}")
   endif()
   add_library(engine_${name} STATIC ${sources})
-  target_include_directories(engine_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_include_directories(engine_${name} PUBLIC ${WW_INCLUDE_ROOT_engine})  # cmake/layers.cmake
   target_link_libraries(engine_${name} PUBLIC ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY WW_ENGINE_MODULES engine_${name})
 endfunction()

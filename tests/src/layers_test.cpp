@@ -25,6 +25,16 @@ TEST(LayersTest, SrcIncludesObeyTheLayers) {
   for (const std::string& fault : FindUpwardIncludes(src, table)) ADD_FAILURE() << fault;
 }
 
+TEST(LayersTest, ToolsStandOnTheEngineAndTheStateLayerAlone) {
+  const char* source_dir = std::getenv("WW_SOURCE_DIR");
+  ASSERT_NE(source_dir, nullptr) << "WW_SOURCE_DIR names the source tree";
+  const LayerTable table = ReadLayerTable(fs::path(source_dir) / "src" / "layers.txt");
+  ASSERT_FALSE(table.layer_names.empty());
+  ASSERT_EQ(table.layer_names.front(), "state");
+  for (const std::string& fault : FindToolIncludesAbove(fs::path(source_dir) / "tools", table, 0))
+    ADD_FAILURE() << fault;
+}
+
 // A small src/ tree of its own in a scratch folder.
 class IncludeCheckTest : public ::testing::Test {
  protected:
@@ -94,6 +104,28 @@ TEST_F(IncludeCheckTest, ASubFolderGivenALayerOfItsOwnTakesItOverItsParent) {
       FindUpwardIncludes(root_, table),
       (Strings{
           "src/services/s.cpp:2 includes src/screens/home.h: layer services may not include layer panels"}));
+}
+
+TEST_F(IncludeCheckTest, AToolMayIncludeTheEngineToolsAndTheLowestLayerButNothingAbove) {
+  const LayerTable table = Table("state core\nservices services\npanels screens\n");
+  Write("tools/gen/a.h",
+        "#include \"engine/core/math.h\"\n#include \"tools/gen/b.h\"\n#include \"src/core/points.h\"\n"
+        "#include \"local.h\"\n#include <CLI/CLI.hpp>\n");
+  Write("tools/gen/b.cpp",
+        "#include \"src/services/s.h\"\n#include \"app/options.h\"\n#include \"src/assets/x.h\"\n"
+        "#include \"tests/support/f.h\"\n  # include \"src/screens/p.h\"\n");
+  EXPECT_EQ(
+      FindToolIncludesAbove(root_ / "tools", table, 0),
+      (Strings{
+          "tools/gen/b.cpp:1 includes src/services/s.h: tools may stand on layer state at most, "
+          "not layer services",
+          "tools/gen/b.cpp:2 includes app/options.h: tools may include only engine/, src/ and tools/",
+          "tools/gen/b.cpp:3 includes src/assets/x.h, which is in no layer of the table",
+          "tools/gen/b.cpp:4 includes tests/support/f.h: tools may include only engine/, src/ and tools/",
+          "tools/gen/b.cpp:5 includes src/screens/p.h: tools may stand on layer state at most, "
+          "not layer panels"}));
+  // One layer higher lets the services include through, and only it.
+  EXPECT_EQ(FindToolIncludesAbove(root_ / "tools", table, 1).size(), 4u);
 }
 
 TEST_F(IncludeCheckTest, ATableLineWithoutAFolderOrAMissingTableIsRefusedByName) {

@@ -41,18 +41,18 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-struct Picture {
+struct TourShot {
   int width = 0, height = 0;
   std::size_t colours = 0;
 };
 
-std::optional<Picture> load(const std::filesystem::path& file) {
+std::optional<TourShot> load(const std::filesystem::path& file) {
   SDL_Surface* loaded = IMG_Load(file.c_str());
   if (!loaded) return std::nullopt;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) return std::nullopt;
-  Picture p{rgba->w, rgba->h, 0};
+  TourShot p{rgba->w, rgba->h, 0};
   std::set<Uint32> seen;
   for (int y = 0; y < rgba->h; y += 3) {
     const auto* row =

@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-constexpr float kStep = 1.0f / 60;
+constexpr float kFrameSec = 1.0f / 60;
 
 // The drawing components fade and colour through the same members as this stand-in.
 static_assert(AlphaTarget<Graphic> && ColorTarget<Graphic>);
@@ -34,7 +34,7 @@ class Picture : public Component {
 class TweenerTest : public ::testing::Test {
  protected:
   void step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world.step(kStep);
+    for (int i = 0; i < frames; ++i) world.step(kFrameSec);
   }
 
   World world;
@@ -66,14 +66,14 @@ TEST_F(TweenerTest, EveryEasingPassesItsQuarterPointsAndLandsOnTheEndValue) {
     int completed = 0;
     t.move_to(o, {6, 3, 0}, 1.0f).ease(row.ease).on_complete([&] { ++completed; });
     for (int q = 0; q < 3; ++q) {
-      for (int i = 0; i < 15; ++i) w.step(kStep);
+      for (int i = 0; i < 15; ++i) w.step(kFrameSec);
       const Vec3 p = o.transform().position();
       EXPECT_NEAR(p.x, 2 + 4 * row.at[q], 1e-4) << to_string(row.ease) << " quarter " << q + 1;
       EXPECT_NEAR(p.y, -1 + 4 * row.at[q], 1e-4) << to_string(row.ease) << " quarter " << q + 1;
     }
-    for (int i = 0; i < 14; ++i) w.step(kStep);
+    for (int i = 0; i < 14; ++i) w.step(kFrameSec);
     EXPECT_EQ(completed, 0) << to_string(row.ease) << " ended a frame early";
-    w.step(kStep);  // frame 60: one second
+    w.step(kFrameSec);  // frame 60: one second
     EXPECT_EQ(o.transform().position(), (Vec3{6, 3, 0})) << to_string(row.ease);
     EXPECT_EQ(completed, 1) << to_string(row.ease);
   }

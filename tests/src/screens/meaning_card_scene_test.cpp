@@ -7,7 +7,7 @@
 namespace wordwheel::testing {
 namespace {
 
-constexpr const char* kLevel = "1_1\tl;a;s;s;e;s\tlasses;sea;ass\n";
+constexpr const char* kCardLevel = "1_1\tl;a;s;s;e;s\tlasses;sea;ass\n";
 // As the baker writes it: word, lemma, part of speech, senses.
 constexpr const char* kMeanings =
     "# a note line\n"
@@ -17,7 +17,7 @@ constexpr const char* kMeanings =
 class MeaningCardTest : public LevelFixture {
  protected:
   void SetUp() override {
-    WriteData("WordsGameData", kLevel);
+    WriteData("WordsGameData", kCardLevel);
     WriteData("meanings", kMeanings);
     PlayLevel("1_1");
   }

@@ -18,6 +18,25 @@ std::string Describe(const LayerTable& table, int layer) {
   return layer < 0 ? std::string("(none)") : table.layer_names[static_cast<std::size_t>(layer)];
 }
 
+// Calls `visit(file relative to dir, line number, include target)` for every quoted include of every
+// source file under `dir`, in no particular order.
+template <typename Visit>
+void ForEachQuotedInclude(const std::filesystem::path& dir, Visit visit) {
+  static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]+)\")");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+    if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
+    const std::string file = entry.path().lexically_relative(dir).generic_string();
+    std::ifstream in(entry.path());
+    std::string line;
+    int line_number = 0;
+    while (std::getline(in, line)) {
+      ++line_number;
+      std::smatch match;
+      if (std::regex_search(line, match, kInclude)) visit(file, line_number, match[1].str());
+    }
+  }
+}
+
 }  // namespace
 
 LayerTable ReadLayerTable(const std::filesystem::path& file) {
@@ -89,6 +108,28 @@ std::vector<std::string> FindUpwardIncludes(const std::filesystem::path& src_dir
                          Describe(table, theirs));
     }
   }
+  std::sort(faults.begin(), faults.end());
+  return faults;
+}
+
+std::vector<std::string> FindToolIncludesAbove(const std::filesystem::path& tools_dir,
+                                               const LayerTable& table, int highest_layer) {
+  std::vector<std::string> faults;
+  ForEachQuotedInclude(tools_dir, [&](const std::string& file, int line_number, const std::string& target) {
+    const std::string where = "tools/" + file + ":" + std::to_string(line_number) + " includes " + target;
+    const std::string top = target.substr(0, target.find('/'));
+    if (top == "engine" || top == "tools" || top == target) return;  // a bare name is the tool's own
+    if (top != "src") {
+      faults.push_back(where + ": tools may include only engine/, src/ and tools/");
+      return;
+    }
+    const int theirs = LayerOf(table, target.substr(4));
+    if (theirs < 0)
+      faults.push_back(where + ", which is in no layer of the table");
+    else if (theirs > highest_layer)
+      faults.push_back(where + ": tools may stand on layer " + Describe(table, highest_layer) +
+                       " at most, not layer " + Describe(table, theirs));
+  });
   std::sort(faults.begin(), faults.end());
   return faults;
 }

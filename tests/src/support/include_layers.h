@@ -1,5 +1,5 @@
 #pragma once
-// The include check of src/: reads the layer table (src/layers.txt) and every `#include "src/..."`
+// The include check of src/ and tools/: reads the layer table (src/layers.txt) and every `#include "src/..."`
 // of every file under src/, and lists each include that points into a layer above the file's own.
 //
 //   const LayerTable table = ReadLayerTable(src / "layers.txt");
@@ -33,5 +33,13 @@ int LayerOf(const LayerTable& table, const std::string& relative_path);
 
 // Every upward include (and every file or target in no layer) under `src_dir`, sorted by file.
 std::vector<std::string> FindUpwardIncludes(const std::filesystem::path& src_dir, const LayerTable& table);
+
+// The content tools stand on engine/ and the lowest layers of src/ alone. Every include under
+// `tools_dir` (files named "tools/...") of src/ above layer `highest_layer`, of a src/ folder in no
+// layer, or of any other top folder than engine/, src/ and tools/ (app/, tests/), sorted by file;
+// an include of a bare name ("local.h") is the tool's own. A fault reads
+// "tools/a/b.h:3 includes src/screens/p.h: tools may stand on layer state at most, not layer panels".
+std::vector<std::string> FindToolIncludesAbove(const std::filesystem::path& tools_dir,
+                                               const LayerTable& table, int highest_layer);
 
 }  // namespace wordwheel::testing

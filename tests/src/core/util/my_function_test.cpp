@@ -6,11 +6,10 @@
 
 #include "engine/core/world.h"
 #include "engine/routine/routine_runner.h"
+#include "tests/src/support/frame_step.h"
 
 namespace wordwheel {
 namespace {
-
-constexpr float kFrameSec = 1.0f / 60.0f;
 
 struct Host : engine::Component {};
 

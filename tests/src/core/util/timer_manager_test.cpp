@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "tests/src/support/frame_step.h"
 
 namespace wordwheel {
 namespace {
@@ -11,8 +12,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
-
-constexpr float kFrameSec = 1.0f / 60.0f;
 
 class TimerManagerTest : public ::testing::Test {
  protected:

@@ -4,13 +4,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/routine/routine_runner.h"
+#include "tests/src/support/frame_step.h"
 
 namespace wordwheel {
 namespace {
 
-constexpr float kFrameSec = 1.0f / 60.0f;
-
-struct Host : engine::Component {};
+struct TimerHost : engine::Component {};
 
 class TimerTest : public ::testing::Test {
  protected:
@@ -48,7 +47,7 @@ TEST_F(TimerTest, RunsOnOneSharedObjectAndCallsAtOnceWithoutADelay) {
 }
 
 TEST_F(TimerTest, AHostCarriesTheWaitAndDropsItWhenItGoes) {
-  Host& host = world_.create("Panel").add_component<Host>();
+  TimerHost& host = world_.create("Panel").add_component<TimerHost>();
   Timer::DelayToDo(world_, &host, [this] { ++calls_; }, 0.5f);
   EXPECT_EQ(shared_objects(), 0);
   steps(10);
@@ -58,7 +57,7 @@ TEST_F(TimerTest, AHostCarriesTheWaitAndDropsItWhenItGoes) {
 }
 
 TEST_F(TimerTest, AHostThatIsGoneFallsBackToTheSharedObject) {
-  engine::Handle<engine::Component> host = &world_.create("Panel").add_component<Host>();
+  engine::Handle<engine::Component> host = &world_.create("Panel").add_component<TimerHost>();
   world_.destroy(host->game_object());
   steps(1);
   ASSERT_FALSE(host);

@@ -15,11 +15,11 @@
 #include "engine/settings/settings.h"
 #include "src/core/util/player_prefs.h"
 #include "tests/engine/resources/asset_files.h"
+#include "tests/src/support/frame_step.h"
 
 namespace wordwheel {
 namespace {
 
-constexpr float kFrameSec = 1.0f / 60;
 constexpr int kSpinLoop = 16;
 constexpr int kMusic = 4;
 constexpr int kAnswer = 3;  // half a second

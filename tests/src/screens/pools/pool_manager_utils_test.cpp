@@ -8,13 +8,12 @@
 #include "engine/core/world.h"
 #include "src/screens/pools/pool_manager.h"
 #include "src/screens/pools/spawn_pool.h"
+#include "tests/src/support/frame_step.h"
 
 namespace wordwheel {
 namespace {
 
 using Key = PoolManagerUtils::PoolKey;
-
-constexpr float kFrameSec = 1.0f / 60;
 
 // Counts the wakes of the copies, to tell a reused copy from a new one.
 struct Entry : engine::Component {

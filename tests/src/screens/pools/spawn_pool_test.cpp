@@ -4,11 +4,10 @@
 
 #include "engine/core/world.h"
 #include "src/screens/pools/pool_manager.h"
+#include "tests/src/support/frame_step.h"
 
 namespace wordwheel {
 namespace {
-
-constexpr float kFrameSec = 1.0f / 60;
 
 class SpawnPoolTest : public ::testing::Test {
  protected:

@@ -29,7 +29,7 @@ TEST(ScreenHelperTest, TheCanvasIsTwelvePointEightTallAndDialogsShrinkOnlyOnNarr
       {{1536, 2048}, 1.0f, false, 9.6f},
   };
   for (const ScreenCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.px.x << " x " << c.px.y);
+    SCOPED_TRACE(::testing::Message() << c.px.x << " x " << c.px.y);
     engine::World world;
     engine::GameObject& canvas = world.create("Canvas");
     canvas.set_active(false);

@@ -12,6 +12,9 @@ namespace artgen {
 int make_theme_art(const std::string& root, const ThemeColors& theme);
 int make_common_art(const std::string& root);
 int make_explanation_art(const std::string& root);
+// The game's own icon (AppIcon/512.png, 192.png, 32.png): the browser build's home-screen icons
+// and favicon; no panel shows it.
+int make_app_icon_art(const std::string& root);
 
 // Pieces the makers share.
 void draw_background(Painter& p, const ThemeColors& theme, double scale = 1);

@@ -7,14 +7,18 @@
   web_page_driver.py timing FOLDER                when the first frame and the home screen's Play show
   web_page_driver.py fetch-check FOLDER           the browser's HTTP client against this server
 
-FOLDER is the built page (build-web). The page is served on 127.0.0.1 from a port of its own and
+FOLDER is the site to deploy (build-web/site; for fetch-check the build folder, build-web), served on
+127.0.0.1 from a port of its own as make serve-web serves it (the precompressed copies), and the page
 opened at 390x844 CSS pixels (a phone; --dpr sets the pixel ratio, default 1). Everything the page
 logs to its console is printed with the time since the page was opened.
 
 smoke: opens ?seed=1&now=2026-03-15T11:00:00&autoplay=2&speed=2 and checks from outside that the
 home screen and a level are drawn (screenshots with enough colours, by build/tools/shotcheck), that the
-bot won two levels, then kills the browser, starts it again on the same profile and opens
-?settings=dump: the stored "CurrentLevel" must be 1_3. Exit 0 when all holds, 1 with the reason.
+bot won two levels and that the service worker kept the page; then kills the browser, stops the
+server, starts the browser again on the same profile without the autoplay flag and plays the page as
+a phone player (scripts/web_phone_checks.py: offline, a tracking parameter, touch, sound after a tap
+and asleep while hidden, a rotate), and opens ?settings=dump: the stored "CurrentLevel" must be 1_3.
+Exit 0 when all holds, 1 with the reason.
 
 Only Python's own modules and Debian's python3-websocket: no browser automation package.
 """
@@ -36,6 +40,9 @@ import zlib
 
 import websocket
 
+import web_phone_checks  # uses this module's Browser helpers at call time
+from web_site_server import SiteHandler
+
 WIDTH, HEIGHT = 390, 844
 SMOKE_QUERY = "?seed=1&now=2026-03-15T11:00:00&autoplay=2&speed=2"
 
@@ -46,12 +53,9 @@ def free_port():
         return s.getsockname()[1]
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
-                      ".js": "text/javascript", ".data": "application/octet-stream"}
-
-    def log_message(self, *args):
-        pass
+class QuietHandler(SiteHandler):
+    """The site as make serve-web sends it (precompressed, asked to revalidate), and the fetch check's
+    two addresses."""
 
     def do_GET(self):
         """GET /slow answers "late" after half a second (for the fetch check); the rest are files."""
@@ -87,17 +91,26 @@ def serve(folder):
     return server, server.server_address[1]
 
 
+def stop(server):
+    """The server gone: its port refuses connections, as a phone without a network gets nothing."""
+    server.shutdown()
+    server.server_close()
+
+
 class Browser:
     """One headless Chromium on a profile folder, with one page, spoken to over CDP."""
 
-    def __init__(self, profile, dpr):
+    def __init__(self, profile, dpr, autoplay=True):
         self.port = free_port()
         self.dpr = dpr
         args = ["chromium", "--headless=new", f"--remote-debugging-port={self.port}", f"--user-data-dir={profile}",
                 f"--window-size={WIDTH},{HEIGHT}", "--no-first-run", "--no-default-browser-check",
                 "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--ignore-gpu-blocklist",
-                "--autoplay-policy=no-user-gesture-required", "--disable-background-timer-throttling",
+                "--disable-background-timer-throttling",
                 "--disable-renderer-backgrounding", "--disable-backgrounding-occluded-windows", "about:blank"]
+        # autoplay=False: the browser's own rule, as on a phone: sound only after a user activation.
+        if autoplay:
+            args.insert(-1, "--autoplay-policy=no-user-gesture-required")
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")  # Chromium's sandbox refuses to run as root (CI runs as root)
         self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -284,12 +297,20 @@ def smoke(args):
                 failures.append("the bot did not win two levels within 4 minutes")
             browser.wait_for("Page = the run ended", 30)
             browser.pump(0.5)
+            if not browser.wait_for("Page = kept for offline play", 30):
+                failures.append("the page was not kept for offline play (no service worker)")
         # Killed, not closed: as a phone ends a tab it has put in the background, with no chance to
         # save anything more. What the page saved after its commits must be all it needs.
         browser.kill()
+        # And no network: what follows comes from the service worker.
+        stop(server)
 
-        # The same profile again, as after a closed tab: the progress must have been stored.
-        browser = Browser(profile, args.dpr)
+        # The same profile again, as after a closed tab, offline, opened from a shared link, played
+        # by touch under the browser's own rule for sound.
+        browser = Browser(profile, args.dpr, autoplay=False)
+        failures += web_phone_checks.offline_start(browser, base, "?seed=1&now=2026-03-15T11:00:00", shots,
+                                                   args.shotcheck)
+        # The progress must have been stored.
         browser.echo = False
         browser.open(base + "?settings=dump")
         browser.wait_for("Page = the run ended", 60)
@@ -303,7 +324,7 @@ def smoke(args):
             if settings.get("CurrentLevel") != "1_3":
                 failures.append(f'the stored CurrentLevel is {settings.get("CurrentLevel")!r}, not "1_3"')
     finally:
-        server.shutdown()
+        stop(server)
         shutil.rmtree(profile, ignore_errors=True)
         if not args.out:
             shutil.rmtree(shots, ignore_errors=True)
@@ -329,7 +350,7 @@ def shots(args):
                 break
         browser.close()
     finally:
-        server.shutdown()
+        stop(server)
         shutil.rmtree(profile, ignore_errors=True)
     return 0
 
@@ -345,7 +366,7 @@ def open_page(args):
             browser.screenshot(args.screenshot)
         browser.close()
     finally:
-        server.shutdown()
+        stop(server)
         if not args.profile:
             shutil.rmtree(profile, ignore_errors=True)
     return 0
@@ -398,7 +419,7 @@ def timing(args):
                 browser.screenshot("/tmp/after-tap.png")
         browser.close()
     finally:
-        server.shutdown()
+        stop(server)
         shutil.rmtree(profile, ignore_errors=True)
     if tapped is not None:
         print("a touch on Play opened the level" if tapped else "a touch on Play did not open the level")
@@ -418,7 +439,7 @@ def fetch_check(args):
         done = browser.wait_for("fetch check: done", 60)
         browser.close()
     finally:
-        server.shutdown()
+        stop(server)
         shutil.rmtree(profile, ignore_errors=True)
     lines = [line for _, line in browser.console if line.startswith("fetch check:")]
     if not done or any("FAILED" in line for line in lines) or not any("done, 0 failed" in line for line in lines):

@@ -102,3 +102,29 @@ Module['preRun'].push(function () {
     }
   });
 })();
+
+// Offline play: once the first frame is drawn, every file of the page is in, and the service worker
+// (sw.js, scripts/web-site.sh) keeps them for the next start without a network. Registered only then,
+// so its copying does not compete with the first download. Served from a folder of its own, the
+// worker's scope is that folder. Pages opened from a file or over plain HTTP elsewhere than this
+// machine have no service worker (not a secure context): they play, online only.
+Module['wordwheelFirstFrame'] = function () {
+  if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+  navigator.serviceWorker.register('sw.js').then(function (registration) {
+    registration.addEventListener('updatefound', function () {
+      var coming = registration.installing;
+      if (!coming || !navigator.serviceWorker.controller) return;
+      coming.addEventListener('statechange', function () {
+        if (coming.state === 'activated') console.log('Page = a new build is kept: the next start plays it');
+      });
+    });
+    return navigator.serviceWorker.ready;
+  }).then(function () {
+    return caches.keys();
+  }).then(function (names) {
+    var kept = names.filter(function (name) { return name.indexOf('wordwheel-') === 0; });
+    console.log('Page = kept for offline play (' + kept.join(', ') + ')');
+  }).catch(function (error) {
+    console.log('Page = cannot keep the page for offline play (' + error + '): it plays online only');
+  });
+};

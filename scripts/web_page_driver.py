@@ -100,7 +100,7 @@ def stop(server):
 class Browser:
     """One headless Chromium on a profile folder, with one page, spoken to over CDP."""
 
-    def __init__(self, profile, dpr, autoplay=True):
+    def __init__(self, profile, dpr, autoplay=True, cpu_slowdown=1.0):
         self.port = free_port()
         self.dpr = dpr
         args = ["chromium", "--headless=new", f"--remote-debugging-port={self.port}", f"--user-data-dir={profile}",
@@ -138,6 +138,9 @@ class Browser:
         self.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=dpr,
                   mobile=True)
         self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+        if cpu_slowdown > 1:
+            # A slow phone: Chromium runs the page's main thread this many times slower.
+            self.call("Emulation.setCPUThrottlingRate", rate=cpu_slowdown)
 
     def _take(self, message):
         if message.get("method") == "Runtime.consoleAPICalled":
@@ -279,7 +282,7 @@ def smoke(args):
     shots = args.out or tempfile.mkdtemp(prefix="wordwheel-web-shots-")
     os.makedirs(shots, exist_ok=True)
     try:
-        browser = Browser(profile, args.dpr)
+        browser = Browser(profile, args.dpr, cpu_slowdown=args.cpu)
         browser.open(base + SMOKE_QUERY)
         if not browser.wait_for("Page = first frame drawn", 60):
             failures.append("no frame was drawn within 60 s")
@@ -340,7 +343,7 @@ def shots(args):
     profile = tempfile.mkdtemp(prefix="wordwheel-web-profile-")
     os.makedirs(args.out_dir, exist_ok=True)
     try:
-        browser = Browser(profile, args.dpr)
+        browser = Browser(profile, args.dpr, cpu_slowdown=args.cpu)
         browser.open(f"http://127.0.0.1:{port}/index.html" + (args.query or SMOKE_QUERY))
         browser.wait_for("Page = first frame drawn", 60)
         for n in range(int(args.seconds / 0.2)):
@@ -359,7 +362,7 @@ def open_page(args):
     server, port = serve(args.folder)
     profile = args.profile or tempfile.mkdtemp(prefix="wordwheel-web-profile-")
     try:
-        browser = Browser(profile, args.dpr)
+        browser = Browser(profile, args.dpr, cpu_slowdown=args.cpu)
         browser.open(f"http://127.0.0.1:{port}/index.html{args.query}")
         browser.pump(args.seconds)
         if args.screenshot:
@@ -377,7 +380,7 @@ def timing(args):
     server, port = serve(args.folder)
     profile = tempfile.mkdtemp(prefix="wordwheel-web-profile-")
     try:
-        browser = Browser(profile, args.dpr)
+        browser = Browser(profile, args.dpr, cpu_slowdown=args.cpu)
         browser.echo = False
         started = time.time()
         browser.open(f"http://127.0.0.1:{port}/index.html?seed=1&now=2026-03-15T11:00:00")
@@ -434,7 +437,7 @@ def fetch_check(args):
     server, port = serve(args.folder)
     profile = tempfile.mkdtemp(prefix="wordwheel-web-profile-")
     try:
-        browser = Browser(profile, args.dpr)
+        browser = Browser(profile, args.dpr, cpu_slowdown=args.cpu)
         browser.open(f"http://127.0.0.1:{port}/fetch_check.html")
         done = browser.wait_for("fetch check: done", 60)
         browser.close()
@@ -451,6 +454,8 @@ def fetch_check(args):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--dpr", type=float, default=1.0, help="the device pixel ratio (default 1)")
+    parser.add_argument("--cpu", type=float, default=1.0,
+                        help="how many times slower the page's CPU runs (Emulation.setCPUThrottlingRate; default 1)")
     commands = parser.add_subparsers(dest="command", required=True)
     s = commands.add_parser("smoke")
     s.add_argument("folder")

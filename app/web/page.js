@@ -34,12 +34,17 @@ Module['preRun'].push(function () {
 });
 
 // Copies the files of /data that changed to IndexedDB; one save at a time, and one more after it
-// when something changed meanwhile.
+// when something changed meanwhile. A save writes the whole settings file again (IDBFS keeps whole
+// files), which on a slow phone costs frames: while the game plays, saves come at most once a second,
+// the last change kept for a timer; a forced save (the page hidden or closed, a run's end) goes at once.
 (function () {
   var savedUpTo = 0;  // newest change (ms) the last good save took along
   var saving = false;
   var again = false;
   var failing = false;
+  var kMinGapMs = 1000;
+  var lastStartMs = -kMinGapMs;
+  var waiting = null;  // the timer of a save held back
   function newestChange() {
     var newest = 0;
     try {
@@ -55,6 +60,12 @@ Module['preRun'].push(function () {
     var newest = newestChange();
     if (newest < 0 || (!force && newest <= savedUpTo)) return;
     if (saving) { again = true; return; }
+    var holdMs = lastStartMs + kMinGapMs - performance.now();
+    if (!force && holdMs > 0) {
+      if (!waiting) waiting = setTimeout(function () { waiting = null; save(false); }, holdMs);
+      return;
+    }
+    lastStartMs = performance.now();
     saving = true;
     FS.syncfs(false, function (error) {
       saving = false;

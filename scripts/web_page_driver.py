@@ -58,7 +58,17 @@ class QuietHandler(SiteHandler):
     two addresses."""
 
     def do_GET(self):
-        """GET /slow answers "late" after half a second (for the fetch check); the rest are files."""
+        """GET /slow answers "late" after half a second (for the fetch check); the rest are files.
+        A server started with new_build sends sw.js with another cache name, as after a new build."""
+        if getattr(self.server, "new_build", False) and self.path.split("?")[0].endswith("/sw.js"):
+            with open(self.translate_path(self.path), "rb") as worker:
+                reply = worker.read().replace(b"const CACHE = 'wordwheel-", b"const CACHE = 'wordwheel-next-")
+            self.send_response(200)
+            self.send_header("Content-Type", "text/javascript")
+            self.send_header("Content-Length", str(len(reply)))
+            self.end_headers()
+            self.wfile.write(reply)
+            return None
         if self.path.split("?")[0] != "/slow":
             return super().do_GET()
         time.sleep(0.5)
@@ -83,9 +93,12 @@ class QuietHandler(SiteHandler):
         self.wfile.write(reply)
 
 
-def serve(folder):
+def serve(folder, port=0, new_build=False):
+    """Serves `folder` on 127.0.0.1 (`port`, or a free one) in a thread; the server and its port."""
     handler = lambda *a, **k: QuietHandler(*a, directory=folder, **k)
-    server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
+    socketserver.ThreadingTCPServer.allow_reuse_address = True  # the same origin again after a stop
+    server = socketserver.ThreadingTCPServer(("127.0.0.1", port), handler)
+    server.new_build = new_build
     server.daemon_threads = True
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, server.server_address[1]
@@ -313,6 +326,11 @@ def smoke(args):
         browser = Browser(profile, args.dpr, autoplay=False)
         failures += web_phone_checks.offline_start(browser, base, "?seed=1&now=2026-03-15T11:00:00", shots,
                                                    args.shotcheck)
+        # The server back with a new build: the browser must take it for the next start.
+        server, _ = serve(args.folder, port, new_build=True)
+        browser.open(base + "?seed=1&now=2026-03-15T11:00:00")
+        if not browser.wait_for("Page = a new build is kept: the next start plays it", 30):
+            failures.append("a new build served was not taken by the service worker")
         # The progress must have been stored.
         browser.echo = False
         browser.open(base + "?settings=dump")

@@ -121,14 +121,17 @@ Module['preRun'].push(function () {
 // machine have no service worker (not a secure context): they play, online only.
 Module['wordwheelFirstFrame'] = function () {
   if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
-  navigator.serviceWorker.register('sw.js').then(function (registration) {
-    registration.addEventListener('updatefound', function () {
-      var coming = registration.installing;
-      if (!coming || !navigator.serviceWorker.controller) return;
-      coming.addEventListener('statechange', function () {
-        if (coming.state === 'activated') console.log('Page = a new build is kept: the next start plays it');
-      });
+  // A worker installing while an older one runs the page is a new build on the server.
+  function watch(coming) {
+    if (!coming || !navigator.serviceWorker.controller) return;
+    coming.addEventListener('statechange', function () {
+      if (coming.state === 'activated') console.log('Page = a new build is kept: the next start plays it');
     });
+  }
+  navigator.serviceWorker.register('sw.js').then(function (registration) {
+    // The browser may have found the new build at the page's own load, before this call.
+    watch(registration.installing || registration.waiting);
+    registration.addEventListener('updatefound', function () { watch(registration.installing); });
     return navigator.serviceWorker.ready;
   }).then(function () {
     return caches.keys();

@@ -313,6 +313,16 @@ def smoke(args):
                 failures.append("the bot did not win two levels within 4 minutes")
             browser.wait_for("Page = the run ended", 30)
             browser.pump(0.5)
+            # What came over the network was the site's compressed copies (the browser unpacks them).
+            sent = browser.call("Runtime.evaluate", returnByValue=True, expression="""
+                ['index.wasm', 'index.data'].map(function (name) {
+                  var e = performance.getEntriesByName(new URL(name, location.href).href)[0];
+                  return e ? [name, e.encodedBodySize, e.decodedBodySize] : [name, 0, 0];
+                })""")["result"]["value"]
+            for name, encoded, decoded in sent:
+                print(f"sent {name}: {encoded} bytes for {decoded}", flush=True)
+                if not 0 < encoded < decoded:
+                    failures.append(f"{name} was not sent compressed ({encoded} bytes for {decoded})")
             if not browser.wait_for("Page = kept for offline play", 30):
                 failures.append("the page was not kept for offline play (no service worker)")
         # Killed, not closed: as a phone ends a tab it has put in the background, with no chance to

@@ -12,7 +12,8 @@ FOLDER is the site to deploy (build-web/site; for fetch-check the build folder, 
 opened at 390x844 CSS pixels (a phone; --dpr sets the pixel ratio, default 1). Everything the page
 logs to its console is printed with the time since the page was opened.
 
-smoke: opens ?seed=1&now=2026-03-15T11:00:00&autoplay=2&speed=2 and checks from outside that the
+smoke: serves the site from a sub-folder (/wordwheel/), opens
+?seed=1&now=2026-03-15T11:00:00&autoplay=2&speed=2 and checks from outside that the
 home screen and a level are drawn (screenshots with enough colours, by build/tools/shotcheck), that the
 bot won two levels and that the service worker kept the page; then kills the browser, stops the
 server, starts the browser again on the same profile without the autoplay flag and plays the page as
@@ -289,8 +290,12 @@ def dumped_settings(console):
 
 def smoke(args):
     failures = []
-    server, port = serve(args.folder)
-    base = f"http://127.0.0.1:{port}/index.html"
+    # The site in a sub-folder of the server, as a host often puts a game: the page, its manifest and
+    # its service worker must find each other there.
+    host = tempfile.mkdtemp(prefix="wordwheel-web-host-")
+    os.symlink(os.path.abspath(args.folder), os.path.join(host, "wordwheel"))
+    server, port = serve(host)
+    base = f"http://127.0.0.1:{port}/wordwheel/index.html"
     profile = tempfile.mkdtemp(prefix="wordwheel-web-profile-")
     shots = args.out or tempfile.mkdtemp(prefix="wordwheel-web-shots-")
     os.makedirs(shots, exist_ok=True)
@@ -337,7 +342,7 @@ def smoke(args):
         failures += web_phone_checks.offline_start(browser, base, "?seed=1&now=2026-03-15T11:00:00", shots,
                                                    args.shotcheck)
         # The server back with a new build: the browser must take it for the next start.
-        server, _ = serve(args.folder, port, new_build=True)
+        server, _ = serve(host, port, new_build=True)
         browser.open(base + "?seed=1&now=2026-03-15T11:00:00")
         if not browser.wait_for("Page = a new build is kept: the next start plays it", 30):
             failures.append("a new build served was not taken by the service worker")
@@ -356,6 +361,7 @@ def smoke(args):
                 failures.append(f'the stored CurrentLevel is {settings.get("CurrentLevel")!r}, not "1_3"')
     finally:
         stop(server)
+        shutil.rmtree(host, ignore_errors=True)
         shutil.rmtree(profile, ignore_errors=True)
         if not args.out:
             shutil.rmtree(shots, ignore_errors=True)

@@ -341,10 +341,13 @@ def smoke(args):
         browser = Browser(profile, args.dpr, autoplay=False)
         failures += web_phone_checks.offline_start(browser, base, "?seed=1&now=2026-03-15T11:00:00", shots,
                                                    args.shotcheck)
-        # The server back with a new build: the browser must take it for the next start.
+        # The server back with a new build: the browser must take it for the next start. The same
+        # start runs on a display slower than the browser's, where the game must keep the clock's pace.
         server, _ = serve(host, port, new_build=True)
-        browser.open(base + "?seed=1&now=2026-03-15T11:00:00")
-        if not browser.wait_for("Page = a new build is kept: the next start plays it", 30):
+        new_build = "Page = a new build is kept: the next start plays it"
+        failures += web_phone_checks.game_follows_the_clock(browser, base, "?seed=1&now=2026-03-15T11:00:00",
+                                                            wait_also=new_build)
+        if not any(new_build in line for _, line in browser.console):
             failures.append("a new build served was not taken by the service worker")
         # The progress must have been stored.
         browser.echo = False

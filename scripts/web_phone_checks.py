@@ -7,7 +7,8 @@ and a shared link's tracking in the address, in a browser that keeps Chromium's 
   - a finger on Play opens the level, and sound runs after that tap;
   - a finger spells on the wheel (the picture is taken mid-swipe);
   - sound sleeps while another tab is in front and runs again when the page is back;
-  - a rotate to landscape keeps the level on the screen.
+  - a rotate to landscape keeps the level on the screen;
+  - on a display slower than the browser's, the game keeps the clock's pace.
 Each returns a list of what failed, in words.
 """
 import base64
@@ -134,3 +135,38 @@ def offline_start(browser, base, query, shots, shotcheck):
                  deviceScaleFactor=browser.dpr, mobile=True, screenOrientation={"type": "portraitPrimary", "angle": 0})
     browser.pump(0.3)
     return failures
+
+
+# The display called a frame only every third refresh (20 fps on a 60 Hz display), as a slow phone
+# or a busy browser does.
+SLOW_DISPLAY = """
+(function () {
+  var refresh = window.requestAnimationFrame.bind(window), count = 0;
+  window.requestAnimationFrame = function (callback) {
+    function third(stamp) { if (++count % 3) refresh(third); else callback(stamp); }
+    return refresh(third);
+  };
+})();
+"""
+
+
+def game_follows_the_clock(browser, base, query, wait_also=None):
+    """Opens `query` with a run of a few seconds on a display three times slower than the browser's:
+    the game must take more than one step of 1/60 s a drawn frame (it follows the clock; a game that
+    followed the display would step once a frame). Counts, not times: the run's own summary line."""
+    script = browser.call("Page.addScriptToEvaluateOnNewDocument", source=SLOW_DISPLAY)["identifier"]
+    browser.open(base + query + "&seconds=3")
+    ended = browser.wait_for("wordwheel = quit after", 60)
+    if wait_also:
+        browser.wait_for(wait_also, 30)
+    browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=script)
+    line = next((line for _, line in browser.console if "wordwheel = quit after" in line), "")
+    if not ended or " frames; drawn " not in line:
+        return ["the run with seconds=3 printed no summary"]
+    stepped = int(line.split("quit after ")[1].split(" frames")[0])
+    drawn = int(line.split("drawn ")[1].split(" ")[0])
+    print(f"phone: on a display at a third of its rate, {stepped} game steps in {drawn} drawn frames", flush=True)
+    if stepped < 1.5 * drawn:
+        return [f"on a slow display the game stepped {stepped} times in {drawn} frames: it follows the display, "
+                "not the clock"]
+    return []

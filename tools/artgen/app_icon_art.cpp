@@ -12,7 +12,9 @@ namespace {
 
 constexpr unsigned kTiles[4] = {0xE8505B, 0x0F8BC6, 0x3E9B5C, 0x7B5CD6};  // the title's tiles
 
-void draw_icon(Painter& p) {
+}  // namespace
+
+void draw_app_icon(Painter& p) {
   cairo_t* cr = p.cr();
   const double scale = p.width() / 512.0;
   cairo_scale(cr, scale, scale);
@@ -40,13 +42,11 @@ void draw_icon(Painter& p) {
   p.centred_text("W", 256, 254, 68);
 }
 
-}  // namespace
-
 int make_app_icon_art(const std::string& root) {
   int n = 0;
   for (int size_px : {512, 192, 32}) {
     Painter p(size_px, size_px);
-    draw_icon(p);
+    draw_app_icon(p);
     n += p.save(root, "AppIcon/" + std::to_string(size_px) + ".png") ? 1 : 0;
   }
   return n;

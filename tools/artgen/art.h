@@ -26,5 +26,7 @@ void draw_finger(Painter& p, double tip_x, double tip_y, double scale);
 void draw_ribbon_title(Painter& p, const std::string& text, Rgb color);
 // A round button with an icon glyph, lit from above.
 void draw_round_button(Painter& p, double cx, double cy, double radius, Rgb color, bool pressed);
+// The game's icon over the whole (square) picture.
+void draw_app_icon(Painter& p);
 
 }  // namespace artgen

@@ -33,6 +33,8 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     def send_head(self):
         path = self.translate_path(self.path)
         if os.path.isdir(path):
+            if not self.path.split("?")[0].endswith("/"):
+                return super().send_head()  # the redirect to "folder/", where relative names resolve
             path = os.path.join(path, "index.html")
         if not os.path.isfile(path):
             return super().send_head()

@@ -330,6 +330,14 @@ def smoke(args):
                     failures.append(f"{name} was not sent compressed ({encoded} bytes for {decoded})")
             if not browser.wait_for("Page = kept for offline play", 30):
                 failures.append("the page was not kept for offline play (no service worker)")
+            # Chromium's own judgement of whether a player may put the game on the home screen: the
+            # manifest read without error, its icons, a service worker.
+            manifest = browser.call("Page.getAppManifest")
+            errors = [e.get("message") for e in manifest.get("errors", [])]
+            errors += [e.get("errorId") for e in browser.call("Page.getInstallabilityErrors")["installabilityErrors"]]
+            print(f"installable: {'yes' if not errors else 'no: ' + ', '.join(errors)} ({manifest.get('url')})", flush=True)
+            if errors:
+                failures.append("the page cannot be installed: " + ", ".join(errors))
         # Killed, not closed: as a phone ends a tab it has put in the background, with no chance to
         # save anything more. What the page saved after its commits must be all it needs.
         browser.kill()

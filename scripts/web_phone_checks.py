@@ -53,6 +53,20 @@ def pixel(browser, x, y):
     return driver.png_pixels(base64.b64decode(shot["data"]))[0][0]
 
 
+def comes_up(browser, seen, seconds=8.0):
+    """Waits until `seen()` holds; whether it did in time."""
+    for _ in range(int(seconds / 0.1)):
+        if seen():
+            return True
+        browser.pump(0.1)
+    return seen()
+
+
+def is_red(rgb):
+    r, g, b = rgb
+    return r > 180 and g < 120 and b < 130
+
+
 def is_wheel(rgb):
     # The level's wheel is cream (grey under level 1's card); the home screen there is red or peach.
     r, g, b = rgb
@@ -79,17 +93,16 @@ def offline_start(browser, base, query, shots, shotcheck):
     print(f"phone: sound {before} before a tap, {after} after one", flush=True)
     if after != "running":
         failures.append(f"after a tap the page's AudioContext is {after!r}, not running")
-    opened = False
-    for _ in range(50):
-        if is_wheel(pixel(browser, 195, 700)):
-            opened = True
-            break
-        browser.pump(0.1)
-    if not opened:
+    if not comes_up(browser, lambda: is_wheel(pixel(browser, 195, 700))):
         failures.append("a finger on Play did not open the level")
-    browser.pump(1.5)  # the letters fly in, and level 3's card on the hint and the shuffle
-    touch(browser, [(297, 252)])  # the card's close button
-    browser.pump(0.8)
+    # Level 3 opens with a card on the hint and the shuffle: its red close button (a white cross in
+    # the middle) comes up, a tap closes it, and the peach background shows again where the card was.
+    if not comes_up(browser, lambda: is_red(pixel(browser, 289, 252))):
+        failures.append("level 3's card on the hint and the shuffle did not show")
+    touch(browser, [(297, 252)])
+    if not comes_up(browser, lambda: not is_wheel(pixel(browser, 120, 470))):
+        failures.append("a finger on the card's close button did not close it")
+    browser.pump(0.3)
     # A swipe from the wheel's top letter to its lower left one, the finger kept on the glass for the
     # picture.
     browser.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": 195, "y": 565}])

@@ -15,7 +15,8 @@ std::uint32_t Pixel(Painter& p, int x, int y) {
   cairo_surface_t* surface = cairo_get_target(p.cr());
   cairo_surface_flush(surface);
   std::uint32_t argb;
-  std::memcpy(&argb, cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface) + x * 4, 4);
+  std::memcpy(&argb,
+              cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface) + x * 4, 4);
   return argb;
 }
 

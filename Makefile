@@ -64,13 +64,14 @@ fuzz: setup
 	@fuzz/run.sh build-fuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_ARGS)
 
 # The browser build: the same game compiled with emcc into build-web/ (scripts/web-build.sh), and
-# a local server for it (scripts/serve-web.sh prints the address; WEB_PORT picks the port).
+# a local server for its site, build-web/site/, compressed (scripts/serve-web.sh prints the address;
+# WEB_PORT picks the port).
 web:
 	@JOBS=$(JOBS) BUILD_DIR=$(BUILD_DIR) scripts/web-build.sh
 
 WEB_PORT ?= 8018
 serve-web: web
-	@scripts/serve-web.sh build-web $(WEB_PORT)
+	@scripts/serve-web.sh build-web/site $(WEB_PORT)
 
 clean:
 	@rm -rf $(BUILD_DIR) build-web

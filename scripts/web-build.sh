@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser version of the game into build-web/ (index.html, index.js, index.wasm, index.data)
-# with Debian's emscripten, offline: `make web` runs this.
+# with Debian's emscripten, offline, and the folder to deploy, build-web/site/ (scripts/web-site.sh):
+# `make web` runs this.
 #   1. installs what is missing (scripts/debian-packages.txt, scripts/debian-packages-web.txt);
 #   2. bakes the art, sounds and meanings with the desktop build's tools (in build/, as make build does),
 #      and makes the page's lighter copy of the art;
@@ -82,3 +83,4 @@ emcmake cmake -S . -B "$web/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DWW_WEB_OUTPUT_DIR="$web" -DWW_WEB_GENERATED_ASSETS="$art" "${launcher[@]}" >/dev/null
 cmake --build "$web/cmake" -j "$jobs"
 echo "web: built $web/index.html ($(du -ch "$web"/index.{html,js,wasm,data} | tail -1 | cut -f1) in all)"
+scripts/web-site.sh "$web"

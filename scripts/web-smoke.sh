@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# The browser build's smoke test (CI): builds the page (make web) unless told not to, then opens it in
-# headless Chromium at 390x844 with a bot playing two levels and checks from outside that the home
-# screen and a level are drawn, that the bot won both, and that the stored progress ("CurrentLevel"
-# 1_3) is there when the browser opens the page again on the same profile. Before that, the browser's
-# HTTP client is checked in the browser (build-web/fetch_check.html).
+# The browser build's smoke test (CI): builds the page (make web) unless told not to, then opens its
+# site (build-web/site) in headless Chromium at 390x844 with a bot playing two levels and checks from
+# outside that the home screen and a level are drawn, that the bot won both and the service worker kept
+# the page; then, with the browser killed and the server gone, that the page starts again from the
+# service worker with a shared link's tracking in its address, that a finger opens a level and starts
+# the sound, which sleeps while another tab is in front, that a rotate keeps the level, and that the
+# stored progress ("CurrentLevel" 1_3) is there. Before that, the browser's HTTP client is checked in
+# the browser (build-web/fetch_check.html).
 #   scripts/web-smoke.sh [--no-build] [--out DIR]   (--out keeps the screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,5 +35,5 @@ node build-web/cmake/checks/clean_close_mark_check.js
 # The browser's HTTP client (emscripten_fetch) against the driver's server.
 scripts/web_page_driver.py fetch-check build-web 2>&1 | grep 'fetch check'
 # The page's log, trimmed to what tells the story (the bot, the frames, the end).
-scripts/web_page_driver.py smoke build-web --shotcheck build/tools/shotcheck/shotcheck "${out[@]}" 2>&1 |
-  grep -E 'autoplay|Page =|Window =|colours|stored|smoke test|exception|error'
+scripts/web_page_driver.py smoke build-web/site --shotcheck build/tools/shotcheck/shotcheck "${out[@]}" 2>&1 |
+  grep -E 'autoplay|Page =|Window =|colours|stored|^sent |installable|phone:|smoke test|exception|error'

@@ -7,14 +7,19 @@
   web_page_driver.py timing FOLDER                when the first frame and the home screen's Play show
   web_page_driver.py fetch-check FOLDER           the browser's HTTP client against this server
 
-FOLDER is the built page (build-web). The page is served on 127.0.0.1 from a port of its own and
+FOLDER is the site to deploy (build-web/site; for fetch-check the build folder, build-web), served on
+127.0.0.1 from a port of its own as make serve-web serves it (the precompressed copies), and the page
 opened at 390x844 CSS pixels (a phone; --dpr sets the pixel ratio, default 1). Everything the page
 logs to its console is printed with the time since the page was opened.
 
-smoke: opens ?seed=1&now=2026-03-15T11:00:00&autoplay=2&speed=2 and checks from outside that the
+smoke: serves the site from a sub-folder (/wordwheel/), opens
+?seed=1&now=2026-03-15T11:00:00&autoplay=2&speed=2 and checks from outside that the
 home screen and a level are drawn (screenshots with enough colours, by build/tools/shotcheck), that the
-bot won two levels, then kills the browser, starts it again on the same profile and opens
-?settings=dump: the stored "CurrentLevel" must be 1_3. Exit 0 when all holds, 1 with the reason.
+bot won two levels and that the service worker kept the page; then kills the browser, stops the
+server, starts the browser again on the same profile without the autoplay flag and plays the page as
+a phone player (scripts/web_phone_checks.py: offline, a tracking parameter, touch, sound after a tap
+and asleep while hidden, a rotate), and opens ?settings=dump: the stored "CurrentLevel" must be 1_3.
+Exit 0 when all holds, 1 with the reason.
 
 Only Python's own modules and Debian's python3-websocket: no browser automation package.
 """
@@ -36,6 +41,9 @@ import zlib
 
 import websocket
 
+import web_phone_checks  # uses this module's Browser helpers at call time
+from web_site_server import SiteHandler
+
 WIDTH, HEIGHT = 390, 844
 SMOKE_QUERY = "?seed=1&now=2026-03-15T11:00:00&autoplay=2&speed=2"
 
@@ -46,15 +54,22 @@ def free_port():
         return s.getsockname()[1]
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
-                      ".js": "text/javascript", ".data": "application/octet-stream"}
-
-    def log_message(self, *args):
-        pass
+class QuietHandler(SiteHandler):
+    """The site as make serve-web sends it (precompressed, asked to revalidate), and the fetch check's
+    two addresses."""
 
     def do_GET(self):
-        """GET /slow answers "late" after half a second (for the fetch check); the rest are files."""
+        """GET /slow answers "late" after half a second (for the fetch check); the rest are files.
+        A server started with new_build sends sw.js with another cache name, as after a new build."""
+        if getattr(self.server, "new_build", False) and self.path.split("?")[0].endswith("/sw.js"):
+            with open(self.translate_path(self.path), "rb") as worker:
+                reply = worker.read().replace(b"const CACHE = 'wordwheel-", b"const CACHE = 'wordwheel-next-")
+            self.send_response(200)
+            self.send_header("Content-Type", "text/javascript")
+            self.send_header("Content-Length", str(len(reply)))
+            self.end_headers()
+            self.wfile.write(reply)
+            return None
         if self.path.split("?")[0] != "/slow":
             return super().do_GET()
         time.sleep(0.5)
@@ -79,25 +94,37 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         self.wfile.write(reply)
 
 
-def serve(folder):
+def serve(folder, port=0, new_build=False):
+    """Serves `folder` on 127.0.0.1 (`port`, or a free one) in a thread; the server and its port."""
     handler = lambda *a, **k: QuietHandler(*a, directory=folder, **k)
-    server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
+    socketserver.ThreadingTCPServer.allow_reuse_address = True  # the same origin again after a stop
+    server = socketserver.ThreadingTCPServer(("127.0.0.1", port), handler)
+    server.new_build = new_build
     server.daemon_threads = True
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, server.server_address[1]
 
 
+def stop(server):
+    """The server gone: its port refuses connections, as a phone without a network gets nothing."""
+    server.shutdown()
+    server.server_close()
+
+
 class Browser:
     """One headless Chromium on a profile folder, with one page, spoken to over CDP."""
 
-    def __init__(self, profile, dpr):
+    def __init__(self, profile, dpr, autoplay=True, cpu_slowdown=1.0):
         self.port = free_port()
         self.dpr = dpr
         args = ["chromium", "--headless=new", f"--remote-debugging-port={self.port}", f"--user-data-dir={profile}",
                 f"--window-size={WIDTH},{HEIGHT}", "--no-first-run", "--no-default-browser-check",
                 "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--ignore-gpu-blocklist",
-                "--autoplay-policy=no-user-gesture-required", "--disable-background-timer-throttling",
+                "--disable-background-timer-throttling",
                 "--disable-renderer-backgrounding", "--disable-backgrounding-occluded-windows", "about:blank"]
+        # autoplay=False: the browser's own rule, as on a phone: sound only after a user activation.
+        if autoplay:
+            args.insert(-1, "--autoplay-policy=no-user-gesture-required")
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")  # Chromium's sandbox refuses to run as root (CI runs as root)
         self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -125,6 +152,9 @@ class Browser:
         self.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=dpr,
                   mobile=True)
         self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+        if cpu_slowdown > 1:
+            # A slow phone: Chromium runs the page's main thread this many times slower.
+            self.call("Emulation.setCPUThrottlingRate", rate=cpu_slowdown)
 
     def _take(self, message):
         if message.get("method") == "Runtime.consoleAPICalled":
@@ -260,13 +290,17 @@ def dumped_settings(console):
 
 def smoke(args):
     failures = []
-    server, port = serve(args.folder)
-    base = f"http://127.0.0.1:{port}/index.html"
+    # The site in a sub-folder of the server, as a host often puts a game: the page, its manifest and
+    # its service worker must find each other there.
+    host = tempfile.mkdtemp(prefix="wordwheel-web-host-")
+    os.symlink(os.path.abspath(args.folder), os.path.join(host, "wordwheel"))
+    server, port = serve(host)
+    base = f"http://127.0.0.1:{port}/wordwheel/index.html"
     profile = tempfile.mkdtemp(prefix="wordwheel-web-profile-")
     shots = args.out or tempfile.mkdtemp(prefix="wordwheel-web-shots-")
     os.makedirs(shots, exist_ok=True)
     try:
-        browser = Browser(profile, args.dpr)
+        browser = Browser(profile, args.dpr, cpu_slowdown=args.cpu)
         browser.open(base + SMOKE_QUERY)
         if not browser.wait_for("Page = first frame drawn", 60):
             failures.append("no frame was drawn within 60 s")
@@ -284,12 +318,46 @@ def smoke(args):
                 failures.append("the bot did not win two levels within 4 minutes")
             browser.wait_for("Page = the run ended", 30)
             browser.pump(0.5)
+            # What came over the network was the site's compressed copies (the browser unpacks them).
+            sent = browser.call("Runtime.evaluate", returnByValue=True, expression="""
+                ['index.wasm', 'index.data'].map(function (name) {
+                  var e = performance.getEntriesByName(new URL(name, location.href).href)[0];
+                  return e ? [name, e.encodedBodySize, e.decodedBodySize] : [name, 0, 0];
+                })""")["result"]["value"]
+            for name, encoded, decoded in sent:
+                print(f"sent {name}: {encoded} bytes for {decoded}", flush=True)
+                if not 0 < encoded < decoded:
+                    failures.append(f"{name} was not sent compressed ({encoded} bytes for {decoded})")
+            if not browser.wait_for("Page = kept for offline play", 30):
+                failures.append("the page was not kept for offline play (no service worker)")
+            # Chromium's own judgement of whether a player may put the game on the home screen: the
+            # manifest read without error, its icons, a service worker.
+            manifest = browser.call("Page.getAppManifest")
+            errors = [e.get("message") for e in manifest.get("errors", [])]
+            errors += [e.get("errorId") for e in browser.call("Page.getInstallabilityErrors")["installabilityErrors"]]
+            print(f"installable: {'yes' if not errors else 'no: ' + ', '.join(errors)} ({manifest.get('url')})", flush=True)
+            if errors:
+                failures.append("the page cannot be installed: " + ", ".join(errors))
         # Killed, not closed: as a phone ends a tab it has put in the background, with no chance to
         # save anything more. What the page saved after its commits must be all it needs.
         browser.kill()
+        # And no network: what follows comes from the service worker.
+        stop(server)
 
-        # The same profile again, as after a closed tab: the progress must have been stored.
-        browser = Browser(profile, args.dpr)
+        # The same profile again, as after a closed tab, offline, opened from a shared link, played
+        # by touch under the browser's own rule for sound.
+        browser = Browser(profile, args.dpr, autoplay=False)
+        failures += web_phone_checks.offline_start(browser, base, "?seed=1&now=2026-03-15T11:00:00", shots,
+                                                   args.shotcheck)
+        # The server back with a new build: the browser must take it for the next start. The same
+        # start runs on a display slower than the browser's, where the game must keep the clock's pace.
+        server, _ = serve(host, port, new_build=True)
+        new_build = "Page = a new build is kept: the next start plays it"
+        failures += web_phone_checks.game_follows_the_clock(browser, base, "?seed=1&now=2026-03-15T11:00:00",
+                                                            wait_also=new_build)
+        if not any(new_build in line for _, line in browser.console):
+            failures.append("a new build served was not taken by the service worker")
+        # The progress must have been stored.
         browser.echo = False
         browser.open(base + "?settings=dump")
         browser.wait_for("Page = the run ended", 60)
@@ -303,7 +371,8 @@ def smoke(args):
             if settings.get("CurrentLevel") != "1_3":
                 failures.append(f'the stored CurrentLevel is {settings.get("CurrentLevel")!r}, not "1_3"')
     finally:
-        server.shutdown()
+        stop(server)
+        shutil.rmtree(host, ignore_errors=True)
         shutil.rmtree(profile, ignore_errors=True)
         if not args.out:
             shutil.rmtree(shots, ignore_errors=True)
@@ -319,7 +388,7 @@ def shots(args):
     profile = tempfile.mkdtemp(prefix="wordwheel-web-profile-")
     os.makedirs(args.out_dir, exist_ok=True)
     try:
-        browser = Browser(profile, args.dpr)
+        browser = Browser(profile, args.dpr, cpu_slowdown=args.cpu)
         browser.open(f"http://127.0.0.1:{port}/index.html" + (args.query or SMOKE_QUERY))
         browser.wait_for("Page = first frame drawn", 60)
         for n in range(int(args.seconds / 0.2)):
@@ -329,7 +398,7 @@ def shots(args):
                 break
         browser.close()
     finally:
-        server.shutdown()
+        stop(server)
         shutil.rmtree(profile, ignore_errors=True)
     return 0
 
@@ -338,14 +407,14 @@ def open_page(args):
     server, port = serve(args.folder)
     profile = args.profile or tempfile.mkdtemp(prefix="wordwheel-web-profile-")
     try:
-        browser = Browser(profile, args.dpr)
+        browser = Browser(profile, args.dpr, cpu_slowdown=args.cpu)
         browser.open(f"http://127.0.0.1:{port}/index.html{args.query}")
         browser.pump(args.seconds)
         if args.screenshot:
             browser.screenshot(args.screenshot)
         browser.close()
     finally:
-        server.shutdown()
+        stop(server)
         if not args.profile:
             shutil.rmtree(profile, ignore_errors=True)
     return 0
@@ -356,7 +425,7 @@ def timing(args):
     server, port = serve(args.folder)
     profile = tempfile.mkdtemp(prefix="wordwheel-web-profile-")
     try:
-        browser = Browser(profile, args.dpr)
+        browser = Browser(profile, args.dpr, cpu_slowdown=args.cpu)
         browser.echo = False
         started = time.time()
         browser.open(f"http://127.0.0.1:{port}/index.html?seed=1&now=2026-03-15T11:00:00")
@@ -398,7 +467,7 @@ def timing(args):
                 browser.screenshot("/tmp/after-tap.png")
         browser.close()
     finally:
-        server.shutdown()
+        stop(server)
         shutil.rmtree(profile, ignore_errors=True)
     if tapped is not None:
         print("a touch on Play opened the level" if tapped else "a touch on Play did not open the level")
@@ -413,12 +482,12 @@ def fetch_check(args):
     server, port = serve(args.folder)
     profile = tempfile.mkdtemp(prefix="wordwheel-web-profile-")
     try:
-        browser = Browser(profile, args.dpr)
+        browser = Browser(profile, args.dpr, cpu_slowdown=args.cpu)
         browser.open(f"http://127.0.0.1:{port}/fetch_check.html")
         done = browser.wait_for("fetch check: done", 60)
         browser.close()
     finally:
-        server.shutdown()
+        stop(server)
         shutil.rmtree(profile, ignore_errors=True)
     lines = [line for _, line in browser.console if line.startswith("fetch check:")]
     if not done or any("FAILED" in line for line in lines) or not any("done, 0 failed" in line for line in lines):
@@ -430,6 +499,8 @@ def fetch_check(args):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--dpr", type=float, default=1.0, help="the device pixel ratio (default 1)")
+    parser.add_argument("--cpu", type=float, default=1.0,
+                        help="how many times slower the page's CPU runs (Emulation.setCPUThrottlingRate; default 1)")
     commands = parser.add_subparsers(dest="command", required=True)
     s = commands.add_parser("smoke")
     s.add_argument("folder")

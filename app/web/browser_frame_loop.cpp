@@ -46,6 +46,9 @@ void on_animation_frame(void* arg) {
     loop.drawn = true;
     loop.period_start_ms = now_ms;
     std::printf("Page = first frame drawn %.0f ms after the page began to load\n", now_ms);
+    EM_ASM({
+      if (Module.wordwheelFirstFrame) Module.wordwheelFirstFrame();
+    });
   } else {
     loop.work_ms.push_back(now_ms - started_ms);
     if (now_ms - loop.period_start_ms >= kStatsPeriodMs) report_period(loop, now_ms);

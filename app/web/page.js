@@ -34,12 +34,17 @@ Module['preRun'].push(function () {
 });
 
 // Copies the files of /data that changed to IndexedDB; one save at a time, and one more after it
-// when something changed meanwhile.
+// when something changed meanwhile. A save writes the whole settings file again (IDBFS keeps whole
+// files), which on a slow phone costs frames: while the game plays, saves come at most once a second,
+// the last change kept for a timer; a forced save (the page hidden or closed, a run's end) goes at once.
 (function () {
   var savedUpTo = 0;  // newest change (ms) the last good save took along
   var saving = false;
   var again = false;
   var failing = false;
+  var kMinGapMs = 1000;
+  var lastStartMs = -kMinGapMs;
+  var waiting = null;  // the timer of a save held back
   function newestChange() {
     var newest = 0;
     try {
@@ -55,6 +60,12 @@ Module['preRun'].push(function () {
     var newest = newestChange();
     if (newest < 0 || (!force && newest <= savedUpTo)) return;
     if (saving) { again = true; return; }
+    var holdMs = lastStartMs + kMinGapMs - performance.now();
+    if (!force && holdMs > 0) {
+      if (!waiting) waiting = setTimeout(function () { waiting = null; save(false); }, holdMs);
+      return;
+    }
+    lastStartMs = performance.now();
     saving = true;
     FS.syncfs(false, function (error) {
       saving = false;
@@ -102,3 +113,32 @@ Module['preRun'].push(function () {
     }
   });
 })();
+
+// Offline play: once the first frame is drawn, every file of the page is in, and the service worker
+// (sw.js, scripts/web-site.sh) keeps them for the next start without a network. Registered only then,
+// so its copying does not compete with the first download. Served from a folder of its own, the
+// worker's scope is that folder. Pages opened from a file or over plain HTTP elsewhere than this
+// machine have no service worker (not a secure context): they play, online only.
+Module['wordwheelFirstFrame'] = function () {
+  if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+  // A worker installing while an older one runs the page is a new build on the server.
+  function watch(coming) {
+    if (!coming || !navigator.serviceWorker.controller) return;
+    coming.addEventListener('statechange', function () {
+      if (coming.state === 'activated') console.log('Page = a new build is kept: the next start plays it');
+    });
+  }
+  navigator.serviceWorker.register('sw.js').then(function (registration) {
+    // The browser may have found the new build at the page's own load, before this call.
+    watch(registration.installing || registration.waiting);
+    registration.addEventListener('updatefound', function () { watch(registration.installing); });
+    return navigator.serviceWorker.ready;
+  }).then(function () {
+    return caches.keys();
+  }).then(function (names) {
+    var kept = names.filter(function (name) { return name.indexOf('wordwheel-') === 0; });
+    console.log('Page = kept for offline play (' + kept.join(', ') + ')');
+  }).catch(function (error) {
+    console.log('Page = cannot keep the page for offline play (' + error + '): it plays online only');
+  });
+};

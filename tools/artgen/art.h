@@ -12,6 +12,9 @@ namespace artgen {
 int make_theme_art(const std::string& root, const ThemeColors& theme);
 int make_common_art(const std::string& root);
 int make_explanation_art(const std::string& root);
+// The game's own icon (AppIcon/512.png, 192.png, 32.png): the browser build's home-screen icons
+// and favicon; no panel shows it.
+int make_app_icon_art(const std::string& root);
 
 // Pieces the makers share.
 void draw_background(Painter& p, const ThemeColors& theme, double scale = 1);
@@ -23,5 +26,7 @@ void draw_finger(Painter& p, double tip_x, double tip_y, double scale);
 void draw_ribbon_title(Painter& p, const std::string& text, Rgb color);
 // A round button with an icon glyph, lit from above.
 void draw_round_button(Painter& p, double cx, double cy, double radius, Rgb color, bool pressed);
+// The game's icon over the whole (square) picture.
+void draw_app_icon(Painter& p);
 
 }  // namespace artgen

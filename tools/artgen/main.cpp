@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   for (const artgen::ThemeColors& theme : artgen::themes()) written += artgen::make_theme_art(root, theme);
   written += artgen::make_common_art(root);
   written += artgen::make_explanation_art(root);
+  written += artgen::make_app_icon_art(root);
   std::printf("artgen: %d pictures in %s\n", written, root.c_str());
   return artgen::Painter::failures() == 0 ? 0 : 1;
 }

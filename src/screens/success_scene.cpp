@@ -12,6 +12,7 @@
 #include "src/core/game_manager.h"
 #include "src/screens/level/game_scene.h"
 #include "src/core/level_id.h"
+#include "src/core/level_progress.h"
 #include "src/core/owed_chapter_spin.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/saturating.h"
@@ -63,6 +64,8 @@ void SuccessScene::on_enable() {
   ZunGA::T09();
   if (auto* title = Img_Title.get()) title->set_override_sprite({});
   daily_mode_ = DailyScene::Bo_DailyChallenge;
+  // The win is recorded below, in this frame: the board of the won level is not kept past it.
+  LevelProgress::Clear();
   if (daily_mode_) {
     ShowDailyResult();
   } else {

@@ -14,6 +14,7 @@
 #include "src/core/game_manager.h"
 #include "src/core/shown_gold.h"
 #include "src/core/level/board_rules.h"
+#include "src/core/level_progress.h"
 #include "src/core/resume_level.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/saturating.h"
@@ -124,6 +125,7 @@ void GameScene::Build(std::string_view lvid) {
     LayOutDailyList(data);
   LayOutWheel(data);
   ColourSwipeLine();
+  const bool resumed = RestoreProgress();
 
   if (auto* list = AnswerGroup.get()) {
     engine::Transform& t = list->game_object().transform();
@@ -136,6 +138,22 @@ void GameScene::Build(std::string_view lvid) {
   b_firstFreeTip = true;
   ++isFirst;
   GuideTips::OfferRateUs(isFirst);
+  // Won before a quit that came ahead of the level clear: the win is recorded now.
+  if (resumed) CheckSuccess();
+}
+
+bool GameScene::RestoreProgress() {
+  LevelProgress::Begin(BuildLvid, DailyScene::Bo_DailyChallenge, world().find_service<engine::Log>());
+  bool restored = false;
+  for (const std::string& word : LevelProgress::Found())
+    if (EmptyAnswer* row = FirstUnfoundRow(word)) {
+      row->ShowFound();
+      restored = true;
+    }
+  for (const auto& [word, letters] : LevelProgress::Hints())
+    if (EmptyAnswer* row = FirstUnfoundRow(word)) row->ShowHinted(letters);
+  if (restored && DailyScene::Bo_DailyChallenge) CheckDailyScore();
+  return restored;
 }
 
 engine::Routine GameScene::ClearLevelUpFlag() {

@@ -17,9 +17,10 @@
 //
 // Class-wide state is published for the other panels (the guide, the level clear, the offers):
 // Bo_Playing, BuildLvid, CurrentGameData, List_EmptyAnswer, dic_Btn_Letter, isFirst, b_TipOpen.
-// Nothing of a level in progress is stored; only the found reward word ("LevelReward" + id), the
-// found extra words ("Extra" + word, and their order for the bonus-word list, FoundBonusWords)
-// and the coins are.
+// What the player did on the board (the answers found, the letters hints revealed) is stored as it
+// happens (LevelProgress) and laid out again when the same level is built next, after a quit too;
+// so are the found reward word ("LevelReward" + id), the found extra words ("Extra" + word, and
+// their order for the bonus-word list, FoundBonusWords) and the coins.
 //
 // The references below the "set by the layout" line are what an editor would set; src/scene/
 // level_layout.cpp fills them. Every one may be empty: the step that needs it is skipped.
@@ -269,6 +270,8 @@ class GameScene : public SceneCtrl, public LevelInPlay {
   void LayOutBoard(const GameData& data);
   void LayOutDailyList(const GameData& data);
   void LayOutWheel(const GameData& data);
+  // Lays the stored finds and hints of this level onto the board just made; whether any find was.
+  bool RestoreProgress();
   engine::Routine ScaleBoardWhenSettled(float first_scale);
   // The first scale, narrowed so that the board is at most 6 units wide, times the dialog scale.
   void ApplyBoardScale(float first_scale);

@@ -83,11 +83,14 @@ class GameScene : public SceneCtrl, public LevelInPlay {
   // The hint button sent the player to the store while the free-hint offer was still possible.
   static inline bool b_TipOpen = false;
 
-  // The stored "CurrentLevel" when it has a record. Otherwise (a damaged or edited store) the
-  // furthest level the stored progress allows (FurthestPlayableLevel) is stored there, with one
-  // warning line, and returned; with an empty level table the stored id is returned unchanged,
-  // and the error is logged once per run.
+  // The stored "CurrentLevel" when it has a record and the stored progress has unlocked it
+  // (IsUnlocked). Otherwise (a damaged or edited store) the furthest level the stored progress
+  // allows (FurthestPlayableLevel) is stored there, with one warning line, and returned; with an
+  // empty level table the stored id is returned unchanged, and the error is logged once per run.
   static std::string PlayableCurrentLevel(engine::Log* log);
+  // Level c_l is unlocked when the stored "Chapter" + c (the next level to play there, 0 while the
+  // chapter is locked) is at least l; 1_1 always is.
+  static bool IsUnlocked(std::string_view lvid);
 
   // --- the swipe (class-wide, as the letters share it) ----------------------------------------
   // A swipe is in progress. Writing false judges CurrentWords and ends the swipe.

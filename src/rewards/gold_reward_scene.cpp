@@ -56,6 +56,13 @@ engine::Tween MoveY(engine::GameObject& object, float from, float to, float sec)
 
 int CurrentChapter() { return PlayerPrefs::GetInt("Chapter", 1); }
 
+// The level-clear panel while it is shown. An owed spin paid at a later start opens over the home
+// screen: the closed panel's gift must not keep that prize for the next chapter's gift.
+SuccessScene* OpenLevelClear() {
+  SuccessScene* clear = SuccessScene::instance;
+  return clear && clear->game_object().active_in_hierarchy() ? clear : nullptr;
+}
+
 }  // namespace
 
 bool GoldRewardScene::HomeActive() const {
@@ -201,7 +208,7 @@ engine::Routine GoldRewardScene::IESpin() {
   }
   if (kind_ == SpinKind::ChapterReward) {
     ZunGA::T0G("Chapter_Claer_reward", prize, 0);
-    if (SuccessScene* clear = SuccessScene::instance) {
+    if (SuccessScene* clear = OpenLevelClear()) {
       if (auto* gift = clear->GiftObj.get()) gift->set_active(false);
       if (auto* text = clear->Text_ChapterReward.get()) text->set_text("+" + std::to_string(prize));
     }
@@ -212,7 +219,7 @@ engine::Routine GoldRewardScene::IESpin() {
   // In the frame of the payout, so that the balance and the end of the debt are one commit.
   if (kind_ == SpinKind::ChapterReward) OwedChapterSpin::Settle();
   co_await engine::wait(kCloseAfterPaySec);
-  if (SuccessScene* clear = SuccessScene::instance)
+  if (SuccessScene* clear = OpenLevelClear())
     if (auto* tip = clear->Text_Tip.get()) tip->set_text("Tap to continue");
   if (SceneManager::instance) SceneManager::instance->CloseScene(SceneName::GoldReward);
   if (chapter >= kFirstDoublingChapter && SceneManager::instance) {

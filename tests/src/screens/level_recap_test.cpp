@@ -76,7 +76,9 @@ TEST_F(LevelRecapTest, TheLevelClearShowsTheChaptersProgressTheWordsFoundAndTheC
       EXPECT_EQ(Recap("Text_BonusWords"), c.bonus);
     }
     EXPECT_EQ(Shown("Success/Recap/CoinsRow"), std::string(c.coins) != "");
-    if (std::string(c.coins) != "") EXPECT_EQ(Recap("CoinsRow/Text_Coins"), c.coins);
+    if (std::string(c.coins) != "") {
+      EXPECT_EQ(Recap("CoinsRow/Text_Coins"), c.coins);
+    }
     // The panel's own steps stay: the banner, the tip, the tap that builds the next level.
     EXPECT_EQ(TextOf("Success/Tran_Tip/Text_Tip"), "Tap to continue");
     Tap("Success");

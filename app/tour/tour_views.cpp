@@ -1,11 +1,14 @@
 #include "app/tour/tour_views.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "app/tour/tour_session.h"
 #include "src/core/data_manager.h"
 #include "src/core/found_bonus_words.h"
 #include "src/core/game_manager.h"
+#include "src/core/level_id.h"
 #include "src/core/util/player_prefs.h"
 #include "src/screens/chapter_entry.h"
 #include "src/screens/chapter_scene.h"
@@ -29,6 +32,8 @@ using wordwheel::SceneName;
 constexpr const char* kLevelInPlay = "21_1";
 constexpr const char* kLastOfAChapter = "20_5";
 constexpr std::size_t kBigBoardAnswers = 16;
+// The stored progress of a cleared chapter of five levels: its next level would be the sixth.
+constexpr int kClearedChapter = 6;
 constexpr int kChapterWithLockedThemes = 10;
 constexpr const char* kLevelWithLockedThemes = "10_1";
 constexpr int kThemeTipChapter = 17;
@@ -60,9 +65,26 @@ void open_panel(TourPlayer& player, SceneName name) {
   player.run_seconds(kPanelSettleSec);
 }
 
+// The stored progress of a returning player who has reached `lvid` ("c_l"): chapter c reached,
+// every chapter before it cleared, level l next in chapter c. A view's own progress is never
+// lowered (the chapter map's player is further on in chapter 3). Without it the game would not
+// play a level its progress has not unlocked.
+void reach_level(const std::string& lvid) {
+  using wordwheel::PlayerPrefs;
+  wordwheel::GameScene::SetCurrentLevel(lvid);
+  const std::optional<wordwheel::LevelId> id = wordwheel::ParseLevelId(lvid);
+  if (!id || id->chapter < 1 || id->level < 1) return;
+  auto raise = [](const std::string& key, int value) {
+    if (PlayerPrefs::GetInt(key, 0) < value) PlayerPrefs::SetInt(key, value);
+  };
+  raise("Chapter", id->chapter);
+  for (int chapter = 1; chapter < id->chapter; ++chapter) raise("Chapter" + std::to_string(chapter), kClearedChapter);
+  raise("Chapter" + std::to_string(id->chapter), id->level);
+}
+
 // A returning player who has reached `lvid` presses Play on the home screen.
 void play_level(TourPlayer& player, const std::string& lvid) {
-  wordwheel::GameScene::SetCurrentLevel(lvid);
+  reach_level(lvid);
   player.run_seconds(kHomeSettleSec);
   player.tap_button("Home", "Play");
   player.run_seconds(kLevelSettleSec);

@@ -1,6 +1,7 @@
 #include "src/rewards/gold_reward_scene.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -9,6 +10,7 @@
 #include "engine/routine/routine_runner.h"
 #include "engine/tween/tweener.h"
 #include "src/core/game_manager.h"
+#include "src/core/owed_chapter_spin.h"
 #include "src/core/util/player_prefs.h"
 #include "src/rewards/coin_payout.h"
 #include "src/rewards/free_gold_tip_scene.h"
@@ -54,6 +56,13 @@ engine::Tween MoveY(engine::GameObject& object, float from, float to, float sec)
 
 int CurrentChapter() { return PlayerPrefs::GetInt("Chapter", 1); }
 
+// The level-clear panel while it is shown. An owed spin paid at a later start opens over the home
+// screen: the closed panel's gift must not keep that prize for the next chapter's gift.
+SuccessScene* OpenLevelClear() {
+  SuccessScene* clear = SuccessScene::instance;
+  return clear && clear->game_object().active_in_hierarchy() ? clear : nullptr;
+}
+
 }  // namespace
 
 bool GoldRewardScene::HomeActive() const {
@@ -62,8 +71,10 @@ bool GoldRewardScene::HomeActive() const {
 
 int GoldRewardScene::RandomDigit() { return RandomOf(world()).range(0, 10); }
 
+bool GoldRewardScene::IsDailyBonus() const { return HomeActive() && !OwedChapterSpin::IsOwed(); }
+
 void GoldRewardScene::on_enable() {
-  const bool home = HomeActive();
+  const bool home = IsDailyBonus();
   if (auto* note = DaiylTip.get()) note->set_active(home);
   if (engine::Image* title = Img_Title.get()) {
     title->set_override_sprite(home ? Sp_Daily : engine::Sprite{});
@@ -180,10 +191,14 @@ engine::Routine GoldRewardScene::IESpin() {
   if (auto* button = Btn_Spin.get()) button->set_active(false);
 
   const bool home = HomeActive();
-  kind_ = home ? SpinKind::DailyBonus : SpinKind::ChapterReward;
+  kind_ = IsDailyBonus() ? SpinKind::DailyBonus : SpinKind::ChapterReward;
   const int chapter = CurrentChapter();
-  prize_ = draw_prize ? draw_prize(kind_, GameManager::Gold(), chapter)
-                     : DrawPrize(kind_, GameManager::Gold(), chapter, RandomOf(world()));
+  // A prize drawn before a quit is the prize: opening the spin again never draws another.
+  const std::optional<int> drawn = kind_ == SpinKind::ChapterReward ? OwedChapterSpin::DrawnPrize() : std::nullopt;
+  prize_ = drawn                 ? *drawn
+           : draw_prize ? draw_prize(kind_, GameManager::Gold(), chapter)
+                        : DrawPrize(kind_, GameManager::Gold(), chapter, RandomOf(world()));
+  if (kind_ == SpinKind::ChapterReward) OwedChapterSpin::RecordDraw(prize_);
   ZunGA::Event(SpinEvent(kind_));
   const int prize = prize_;
   TargetGold = {prize % 10, prize / 10 % 10, prize / 100};
@@ -193,7 +208,7 @@ engine::Routine GoldRewardScene::IESpin() {
   }
   if (kind_ == SpinKind::ChapterReward) {
     ZunGA::T0G("Chapter_Claer_reward", prize, 0);
-    if (SuccessScene* clear = SuccessScene::instance) {
+    if (SuccessScene* clear = OpenLevelClear()) {
       if (auto* gift = clear->GiftObj.get()) gift->set_active(false);
       if (auto* text = clear->Text_ChapterReward.get()) text->set_text("+" + std::to_string(prize));
     }
@@ -201,8 +216,10 @@ engine::Routine GoldRewardScene::IESpin() {
   co_await engine::wait(RollRate * kPayAfterRolls);
   if (RewardEffect* effect = RE.get()) effect->ShowAnim(prize);
   PayCoins(prize);
+  // In the frame of the payout, so that the balance and the end of the debt are one commit.
+  if (kind_ == SpinKind::ChapterReward) OwedChapterSpin::Settle();
   co_await engine::wait(kCloseAfterPaySec);
-  if (SuccessScene* clear = SuccessScene::instance)
+  if (SuccessScene* clear = OpenLevelClear())
     if (auto* tip = clear->Text_Tip.get()) tip->set_text("Tap to continue");
   if (SceneManager::instance) SceneManager::instance->CloseScene(SceneName::GoldReward);
   if (chapter >= kFirstDoublingChapter && SceneManager::instance) {

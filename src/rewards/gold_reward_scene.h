@@ -8,6 +8,8 @@
 // after the spin, 1.2, 1.8 and 2.4 s at the default 0.2 s. The coins are paid with the coin flight
 // at 18 x RollRate (3.6 s), the dialog closes itself 1.5 s later (5.1 s), and from chapter 6 on the
 // free-coin offer follows in its doubling mode with the same prize. There is no close button.
+// A chapter reward is owed in the store from the gift to the payout (OwedChapterSpin): its prize is
+// stored as it is drawn, and an opening while one is drawn rolls onto that prize again.
 //
 // Reel rows: Tran_Reward[i] (i = 0..2) is reel i's row in the window, Tran_Reward[i + 3] the row
 // that follows it into view; local height 0 is the window, 1.4 above it, -1.4 below it.
@@ -70,6 +72,9 @@ class GoldRewardScene : public DialogCtrl {
 
  private:
   bool HomeActive() const;
+  // The daily bonus is a spin opened on the home screen while no chapter spin is owed: an owed
+  // one (a quit before its payout) opens there at the next start and stays the chapter reward.
+  bool IsDailyBonus() const;
   void RollVisibleRow(int reel);
   void RollFollowingRow(int reel);
   void JumpCoin(engine::GameObject& coin);

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/animator.h"
 #include "src/core/game_manager.h"
+#include "src/core/owed_chapter_spin.h"
 #include "src/screens/level/game_scene.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/timer_manager.h"
@@ -67,6 +68,9 @@ void HomeScene::OnRepeatCheck() {
     buttons->set_blocks_raycasts(true);
   }
   if (auto* spinner = loading.get()) spinner->set_active(false);
+  // A chapter spin the last run handed out and did not pay (a quit, a kill, a closed tab): the
+  // player gets it now, with the prize it may already have drawn.
+  if (OwedChapterSpin::IsOwed() && SceneManager::instance) SceneManager::instance->OpenScene(SceneName::GoldReward);
 }
 
 void HomeScene::on_enable() {

@@ -12,6 +12,8 @@
 #include "src/core/game_manager.h"
 #include "src/screens/level/game_scene.h"
 #include "src/core/level_id.h"
+#include "src/core/level_progress.h"
+#include "src/core/owed_chapter_spin.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/saturating.h"
 #include "src/core/daily_state.h"
@@ -62,6 +64,8 @@ void SuccessScene::on_enable() {
   ZunGA::T09();
   if (auto* title = Img_Title.get()) title->set_override_sprite({});
   daily_mode_ = DailyState::Bo_DailyChallenge;
+  // The win is recorded below, in this frame: the board of the won level is not kept past it.
+  LevelProgress::Clear();
   if (daily_mode_) {
     ShowDailyResult();
   } else {
@@ -118,6 +122,9 @@ void SuccessScene::AdvanceChapter() {
     // Stored as the spin opens, so a replay of 1_3 the same day brings no second spin; the
     // day's roll-over removes it.
     PlayerPrefs::SetInt("DailyReward", 1);
+    // Owed in the same commit as the key that makes it unrepeatable: a quit before the payout
+    // brings the spin back at the next start instead of losing it.
+    OwedChapterSpin::Owe();
     SetTip("");
     Open(SceneName::GoldReward);
   }
@@ -131,6 +138,8 @@ void SuccessScene::AdvanceChapter() {
     chapter = SaturatingAdd(chapter, 1);
     if (PlayerPrefs::GetInt(ChapterKey(chapter), 0) <= 0) {
       PlayerPrefs::SetInt(ChapterKey(chapter), 1);
+      // The unlock makes this gift unrepeatable, so the spin it holds is owed from now on.
+      OwedChapterSpin::Owe();
       OpenChapterGift();
     }
     // After the last chapter "CurrentLevel" stays, so its last level is played again.

@@ -21,10 +21,16 @@ using Frame = std::vector<engine::RawPointerEvent>;
 
 class AutoplayBotTest : public ::testing::Test {
  protected:
-  // A player past the teaching levels, on `lvid`, on a fixed day.
+  // A player past the teaching levels who has reached `lvid` ("c_l": every chapter before c
+  // cleared, level l next in chapter c), on a fixed day.
   void StartOn(const std::string& lvid) {
     settings.set_int("First", 1);
     settings.set_string("CurrentLevel", lvid);
+    const std::size_t split = lvid.find('_');
+    const int chapter = std::stoi(lvid.substr(0, split));
+    settings.set_int("Chapter", chapter);
+    for (int c = 1; c < chapter; ++c) settings.set_int("Chapter" + std::to_string(c), 6);
+    settings.set_int("Chapter" + std::to_string(chapter), std::stoi(lvid.substr(split + 1)));
     options.headless = true;
     options.seed = 3;
     options.seed_given = true;

@@ -151,6 +151,18 @@ void Empty::ShowAnswer() {
       .append(tweens.scale_to(letter, 1.0f, 0.1f));
 }
 
+void Empty::ShowFoundLetter() {
+  if (engine::Image* star = StarImage()) star->game_object().set_active(false);
+  engine::Image* word = WordImage();
+  if (!word) return;
+  engine::kill_tweens_of(word->game_object());
+  word->set_color(engine::Color::white());
+  word->game_object().transform().set_local_scale({1, 1, 1});
+  CheckTheme();
+  word->set_enabled(true);
+  if (engine::GameObject* anim = ShownAnim()) anim->set_active(false);
+}
+
 engine::GameObject& Empty::AnimObject() {
   if (engine::GameObject* anim = ShownAnim()) return *anim;
   engine::GameObject* source = Pref_Anim.get();

@@ -56,6 +56,9 @@ class Empty : public engine::Component {
   void CheckTheme();
   void ShowTip();
   void ShowAnswer();
+  // The letter shown at once, as a found row has it, without the effects of finding it (no coin,
+  // no points, no burst): a board laid out again with what the player found before.
+  void ShowFoundLetter();
 
   // The letter is on show (hinted or found).
   bool IsShown() const;

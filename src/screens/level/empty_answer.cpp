@@ -9,6 +9,7 @@
 #include "src/core/daily_points.h"
 #include "src/core/game_manager.h"
 #include "src/core/level/board_rules.h"
+#include "src/core/level_progress.h"
 #include "src/screens/level/empty.h"
 #include "src/screens/level/game_scene.h"
 #include "src/screens/meaning_card_scene.h"
@@ -71,9 +72,30 @@ void EmptyAnswer::ShowTip() {
     if (!cell || cell->IsShown()) continue;
     if (GameScene* scene = GameScene::instance) scene->ScrollAnswersDown();
     cell->ShowTip();
+    LevelProgress::RecordHint(Answer, static_cast<int>(i + 1));
     return;
   }
   ShowAnswer();
+}
+
+void EmptyAnswer::ShowHinted(int letters) {
+  if (found_) return;
+  game_object().set_active(true);
+  const std::size_t count = std::min(List_Empty.size() - std::min<std::size_t>(List_Empty.size(), 1),
+                                     static_cast<std::size_t>(std::max(letters, 0)));
+  for (std::size_t i = 0; i < count; ++i)
+    if (Empty* cell = List_Empty[i].get(); cell && !cell->IsShown()) cell->ShowTip();
+}
+
+void EmptyAnswer::ShowFound() {
+  if (found_) return;
+  if (DailyScene::Bo_DailyChallenge) DailyScene::DailyScore += DailyScore(static_cast<int>(Answer.size()));
+  game_object().set_active(true);
+  for (const engine::Handle<Empty>& cell : List_Empty)
+    if (Empty* c = cell.get()) c->ShowFoundLetter();
+  found_ = true;
+  std::erase_if(GameScene::List_EmptyAnswer,
+                [this](const engine::Handle<EmptyAnswer>& row) { return row.get() == this || !row; });
 }
 
 void EmptyAnswer::ShowAnswer() {
@@ -90,6 +112,7 @@ void EmptyAnswer::ShowAnswer() {
   found_ = true;
   std::erase_if(GameScene::List_EmptyAnswer,
                 [this](const engine::Handle<EmptyAnswer>& row) { return row.get() == this || !row; });
+  LevelProgress::RecordFound(Answer);
   if (scene) scene->CheckSuccess();
 }
 

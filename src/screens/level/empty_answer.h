@@ -8,6 +8,8 @@
 // While it exists the row listens to GameScene::GameRecovery: it shrinks away over 0.5 s and is
 // destroyed. Daily points of a found word: DailyScore(length).
 //
+// Every find and hint is recorded in LevelProgress as it happens.
+//
 // A tap on a found row opens the meaning card of its word (MeaningCardScene); a tap on a row still
 // to find, during a swipe or once the level is won does nothing, so the card never gives an answer
 // away.
@@ -47,6 +49,11 @@ class EmptyAnswer : public engine::Component, public engine::PointerClickHandler
   void Set(std::string_view answer, int letters, bool reward);
   void ShowTip();
   void ShowAnswer();
+  // The board laid out again with what the player did before a quit (LevelProgress): the row as
+  // found, its daily points counted, with no effect and no win check (the caller checks once); or
+  // its first `letters` letters as hints showed them (never the last one).
+  void ShowFound();
+  void ShowHinted(int letters);
 
   // The row's word has been found (it has left GameScene::List_EmptyAnswer).
   bool IsFound() const { return found_; }

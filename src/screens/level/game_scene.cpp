@@ -14,6 +14,8 @@
 #include "src/core/game_manager.h"
 #include "src/core/shown_gold.h"
 #include "src/core/level/board_rules.h"
+#include "src/core/level_id.h"
+#include "src/core/level_progress.h"
 #include "src/core/resume_level.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/saturating.h"
@@ -48,7 +50,10 @@ std::string GameScene::PlayableCurrentLevel(engine::Log* log) {
       !PlayerPrefs::HasKey("CurrentLevel") ||
       PlayerPrefs::GetString("CurrentLevel", "a") == PlayerPrefs::GetString("CurrentLevel", "b");
   // The regular table, even while a daily flag is left over: this is the regular level to play.
-  if (stored_as_text && DataManager::GetRegularGameData(stored)) return stored;
+  const bool has_record = stored_as_text && DataManager::GetRegularGameData(stored);
+  // A level the stored progress has not opened (an edited store, an older game's bug) is not
+  // played: winning it would write the progress of chapters the player never reached.
+  if (has_record && IsUnlocked(stored)) return stored;
   const std::optional<std::string> resume = FurthestPlayableLevel();
   if (!resume) {
     if (log && !told_no_level_) log->error("GameScene = no level to play: the level table is empty");
@@ -57,10 +62,20 @@ std::string GameScene::PlayableCurrentLevel(engine::Log* log) {
   }
   if (log)
     log->warning("GameScene = the stored level " +
-                 (stored_as_text ? "\"" + stored.substr(0, 40) + "\" has no record" : "is not text") +
+                 (!stored_as_text ? std::string("is not text")
+                  : has_record    ? "\"" + stored + "\" is locked"
+                                  : "\"" + stored.substr(0, 40) + "\" has no record") +
                  "; going on at " + *resume + ", the furthest level the stored progress allows");
   SetCurrentLevel(*resume);
   return *resume;
+}
+
+bool GameScene::IsUnlocked(std::string_view lvid) {
+  const std::optional<LevelId> id = ParseLevelId(lvid);
+  if (!id) return false;
+  // The first level is every player's, before the first run's keys are written too.
+  if (id->chapter == 1 && id->level == 1) return true;
+  return PlayerPrefs::GetInt("Chapter" + std::to_string(id->chapter), 0) >= id->level;
 }
 
 bool GameScene::CanUseButtons() { return Bo_Playing && !List_EmptyAnswer.empty(); }
@@ -124,6 +139,7 @@ void GameScene::Build(std::string_view lvid) {
     LayOutDailyList(data);
   LayOutWheel(data);
   ColourSwipeLine();
+  const bool resumed = RestoreProgress();
 
   if (auto* list = AnswerGroup.get()) {
     engine::Transform& t = list->game_object().transform();
@@ -136,6 +152,22 @@ void GameScene::Build(std::string_view lvid) {
   b_firstFreeTip = true;
   ++isFirst;
   GuideTips::OfferRateUs(isFirst);
+  // Won before a quit that came ahead of the level clear: the win is recorded now.
+  if (resumed) CheckSuccess();
+}
+
+bool GameScene::RestoreProgress() {
+  LevelProgress::Begin(BuildLvid, DailyScene::Bo_DailyChallenge, world().find_service<engine::Log>());
+  bool restored = false;
+  for (const std::string& word : LevelProgress::Found())
+    if (EmptyAnswer* row = FirstUnfoundRow(word)) {
+      row->ShowFound();
+      restored = true;
+    }
+  for (const auto& [word, letters] : LevelProgress::Hints())
+    if (EmptyAnswer* row = FirstUnfoundRow(word)) row->ShowHinted(letters);
+  if (restored && DailyScene::Bo_DailyChallenge) CheckDailyScore();
+  return restored;
 }
 
 engine::Routine GameScene::ClearLevelUpFlag() {

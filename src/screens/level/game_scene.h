@@ -17,9 +17,10 @@
 //
 // Class-wide state is published for the other panels (the guide, the level clear, the offers):
 // Bo_Playing, BuildLvid, CurrentGameData, List_EmptyAnswer, dic_Btn_Letter, isFirst, b_TipOpen.
-// Nothing of a level in progress is stored; only the found reward word ("LevelReward" + id), the
-// found extra words ("Extra" + word, and their order for the bonus-word list, FoundBonusWords)
-// and the coins are.
+// What the player did on the board (the answers found, the letters hints revealed) is stored as it
+// happens (LevelProgress) and laid out again when the same level is built next, after a quit too;
+// so are the found reward word ("LevelReward" + id), the found extra words ("Extra" + word, and
+// their order for the bonus-word list, FoundBonusWords) and the coins.
 //
 // The references below the "set by the layout" line are what an editor would set; src/scene/
 // level_layout.cpp fills them. Every one may be empty: the step that needs it is skipped.
@@ -82,11 +83,14 @@ class GameScene : public SceneCtrl, public LevelInPlay {
   // The hint button sent the player to the store while the free-hint offer was still possible.
   static inline bool b_TipOpen = false;
 
-  // The stored "CurrentLevel" when it has a record. Otherwise (a damaged or edited store) the
-  // furthest level the stored progress allows (FurthestPlayableLevel) is stored there, with one
-  // warning line, and returned; with an empty level table the stored id is returned unchanged,
-  // and the error is logged once per run.
+  // The stored "CurrentLevel" when it has a record and the stored progress has unlocked it
+  // (IsUnlocked). Otherwise (a damaged or edited store) the furthest level the stored progress
+  // allows (FurthestPlayableLevel) is stored there, with one warning line, and returned; with an
+  // empty level table the stored id is returned unchanged, and the error is logged once per run.
   static std::string PlayableCurrentLevel(engine::Log* log);
+  // Level c_l is unlocked when the stored "Chapter" + c (the next level to play there, 0 while the
+  // chapter is locked) is at least l; 1_1 always is.
+  static bool IsUnlocked(std::string_view lvid);
 
   // --- the swipe (class-wide, as the letters share it) ----------------------------------------
   // A swipe is in progress. Writing false judges CurrentWords and ends the swipe.
@@ -269,6 +273,8 @@ class GameScene : public SceneCtrl, public LevelInPlay {
   void LayOutBoard(const GameData& data);
   void LayOutDailyList(const GameData& data);
   void LayOutWheel(const GameData& data);
+  // Lays the stored finds and hints of this level onto the board just made; whether any find was.
+  bool RestoreProgress();
   engine::Routine ScaleBoardWhenSettled(float first_scale);
   // The first scale, narrowed so that the board is at most 6 units wide, times the dialog scale.
   void ApplyBoardScale(float first_scale);

@@ -1,6 +1,7 @@
 // Hints, the coins and points of found words, the win, and the level's buttons.
 #include <algorithm>
 
+#include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/routine/routine_runner.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "src/core/game_manager.h"
+#include "src/core/shown_gold.h"
 #include "src/screens/level/empty_answer.h"
 #include "src/screens/level/game_scene.h"
 #include "src/core/util/player_prefs.h"
@@ -36,6 +38,19 @@ constexpr float kScrollSec = 0.2f;
 constexpr int kScrollFromAnswers = 4;
 constexpr const char* kFlyingCoinName = "FlyingCoin";
 constexpr const char* kRateUsLevel = "3_3";
+
+// The coins of a flying reward coin, paid already and held back from the counters until it lands.
+class HeldCoins : public engine::Component {
+ public:
+  ShownGold::HoldId hold = 0;
+  void Release() {
+    ShownGold::Release(hold);
+    hold = 0;
+  }
+
+ protected:
+  void on_destroy() override { Release(); }
+};
 
 }  // namespace
 
@@ -94,8 +109,12 @@ void GameScene::GetGoldEffect(engine::Vec3 position) {
     GameManager::AddGold(kCoinsPerStar);
     return;
   }
+  // Paid at once, as the reward word's key is stored at once: a quit while the coin flies keeps
+  // its coins. The counters count them in when the coin lands (or is gone, whichever way).
+  GameManager::AddGold(kCoinsPerStar);
   engine::GameObject& coin = world().instantiate(*coin_template, position, parent);
   coin.set_name(kFlyingCoinName);
+  coin.add_component<HeldCoins>().hold = ShownGold::Hold(kCoinsPerStar);
   coin.transform().set_local_scale({0, 0, 0});
   engine::Handle<engine::GameObject> handle(coin);
   engine::Handle<engine::GameObject> counter(*coin_template);
@@ -109,8 +128,11 @@ void GameScene::GetGoldEffect(engine::Vec3 position) {
         tweens.move_to(*c, target->transform().position(), kCoinFlySec)
             .delay(kCoinWaitSec)
             .on_complete([handle] {
-              GameManager::AddGold(kCoinsPerStar);
-              if (engine::GameObject* arrived = handle.get()) arrived->world()->destroy(*arrived);
+              if (engine::GameObject* arrived = handle.get()) {
+                // Counted in as it lands, not at the end of the frame.
+                if (auto* held = arrived->get_component<HeldCoins>()) held->Release();
+                arrived->world()->destroy(*arrived);
+              }
             });
       });
 }

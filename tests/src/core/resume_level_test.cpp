@@ -79,10 +79,34 @@ TEST_F(ResumeLevelTest, AStoredLevelThatIsNotTextIsABadValueNotAFreshStart) {
   EXPECT_EQ(WarningsNaming("is not text"), 1);
 }
 
-TEST_F(ResumeLevelTest, AStoredLevelWithARecordIsPlayedAsItStandsWhateverTheProgress) {
-  PlayStored("1_4", {{"Chapter1", 2}});
-  EXPECT_EQ(GameScene::BuildLvid, "1_4");
-  EXPECT_EQ(WarningsNaming("has no record"), 0);
+// A locked level with a record (an edited store, or one an older game left) would write the
+// progress of chapters the player never reached when won: the furthest unlocked level is played.
+TEST_F(ResumeLevelTest, AStoredLevelWithARecordIsPlayedOnlyWhenTheStoredProgressHasUnlockedIt) {
+  struct Case {
+    const char* stored;
+    std::map<std::string, int> progress;
+    const char* plays;
+  };
+  const Case cases[] = {
+      {"1_4", {{"Chapter1", 4}}, "1_4"},
+      {"1_4", {{"Chapter1", 6}, {"Chapter2", 1}}, "1_4"},  // a replay of a cleared level
+      {"2_1", {{"Chapter1", 6}, {"Chapter2", 1}}, "2_1"},
+      {"1_1", {}, "1_1"},                                   // every player's first level
+      {"1_4", {{"Chapter1", 2}}, "1_2"},
+      {"2_1", {{"Chapter", 1}, {"Chapter1", 3}}, "1_3"},
+      {"2_1", {{"Chapter1", 6}, {"Chapter2", 0}}, "1_5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("stored \"") + c.stored + "\", plays " + c.plays);
+    lines.clear();
+    PlayStored(c.stored, c.progress);
+    const bool locked = std::string(c.stored) != c.plays;
+    EXPECT_EQ(GameScene::BuildLvid, c.plays);
+    EXPECT_EQ(settings.get_string("CurrentLevel", ""), c.plays);
+    EXPECT_EQ(WarningsNaming("is locked"), locked ? 1 : 0);
+    EXPECT_EQ(WarningsNaming("has no record"), 0);
+    EXPECT_TRUE(GameScene::Bo_Playing);
+  }
 }
 
 TEST_F(ResumeLevelTest, WithNoLevelAtAllThePlayerIsToldOnce) {

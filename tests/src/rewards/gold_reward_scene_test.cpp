@@ -170,8 +170,7 @@ TEST_F(LuckySpinTest, TheDoublingOfferFollowsFromChapter6WithTheSamePrize) {
 }
 
 TEST_F(LuckySpinTest, TheChapterGiftSpinWritesItsPrizeOnTheLevelClearPanelAndRestoresItsTip) {
-  StartInLevel(40, 1);
-  settings.set_string("CurrentLevel", "1_5");
+  StartInLevel(40, 1, "1_5");
   SceneManager::instance->OpenScene(SceneName::Success);  // the last level of chapter 1 is won
   RunSeconds(0.5);
   SuccessScene& clear = *SuccessScene::instance;
@@ -195,7 +194,7 @@ TEST_F(LuckySpinTest, TheChapterGiftSpinWritesItsPrizeOnTheLevelClearPanelAndRes
 // The spin after 1_3 writes its prize on the gift's coin text too; the gift of the chapter clear
 // that follows must not show that old prize before its own spin has drawn one.
 TEST_F(LuckySpinTest, TheChapterGiftShowsNoPrizeUntilItsOwnSpinHasDrawnOne) {
-  StartInLevel(40, 1);
+  StartInLevel(40, 1, "1_3");
   auto clear_level = [&](const char* lvid) {
     settings.set_string("CurrentLevel", lvid);
     SceneManager::instance->OpenScene(SceneName::Success);

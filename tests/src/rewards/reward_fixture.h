@@ -28,10 +28,11 @@ class RewardFixture : public GameFixture {
     RunSeconds(2.5);
     GameManager::SetGold(gold);
   }
-  // A level in play (the home screen gone), with `gold` coins and chapter `chapter` reached.
-  void StartInLevel(int gold, int chapter = 1) {
+  // A level in play (the home screen gone), with `gold` coins and chapter `chapter` reached: by
+  // default 2_1, past the first-play guide and how-to-play.
+  void StartInLevel(int gold, int chapter = 1, const std::string& lvid = "2_1") {
     StartAtHome(gold, chapter);
-    GameScene::SetCurrentLevel("2_1");  // past the first-play guide and how-to-play
+    ReachLevel(lvid);
     Tap("Home/GameBtns/Play");
     RunSeconds(1.5);
   }

@@ -46,7 +46,8 @@ TEST_F(HomeSceneTest, WithoutAConfigurationTheGateOpensAfterThirtyTicks) {
 TEST_F(HomeSceneTest, PlayChangesToTheLevelAndBuildsTheStoredCurrentLevel) {
   abtest.configs["game_start"] = R"({"open": 1})";
   // A level without a how-to-play page, so that nothing opens over the level panel.
-  settings.set_string("CurrentLevel", "1_2");
+  settings.set_int("First", 1);
+  ReachLevel("1_2");
   Start();
   RunSeconds(1.5);
   Tap("Home/GameBtns/Play");

@@ -56,6 +56,12 @@ class SuccessSceneTest : public testing::GameFixture {
     Tap("Success");
     Step();
   }
+  // The lucky spin over the panel spun as a player spins it, until it has paid and closed: the
+  // spin the game handed out is paid, so the next start owes nothing.
+  void SpinAndCollect() {
+    Tap("GoldReward/Board/Btn_Spin");
+    RunSeconds(5.5);
+  }
   SuccessScene& panel() { return *SuccessScene::instance; }
   std::string tip() { return panel().Text_Tip->text(); }
   bool gift_shown() { return panel().ChapterGift->active_self(); }
@@ -178,6 +184,7 @@ TEST_F(SuccessSceneTest, ClearingLevelOneThreeOpensTheLuckySpinUnlessTheDailyRew
   EXPECT_TRUE(is_open(SceneName::GoldReward));
   EXPECT_EQ(tip(), "");
   EXPECT_EQ(settings.get_string("CurrentLevel", ""), "1_4");
+  SpinAndCollect();
 
   settings.set_int("DailyReward", 0);
   StartGame();
@@ -205,6 +212,7 @@ TEST_F(SuccessSceneTest, TheLuckySpinOfLevelOneThreeComesOnceADayHoweverOftenThe
     ClearLevel("1_3");
     EXPECT_EQ(is_open(SceneName::GoldReward), c.spin);
     EXPECT_TRUE(settings.has_key("DailyReward"));
+    if (c.spin) SpinAndCollect();
   }
 }
 

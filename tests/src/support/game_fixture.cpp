@@ -6,6 +6,7 @@
 
 #include "src/core/data_manager.h"
 #include "src/core/game_manager.h"
+#include "src/core/level_id.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/timer_manager.h"
 #include "engine/ui/canvas_group.h"
@@ -112,6 +113,18 @@ GameFixture::~GameFixture() {
 
 void GameFixture::WriteData(const std::string& name, const std::string& text) {
   std::ofstream(dir / "data" / (name + ".txt"), std::ios::binary) << text;
+}
+
+void GameFixture::ReachLevel(const std::string& lvid) {
+  settings.set_string("CurrentLevel", lvid);
+  const std::optional<LevelId> id = ParseLevelId(lvid);
+  if (!id || id->chapter < 1 || id->level < 1) return;
+  auto raise = [this](const std::string& key, int value) {
+    if (settings.get_int(key, 0) < value) settings.set_int(key, value);
+  };
+  raise("Chapter", id->chapter);
+  for (int chapter = 1; chapter < id->chapter; ++chapter) raise("Chapter" + std::to_string(chapter), 6);
+  raise("Chapter" + std::to_string(id->chapter), id->level);
 }
 
 void GameFixture::Start() {

@@ -49,6 +49,10 @@ class GameFixture : public ::testing::Test {
 
   // Writes assets/data/NAME.txt in the fixture's folder (before Start).
   void WriteData(const std::string& name, const std::string& text);
+  // Before Start: the stored progress of a returning player who has reached level `lvid` ("c_l")
+  // and is to play it: "CurrentLevel", "Chapter" c, chapter c's next level l, every chapter before
+  // c cleared (6, chapters of 5 levels); a stored value is never lowered.
+  void ReachLevel(const std::string& lvid);
   // Builds the scene (and runs nothing yet); a second call starts the game again on the same store.
   void Start();
   void Step(int frames = 1);

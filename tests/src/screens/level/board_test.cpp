@@ -169,13 +169,19 @@ TEST_F(BoardTest, TheLevelUpReportGoesOncePerSecondAndOnlyPastLevelThreeHundred)
   EXPECT_EQ(reports, 2);
 }
 
-TEST_F(BoardTest, ClosingThePanelTakesTheBoardDownAtOnceAndTheNextBuildStartsAfresh) {
+// The old board's rows and letters are gone; the new board is made anew, with the level's stored
+// finds laid out on it again.
+TEST_F(BoardTest, ClosingThePanelTakesTheBoardDownAtOnceAndTheNextBuildMakesANewBoard) {
   PlayLevel("1_1");
   Spell("cat");
   EXPECT_EQ(RowTexts(), (std::vector<std::string>{"___", "cat"}));
   SceneManager::instance->CloseScene(SceneName::Game);
   EXPECT_FALSE(Find("Game")->active_self());
   SceneManager::instance->ChangeTo(SceneName::Game, [] { GameScene::instance->Build("1_1"); });
+  RunSeconds(1.5);
+  EXPECT_EQ(RowTexts(), (std::vector<std::string>{"___", "cat"}));
+  EXPECT_EQ(Letters().size(), 3u);
+  SceneManager::instance->ChangeTo(SceneName::Game, [] { GameScene::instance->Build("1_2"); });
   RunSeconds(1.5);
   EXPECT_EQ(RowTexts(), (std::vector<std::string>{"___", "___"}));
   EXPECT_EQ(Letters().size(), 3u);

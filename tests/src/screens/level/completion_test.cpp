@@ -24,7 +24,7 @@ class CompletionTest : public LevelFixture {
   }
 };
 
-TEST_F(CompletionTest, TheRewardWordPaysFiveCoinsACellAsItsCoinsArriveAndIsNeverOfferedAgain) {
+TEST_F(CompletionTest, TheRewardWordPaysFiveCoinsACellAtOnceCountedInAsItsCoinsArriveAndIsNeverOfferedAgain) {
   WriteData("WordsGameData", "1_3\tw;a;n;d;e;r\tward;wander;warden\n");
   settings.set_int("Gold", 7);
   PlayLevel("1_3");
@@ -36,8 +36,9 @@ TEST_F(CompletionTest, TheRewardWordPaysFiveCoinsACellAsItsCoinsArriveAndIsNever
   EXPECT_EQ(level().FlyingCoinCount(), 6);
   EXPECT_EQ(Stars(), 0);
   EXPECT_TRUE(settings.has_key("LevelReward1_3"));
+  EXPECT_EQ(settings.get_int("Gold", -1), 37) << "stored with the reward word, before the coins land";
   RunSeconds(1.1);
-  EXPECT_EQ(settings.get_int("Gold", -1), 7);
+  EXPECT_EQ(Find("Game/CoinBoard/Text_Gold")->get_component<engine::Text>()->text(), "7");
   RunSeconds(0.15);
   EXPECT_EQ(settings.get_int("Gold", -1), 37);
   EXPECT_EQ(level().FlyingCoinCount(), 0);
@@ -45,6 +46,26 @@ TEST_F(CompletionTest, TheRewardWordPaysFiveCoinsACellAsItsCoinsArriveAndIsNever
 
   BuildHere("1_3");
   EXPECT_EQ(Stars(), 0);
+}
+
+// The coins of the reward word are the player's once the word is found: a quit (or a kill) while
+// they fly to the counter keeps them, and the next start pays nothing twice.
+TEST_F(CompletionTest, AQuitWhileTheRewardCoinsFlyKeepsThemAndPaysThemOnce) {
+  WriteData("WordsGameData", "1_3\tw;a;n;d;e;r\tward;wander;warden\n");
+  for (const double quit_after_sec : {0.0, 0.6, 1.0}) {
+    SCOPED_TRACE(quit_after_sec);
+    settings.delete_all();
+    settings.set_int("Gold", 7);
+    PlayLevel("1_3");
+    Spell("wander");
+    RunSeconds(quit_after_sec);
+    PlayLevel("1_3");  // a quit, and the same level again
+    EXPECT_EQ(settings.get_int("Gold", -1), 37);
+    EXPECT_EQ(Stars(), 0);
+    RunSeconds(2.0);
+    EXPECT_EQ(settings.get_int("Gold", -1), 37);
+    EXPECT_EQ(Find("Game/CoinBoard/Text_Gold")->get_component<engine::Text>()->text(), "37");
+  }
 }
 
 // The store clamps what it reads to int, so a stored 99,999,999,999,999 arrives as the largest int.

@@ -195,6 +195,7 @@ TEST_F(JudgeTest, TheComboBoardLeavesTheScreenWhenTheChainEnds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
+    settings.delete_all();  // a new player each time: no finds of the last case on the board
     PlayLevel("1_1");
     for (const char* word : {"eat", "tea", "ate", "meat"}) SpellReading(word);
     ASSERT_TRUE(ComboBoardShown());

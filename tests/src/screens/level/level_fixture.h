@@ -35,7 +35,7 @@ class LevelFixture : public GameFixture {
   // wheel letters have grown and the panel has faded in.
   void PlayLevel(const std::string& lvid) {
     PastTeaching();
-    settings.set_string("CurrentLevel", lvid);
+    ReachLevel(lvid);
     abtest.configs["game_start"] = R"({"open": 1})";
     Start();
     RunSeconds(1.5);

@@ -13,6 +13,7 @@
 #include "src/screens/level/daily_puzzle_build.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/analytics/zun_ga.h"
+#include "src/services/analytics/event_names.h"
 
 namespace wordwheel {
 namespace {
@@ -25,8 +26,8 @@ struct Badge {
   const char* event;
   int stars;
 };
-constexpr Badge kBadges[3] = {{"Challenge_BrozenBadge", 25}, {"Challenge_SilverBadge", 50},
-                              {"Challenge_GoldBadge", 80}};
+constexpr Badge kBadges[3] = {{events::Challenge_BrozenBadge, 25}, {events::Challenge_SilverBadge, 50},
+                              {events::Challenge_GoldBadge, 80}};
 
 // A fallback for a world without a random service (never the game's own scene).
 engine::Random& FallbackDice() {
@@ -120,7 +121,7 @@ void DailyScene::CheckChooseDay(CalendarDate* cell) {
 void DailyScene::Play() {
   if (DailyLv() >= kPuzzlesPerDay) return;
   if (!ShowsTodaysMonth() || ChooseDay != Today().day()) return;
-  ZunGA::Event("Challenge_Play");
+  ZunGA::Event(events::Challenge_Play);
   AudioManager::PlaySound(kTapSound, false);
   Bo_DailyChallenge = true;
   if (SceneManager::instance) SceneManager::instance->ChangeTo(SceneName::Game, [] { BuildDailyGame(); });
@@ -136,7 +137,7 @@ int DailyScene::Lv5ID() const { return PuzzleNumber(4, Dice()); }
 
 void DailyScene::LeftArrow() {
   if (Page <= kOldestPage) return;
-  ZunGA::Event("Challenge_PreMonth");
+  ZunGA::Event(events::Challenge_PreMonth);
   AudioManager::PlaySound(kTapSound, false);
   --Page;
   CheckCalendarData(CurrentDT.add_months(-1));
@@ -144,20 +145,20 @@ void DailyScene::LeftArrow() {
 
 void DailyScene::RightArrow() {
   if (Page >= 0) return;
-  ZunGA::Event("Challenge_FollMonth");
+  ZunGA::Event(events::Challenge_FollMonth);
   AudioManager::PlaySound(kTapSound, false);
   ++Page;
   CheckCalendarData(CurrentDT.add_months(1));
 }
 
 void DailyScene::Help() {
-  ZunGA::Event("Challenge_Help");
+  ZunGA::Event(events::Challenge_Help);
   AudioManager::PlaySound(kDialogSound, false);
   if (SceneManager::instance) SceneManager::instance->OpenScene(SceneName::Explanation);
 }
 
 void DailyScene::Close() {
-  ZunGA::Event("Challenge_CloseX");
+  ZunGA::Event(events::Challenge_CloseX);
   AudioManager::PlaySound(kCloseSound, false);
   if (SceneManager::instance) SceneManager::instance->ChangeTo(SceneName::Home);
 }

@@ -14,6 +14,7 @@
 #include "src/services/ads/reward_offers.h"
 #include "src/services/ads/reward_video_abt.h"
 #include "src/services/analytics/zun_ga.h"
+#include "src/services/analytics/event_names.h"
 
 namespace wordwheel {
 namespace {
@@ -55,7 +56,7 @@ engine::Routine GoldOfferScene::Payout(int gold) {
   AudioManager::PlaySound(kPaySound, false);
   SetActive(Btn_Watch, false);
   const int amount = doubleCoin != 0 ? doubleCoin : gold;
-  ZunGA::T0G("FreeCoins", amount, 0);
+  ZunGA::T0G(events::FreeCoins, amount, 0);
   if (RewardEffect* effect = RE.get()) effect->ShowAnim(amount);
   PayCoins(amount);
   co_await engine::wait(kCloseAfterPaySec);
@@ -65,7 +66,7 @@ engine::Routine GoldOfferScene::Payout(int gold) {
 void GoldOfferScene::Close() {
   engine::GameObject* watch = Btn_Watch.get();
   if (!watch || !watch->active_self()) return;
-  ZunGA::Event("FreeHints_CloseX");
+  ZunGA::Event(events::FreeHints_CloseX);
   AudioManager::PlaySound(kCloseSound, false);
   ClosePanel(Panel());
 }
@@ -112,7 +113,7 @@ void FreeGoldTipScene::SetDowble(int gold, bool daily) {
 }
 
 void FreeGoldTipScene::Watch() {
-  ZunGA::Event("FreeHints_Watch");
+  ZunGA::Event(events::FreeHints_Watch);
   AudioManager::PlaySound(kWatchSound, false);
   if (doubleCoin != 0) {
     if (isdaily)
@@ -151,7 +152,7 @@ void ClickGoldTipScene::CloseScene() {
 }
 
 void ClickGoldTipScene::Watch() {
-  ZunGA::Event("FreeHints_Watch");
+  ZunGA::Event(events::FreeHints_Watch);
   AudioManager::PlaySound(kWatchSound, false);
   RewardVideoAbt::Get("freecoin_video").CheckAndShowClickAD("Game_Watch");
 }

@@ -9,6 +9,7 @@
 #include "src/services/ads/reward_offers.h"
 #include "src/services/ads/reward_video_abt.h"
 #include "src/services/analytics/zun_ga.h"
+#include "src/services/analytics/event_names.h"
 
 namespace wordwheel {
 
@@ -38,7 +39,7 @@ void FreeTipTipScene::update() {
 }
 
 void FreeTipTipScene::Watch() {
-  ZunGA::Event("FreeItem_Watch");
+  ZunGA::Event(events::FreeItem_Watch);
   AudioManager::PlaySound(kWatchSound, false);
   if (isReorder) {
     RewardVideoAbt::Get("shuffle_video").CheckAndShow("Shuffle_Watch");
@@ -56,7 +57,7 @@ void FreeTipTipScene::ADCallBack() {
 void FreeTipTipScene::Close() {
   engine::GameObject* watch = Btn_Watch.get();
   if (!watch || !watch->active_self()) return;
-  ZunGA::Event("FreeItem_CloseX");
+  ZunGA::Event(events::FreeItem_CloseX);
   AudioManager::PlaySound(kCloseSound, false);
   if (SceneManager::instance) SceneManager::instance->CloseScene(SceneName::FreeTipTip);
 }

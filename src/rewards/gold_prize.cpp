@@ -1,4 +1,5 @@
 #include "src/rewards/gold_prize.h"
+#include "src/services/analytics/event_names.h"
 
 namespace wordwheel {
 
@@ -15,7 +16,7 @@ int DrawPrize(SpinKind kind, int gold, int chapter, engine::Random& random) {
 }
 
 std::string_view SpinEvent(SpinKind kind) {
-  return kind == SpinKind::DailyBonus ? "DailyBonus_Spin" : "ChapterCL_Spin";
+  return kind == SpinKind::DailyBonus ? events::DailyBonus_Spin : events::ChapterCL_Spin;
 }
 
 }  // namespace wordwheel

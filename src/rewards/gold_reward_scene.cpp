@@ -20,6 +20,7 @@
 #include "src/screens/scene_manager.h"
 #include "src/screens/success_scene.h"
 #include "src/services/analytics/zun_ga.h"
+#include "src/services/analytics/event_names.h"
 
 namespace wordwheel {
 namespace {
@@ -207,7 +208,7 @@ engine::Routine GoldRewardScene::IESpin() {
     RollFollowingRow(reel);
   }
   if (kind_ == SpinKind::ChapterReward) {
-    ZunGA::T0G("Chapter_Claer_reward", prize, 0);
+    ZunGA::T0G(events::Chapter_Claer_reward, prize, 0);
     if (SuccessScene* clear = OpenLevelClear()) {
       if (auto* gift = clear->GiftObj.get()) gift->set_active(false);
       if (auto* text = clear->Text_ChapterReward.get()) text->set_text("+" + std::to_string(prize));

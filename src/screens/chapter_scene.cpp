@@ -14,6 +14,7 @@
 #include "src/screens/pools/pool_manager_utils.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/analytics/zun_ga.h"
+#include "src/services/analytics/event_names.h"
 
 namespace wordwheel {
 namespace {
@@ -123,13 +124,13 @@ Chapter* ChapterScene::EntryOf(int chapter) const {
 }
 
 void ChapterScene::Home() {
-  ZunGA::Event("Chapter_Home");
+  ZunGA::Event(events::Chapter_Home);
   AudioManager::PlaySound(0, false);
   if (SceneManager::instance) SceneManager::instance->ChangeTo(SceneName::Home);
 }
 
 void ChapterScene::Back() {
-  ZunGA::Event("Chapter_Resume");
+  ZunGA::Event(events::Chapter_Resume);
   AudioManager::PlaySound(1, false);
   if (SceneManager::instance)
     SceneManager::instance->ChangeTo(SceneName::Game, [] {

@@ -10,6 +10,7 @@
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/analytics/zun_ga.h"
+#include "src/services/analytics/event_names.h"
 
 namespace wordwheel {
 namespace {
@@ -95,19 +96,19 @@ void ExplanationScene::SetCurrentPage(int page) {
 }
 
 void ExplanationScene::AddPage() {
-  ZunGA::Event("Howtoplay_Next");
+  ZunGA::Event(events::Howtoplay_Next);
   AudioManager::PlaySound(kTapSound, false);
   SetCurrentPage(currentpage_ + 1);
 }
 
 void ExplanationScene::ReducePage() {
-  ZunGA::Event("Howtoplay_pre");
+  ZunGA::Event(events::Howtoplay_pre);
   AudioManager::PlaySound(kTapSound, false);
   SetCurrentPage(currentpage_ - 1);
 }
 
 void ExplanationScene::Close() {
-  ZunGA::Event("Howtoplay_CloseX");
+  ZunGA::Event(events::Howtoplay_CloseX);
   AudioManager::PlaySound(kCloseSound, false);
   if (SceneManager::instance) SceneManager::instance->CloseScene(SceneName::Explanation);
 }

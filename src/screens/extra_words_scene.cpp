@@ -12,6 +12,7 @@
 #include "src/screens/panel_tweens.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/analytics/zun_ga.h"
+#include "src/services/analytics/event_names.h"
 
 namespace wordwheel {
 namespace {
@@ -88,7 +89,7 @@ void ExtraWordsScene::CheckProgress() {
 void ExtraWordsScene::GetReward() {
   const int n = CurrentNum();
   if (n < TargetNum) return;
-  ZunGA::Event("PrizeBox_CoLLect");
+  ZunGA::Event(events::PrizeBox_CoLLect);
   AudioManager::PlaySound(kTapSound, false);
   if (auto* coin = GetGoldCG.get()) {
     engine::GameObject& label = coin->game_object();
@@ -107,13 +108,13 @@ void ExtraWordsScene::GetReward() {
 }
 
 void ExtraWordsScene::Close() {
-  ZunGA::Event("PrizeBox_CloseX");
+  ZunGA::Event(events::PrizeBox_CloseX);
   AudioManager::PlaySound(kCloseSound, false);
   if (SceneManager::instance) SceneManager::instance->CloseScene(SceneName::ExtraWords);
 }
 
 void ExtraWordsScene::Help() {
-  ZunGA::Event("PrizeBox_Help");
+  ZunGA::Event(events::PrizeBox_Help);
   AudioManager::PlaySound(kTapSound, false);
   Open(SceneName::Explanation);
 }

@@ -20,6 +20,7 @@
 #include "src/services/ads/game_start_abt.h"
 #include "src/services/analytics/zun_apps_flyer.h"
 #include "src/services/analytics/zun_ga.h"
+#include "src/services/analytics/event_names.h"
 
 namespace wordwheel {
 namespace {
@@ -41,11 +42,11 @@ void HomeScene::awake() {
   gate_open_ = false;
   TimerManager::AddTimerRepeat("RepeatCheck", 1.0, TimerManagerHandler(*this, [this] { OnRepeatCheck(); }));
   bannerClick_ = AdSdk::BannerClicked.subscribe([](const std::string&, const std::string&) {
-    ZunGA::Event("af_NEW_BRA_CLICK");
+    ZunGA::Event(events::af_NEW_BRA_CLICK);
     ZunAppsFlyer::Event("af_NEW_BRA_CLICK");
   });
   interstitialClick_ = AdSdk::InterstitialClicked.subscribe([](const std::string&, const std::string&) {
-    ZunGA::Event("af_NEW_IL_CLICK");
+    ZunGA::Event(events::af_NEW_IL_CLICK);
     ZunAppsFlyer::Event("af_NEW_IL_CLICK");
   });
   rewardClick_ = AdSdk::RewardedVideoClicked.subscribe([](const std::string&, const std::string&) {});
@@ -155,7 +156,7 @@ std::string HomeScene::TimeFormat(int seconds) {
 
 void HomeScene::OpenBox() {
   if (Now() > openBox_) {
-    ZunGA::Event("OpenEgg");
+    ZunGA::Event(events::OpenEgg);
     if (SceneManager::instance) SceneManager::instance->OpenScene(SceneName::GoldReward);
     openBox_ = CheckNectTime();
     PlayerPrefs::SetString("efftime", std::to_string(openBox_.ticks()));
@@ -167,8 +168,8 @@ void HomeScene::OpenBox() {
 void HomeScene::ShowTip(std::string_view text) { Toast::Say(text); }
 
 void HomeScene::Play() {
-  ZunGA::Event("Home_Play");
-  ZunGA::T06("Home_Play");
+  ZunGA::Event(events::Home_Play);
+  ZunGA::T06(events::Home_Play);
   AudioManager::PlaySound(kTapSound, false);
   BannerAbt::Get("menu_banner").CheckAndShow();
   DailyState::Bo_DailyChallenge = false;
@@ -184,22 +185,22 @@ void HomeScene::ToDailyScene() {
     ShowTip(DailyState::LockedMessage());
     return;
   }
-  ZunGA::Event("Home_Daily_challenge");
-  ZunGA::T06("Home_Daily_challenge");
+  ZunGA::Event(events::Home_Daily_challenge);
+  ZunGA::T06(events::Home_Daily_challenge);
   AudioManager::PlaySound(kTapSound, false);
   if (SceneManager::instance) SceneManager::instance->ChangeTo(SceneName::Daily);
 }
 
 void HomeScene::OpenSettings() {
-  ZunGA::Event("Home_Set");
-  ZunGA::T06("Home_Set");
+  ZunGA::Event(events::Home_Set);
+  ZunGA::T06(events::Home_Set);
   AudioManager::PlaySound(kDialogSound, false);
   if (SceneManager::instance) SceneManager::instance->OpenScene(SceneName::Settings);
 }
 
 void HomeScene::OpenShop() {
-  ZunGA::Event("Home_Shop");
-  ZunGA::T0C("Home_Shop");
+  ZunGA::Event(events::Home_Shop);
+  ZunGA::T0C(events::Home_Shop);
   AudioManager::PlaySound(kDialogSound, false);
   if (SceneManager::instance) SceneManager::instance->OpenScene(SceneName::Shop);
 }

@@ -10,6 +10,7 @@
 #include "src/screens/scene_manager.h"
 #include "src/services/analytics/zun_ga.h"
 #include "src/screens/ocean_tip_scene.h"
+#include "src/services/analytics/event_names.h"
 
 namespace wordwheel {
 namespace {
@@ -48,19 +49,19 @@ void MenuScene::on_enable() {
 }
 
 void MenuScene::Close() {
-  Report("ChallengePlayCL_TapToContinue", "ChallengePause_CloseX");
+  Report(events::ChallengePlayCL_TapToContinue, events::ChallengePause_CloseX);
   AudioManager::PlaySound(kCloseSound, false);
   if (auto* m = Manager()) m->CloseScene(SceneName::Menu);
 }
 
 void MenuScene::Resume() {
-  Report("ChallengePause_Resume", "LevelPause_Resume");
+  Report(events::ChallengePause_Resume, events::LevelPause_Resume);
   AudioManager::PlaySound(kTapSound, false);
   if (auto* m = Manager()) m->CloseScene(SceneName::Menu);
 }
 
 void MenuScene::Home() {
-  Report("ChallengePause_Home", "LevelPause_Home");
+  Report(events::ChallengePause_Home, events::LevelPause_Home);
   AudioManager::PlaySound(kTapSound, false);
   if (auto* m = Manager()) m->ChangeTo(SceneName::Home);
   // The review prompt comes a second after the change starts, unless the player followed it.
@@ -71,25 +72,25 @@ void MenuScene::Home() {
 }
 
 void MenuScene::OpenChapter() {
-  ZunGA::Event("LevelPause_Chapters");
+  ZunGA::Event(events::LevelPause_Chapters);
   AudioManager::PlaySound(kTapSound, false);
   if (auto* m = Manager()) m->ChangeTo(SceneName::Chapter);
 }
 
 void MenuScene::ChangeToDaily() {
-  Report("ChallengePause_ToChallenge", "LevelPause_DailyChallenge");
+  Report(events::ChallengePause_ToChallenge, events::LevelPause_DailyChallenge);
   AudioManager::PlaySound(kTapSound, false);
   if (auto* m = Manager()) m->ChangeTo(SceneName::Daily);
 }
 
 void MenuScene::OpenTheme() {
-  Report("ChallengePause_Themes", "LevelPause_Themes");
+  Report(events::ChallengePause_Themes, events::LevelPause_Themes);
   AudioManager::PlaySound(kTapSound, false);
   if (auto* m = Manager()) m->OpenScene(SceneName::Theme);
 }
 
 void MenuScene::OpenSettings() {
-  Report("ChallengePause_Settings", "LevelPause_Settings");
+  Report(events::ChallengePause_Settings, events::LevelPause_Settings);
   AudioManager::PlaySound(kDialogSound, false);
   if (auto* m = Manager()) {
     m->CloseScene(SceneName::Menu);

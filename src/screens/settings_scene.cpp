@@ -6,6 +6,7 @@
 #include "src/services/analytics/zun_ga.h"
 #include "src/services/app_config.h"
 #include "src/services/bridge/native_bridge.h"
+#include "src/services/analytics/event_names.h"
 
 namespace wordwheel {
 namespace {
@@ -33,34 +34,34 @@ void SettingsScene::PlaceKnobs() {
 }
 
 void SettingsScene::SoundSwitch() {
-  ZunGA::Event("Setting_Sound");
+  ZunGA::Event(events::Setting_Sound);
   AudioManager::PlaySound(kTapSound, false);
   AudioManager::SetSoundSwitch(!AudioManager::SoundSwitch());
   PlaceKnobs();
 }
 
 void SettingsScene::MusicSwitch() {
-  ZunGA::Event("Setting_Music");
+  ZunGA::Event(events::Setting_Music);
   AudioManager::PlaySound(kTapSound, false);
   AudioManager::SetMusicSwitch(!AudioManager::MusicSwitch());
   PlaceKnobs();
 }
 
 void SettingsScene::NotificationSwitch() {
-  ZunGA::Event("Setting_Notification");
+  ZunGA::Event(events::Setting_Notification);
   AudioManager::PlaySound(kTapSound, false);
   AudioManager::SetNotification(!AudioManager::Notification());
   PlaceKnobs();
 }
 
 void SettingsScene::OpenExplanation() {
-  ZunGA::Event("Setting_HowToPlay");
+  ZunGA::Event(events::Setting_HowToPlay);
   AudioManager::PlaySound(kDialogSound, false);
   if (SceneManager::instance) SceneManager::instance->OpenScene(SceneName::Explanation);
 }
 
 void SettingsScene::Close() {
-  ZunGA::Event("Setting_CloseX");
+  ZunGA::Event(events::Setting_CloseX);
   AudioManager::PlaySound(kCloseSound, false);
   if (SceneManager::instance) SceneManager::instance->CloseScene(SceneName::Settings);
 }

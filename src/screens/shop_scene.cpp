@@ -11,6 +11,7 @@
 #include "src/services/analytics/zun_ga.h"
 #include "src/services/app_config.h"
 #include "src/services/bridge/purchases.h"
+#include "src/services/analytics/event_names.h"
 
 namespace wordwheel {
 namespace {
@@ -51,13 +52,13 @@ void ShopScene::CloseScene() {
 }
 
 void ShopScene::Close() {
-  ZunGA::Event("Shop_Close");
+  ZunGA::Event(events::Shop_Close);
   AudioManager::PlaySound(kCloseSound, false);
   if (SceneManager::instance) SceneManager::instance->CloseScene(SceneName::Shop);
 }
 
 void ShopScene::FreeCoins() {
-  ZunGA::Event("Shop_FreeCoins");
+  ZunGA::Event(events::Shop_FreeCoins);
   AudioManager::PlaySound(kTapSound, false);
   if (SceneManager::instance) SceneManager::instance->OpenScene(SceneName::FreeGoldTip);
 }
@@ -67,14 +68,14 @@ void ShopScene::Buy(int index) {
   if (index < 0 || index >= static_cast<int>(packs.size()) || index >= static_cast<int>(List_Pack.size()))
     return;
   const CoinPack pack = packs[static_cast<std::size_t>(index)];
-  ZunGA::Event("Shop_Buy");
+  ZunGA::Event(events::Shop_Buy);
   AudioManager::PlaySound(kTapSound, false);
   ShowMessage("");
   engine::Handle<ShopScene> self(this);
   Purchases::Get().Buy(pack, [self, pack](const PurchaseResult& result) {
     if (result.status == PurchaseStatus::Purchased) {
       GameManager::SetGold(GameManager::Gold() + pack.coins);
-      ZunGA::T0G("Shop_" + pack.product_id, pack.coins, 1);
+      ZunGA::T0G(events::Shop_ + pack.product_id, pack.coins, 1);
     }
     // The panel may have closed while the store answered; the coins are given all the same.
     if (ShopScene* shop = self.get()) {

@@ -25,6 +25,7 @@
 #include "src/services/analytics/zun_ga.h"
 #include "src/services/ui/date_setting.h"
 #include "src/services/ui/screen_helper.h"
+#include "src/services/analytics/event_names.h"
 
 namespace wordwheel {
 namespace {
@@ -102,7 +103,7 @@ void SuccessScene::ShowDailyResult() {
   DailyState::SetDailyLv(cleared);
   RewardGold = DailyCoins(cleared);
   GameManager::AddGold(RewardGold);
-  ZunGA::T0G("Daily_Challenge_reward" + std::to_string(cleared), RewardGold, 0);
+  ZunGA::T0G(events::Daily_Challenge_reward + std::to_string(cleared), RewardGold, 0);
   if (auto* reward = Text_Reward.get()) reward->set_text("+ " + std::to_string(RewardGold));
   if (auto* dd = DD.get()) {
     dd->set_active(true);
@@ -187,7 +188,7 @@ void SuccessScene::OpenChapterGift() {
 void SuccessScene::Continue() {
   if (auto* anim = Anim_Gift.get(); anim && anim->is_playing("GiftAnim2")) return;
   if (daily_mode_) {
-    ZunGA::Event("ChallengePlayCL_TapToContinue");
+    ZunGA::Event(events::ChallengePlayCL_TapToContinue);
     if (DailyState::DailyLv() >= kDailyPuzzlesPerDay) {
       if (SceneManager::instance) SceneManager::instance->ChangeTo(SceneName::Daily);
     } else if (!ContinueClicked) {
@@ -197,11 +198,11 @@ void SuccessScene::Continue() {
     }
   } else {
     if (Bo_OpenGift) {
-      ZunGA::Event("ChapterCL_OpenBox");
+      ZunGA::Event(events::ChapterCL_OpenBox);
       engine::start_routine(*this, OpenGift());
     } else {
       const std::string next = GameScene::PlayableCurrentLevel(world().find_service<engine::Log>());
-      ZunGA::Event(!next.empty() && next.back() == '1' ? "ChapterCL_Continue" : "LevelCL_TapToContinue");
+      ZunGA::Event(!next.empty() && next.back() == '1' ? events::ChapterCL_Continue : events::LevelCL_TapToContinue);
       if (!ContinueClicked) {
         ContinueClicked = true;
         if (GameScene::instance) GameScene::instance->Build(next);

@@ -9,6 +9,7 @@
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/analytics/zun_ga.h"
+#include "src/services/analytics/event_names.h"
 
 namespace wordwheel {
 namespace {
@@ -80,7 +81,7 @@ bool ThemeScene::ShowsLock(int theme) const {
 }
 
 void ThemeScene::Select(int id, bool with_sound) {
-  ZunGA::Event("Theme_" + std::to_string(id));
+  ZunGA::Event(events::Theme_ + std::to_string(id));
   if (with_sound) AudioManager::PlaySound(kTapSound, false);
   GameManager::SetThemeID(id);
   CloseChooserAndMenu();

@@ -24,6 +24,7 @@
 #include "src/screens/level/guide.h"
 #include "src/screens/level/guide_tips.h"
 #include "src/screens/level/letter.h"
+#include "src/services/analytics/event_names.h"
 #include "src/services/analytics/zun_ga.h"
 #include "src/services/analytics/zun_tarn_analysis.h"
 #include "src/services/bridge/zun_app_receiver.h"
@@ -122,7 +123,7 @@ void GameScene::Build(std::string_view lvid) {
   if (!DailyState::Bo_DailyChallenge && shown_number >= kLevelUpFromNumber && !hasdadian) {
     hasdadian = true;
     engine::start_routine(*this, ClearLevelUpFlag());
-    ZunTarnAnalysis::Log("af_levelup", std::to_string(shown_number));
+    ZunTarnAnalysis::Log(events::af_levelup, std::to_string(shown_number));
   }
 
   if (engine::GameObject* bar = DailyScoreObj.get()) bar->set_active(DailyState::Bo_DailyChallenge);

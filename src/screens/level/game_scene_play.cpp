@@ -23,6 +23,7 @@
 #include "src/screens/scene_manager.h"
 #include "src/services/ads/reward_video_abt.h"
 #include "src/services/analytics/zun_ga.h"
+#include "src/services/analytics/event_names.h"
 
 namespace wordwheel {
 namespace {
@@ -59,7 +60,7 @@ class HeldCoins : public engine::Component {
 void GameScene::Tip(bool isFree) {
   if (List_EmptyAnswer.empty() || !Bo_Playing) return;
   const bool daily = DailyState::Bo_DailyChallenge;
-  ZunGA::Event(daily ? "ChallengePlay_Hint" : "Level_Hint");
+  ZunGA::Event(daily ? events::ChallengePlay_Hint : events::Level_Hint);
   if (GameManager::Gold() >= kHintPrice || isFree) {
     PlayerPrefs::SetInt("TipCount", SaturatingAdd(PlayerPrefs::GetInt("TipCount", 0), 1));
     if (engine::Animation* anim = TipAnim.get()) {
@@ -68,7 +69,7 @@ void GameScene::Tip(bool isFree) {
     }
     const int cost = isFree ? 0 : kHintPrice;
     GameManager::SpendGold(cost);
-    ZunGA::T0G(daily ? "DailyChallenge_HintConsume" : "Game_HintConsume", kHintPrice, 1);
+    ZunGA::T0G(daily ? events::DailyChallenge_HintConsume : events::Game_HintConsume, kHintPrice, 1);
     ZunGA::LevelHintCoins += cost;
     ZunGA::T0U(BuildLvid, "0");
     AudioManager::PlaySound(kSoundHint, false);
@@ -77,8 +78,8 @@ void GameScene::Tip(bool isFree) {
     if (EmptyAnswer* row = List_EmptyAnswer.front().get()) row->ShowTip();
     return;
   }
-  ZunGA::Event("Hint_ToShop");
-  ZunGA::T0C(daily ? "DailyChallenge_HintButton" : "Game_HintButton");
+  ZunGA::Event(events::Hint_ToShop);
+  ZunGA::T0C(daily ? events::DailyChallenge_HintButton : events::Game_HintButton);
   AudioManager::PlaySound(kSoundButton, false);
   if (b_firstFreeTip) b_TipOpen = true;
   if (SceneManager::instance) SceneManager::instance->OpenScene(SceneName::Shop);
@@ -215,22 +216,22 @@ engine::Routine GameScene::Win() {
 
 void GameScene::OpenMenu() {
   if (!CanUseButtons()) return;
-  ZunGA::Event(DailyState::Bo_DailyChallenge ? "ChallengePlay_SettingButton" : "Level_SettingButton");
+  ZunGA::Event(DailyState::Bo_DailyChallenge ? events::ChallengePlay_SettingButton : events::Level_SettingButton);
   AudioManager::PlaySound(kSoundButton, false);
   if (SceneManager::instance) SceneManager::instance->OpenScene(SceneName::Menu);
 }
 
 void GameScene::OpenShop() {
   if (!CanUseButtons()) return;
-  ZunGA::Event(DailyState::Bo_DailyChallenge ? "ChallengePlay_Shop" : "Level_Shop");
-  ZunGA::T0C("Game_ShopButton");
+  ZunGA::Event(DailyState::Bo_DailyChallenge ? events::ChallengePlay_Shop : events::Level_Shop);
+  ZunGA::T0C(events::Game_ShopButton);
   AudioManager::PlaySound(kSoundButton, false);
   if (SceneManager::instance) SceneManager::instance->OpenScene(SceneName::Shop);
 }
 
 void GameScene::OpenPrizeBox() {
   if (!CanUseButtons()) return;
-  ZunGA::Event("Level_PrizeBox");
+  ZunGA::Event(events::Level_PrizeBox);
   AudioManager::PlaySound(kSoundButton, false);
   if (SceneManager::instance) SceneManager::instance->OpenScene(SceneName::ExtraWords);
 }

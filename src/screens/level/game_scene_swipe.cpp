@@ -20,6 +20,7 @@
 #include "src/screens/scene_manager.h"
 #include "src/services/ads/reward_video_abt.h"
 #include "src/services/analytics/zun_ga.h"
+#include "src/services/analytics/event_names.h"
 
 namespace wordwheel {
 namespace {
@@ -141,7 +142,7 @@ void GameScene::ClearSwipeLine() {
 
 void GameScene::Reorder() {
   if (Bo_isReorder || !Bo_Playing || !current_words_.empty()) return;
-  ZunGA::Event(DailyState::Bo_DailyChallenge ? "ChallengePlay_Shuffle" : "Level_Shuffle");
+  ZunGA::Event(DailyState::Bo_DailyChallenge ? events::ChallengePlay_Shuffle : events::Level_Shuffle);
   AudioManager::PlaySound(kShuffleSound, false);
   List_LetterPos.clear();
   Bo_isReorder = true;

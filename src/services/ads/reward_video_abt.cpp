@@ -7,6 +7,7 @@
 #include "src/services/ads/zun_brio.h"
 #include "src/services/analytics/log_system.h"
 #include "src/services/analytics/zun_ga.h"
+#include "src/services/analytics/event_names.h"
 
 namespace wordwheel {
 
@@ -29,7 +30,7 @@ namespace {
 
 void ReportClick() {
   LogSystem::Log("=============af_NEW_RDA_CLICK==============");
-  ZunGA::Event("af_NEW_RDA_CLICK");
+  ZunGA::Event(events::af_NEW_RDA_CLICK);
 }
 
 }  // namespace

@@ -18,17 +18,7 @@ driver=scripts/web_page_driver.py
 [ -f "$folder/index.html" ] || { echo "bench/web/page.sh: no $folder/index.html: run make web first" >&2; exit 2; }
 
 echo "== download of a first visit (the site's precompressed copies)"
-total_raw=0 total_gz=0 total_br=0
-for f in index.html index.js index.wasm index.data manifest.webmanifest sw.js icon-192.png icon-512.png favicon.png; do
-  raw=$(stat -c %s "$folder/$f")
-  gz=$raw br=$raw
-  [ -f "$folder/$f.gz" ] && gz=$(stat -c %s "$folder/$f.gz")
-  [ -f "$folder/$f.br" ] && br=$(stat -c %s "$folder/$f.br")
-  total_raw=$((total_raw + raw)) total_gz=$((total_gz + gz)) total_br=$((total_br + br))
-  printf '%-22s %10d bytes raw %10d gzip %10d brotli\n' "$f" "$raw" "$gz" "$br"
-done
-awk -v r="$total_raw" -v g="$total_gz" -v b="$total_br" \
-  'BEGIN { printf "%-22s %10.2f MB raw    %7.2f MB gzip %7.2f MB brotli\n", "whole page", r / 1e6, g / 1e6, b / 1e6 }'
+scripts/web-site-sizes.sh "$folder"
 
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 for cpu in 1 "$slow"; do

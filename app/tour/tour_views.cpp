@@ -177,7 +177,7 @@ void stage_big_board(TourPlayer& player) {
 }
 
 // Words of the wheel of kLevelInPlay that are not on its board: bonus words for the recap.
-constexpr const char* kBonusWordsInPlay[] = {"gums", "us"};
+constexpr const char* kBonusWordsInPlay[] = {"to", "on"};
 
 void stage_level_clear(TourPlayer& player) {
   play_level(player, kLevelInPlay);

@@ -10,7 +10,7 @@
 #include "engine/routine/routine_runner.h"
 #include "engine/tween/tweener.h"
 #include "src/core/game_manager.h"
-#include "src/core/owed_chapter_spin.h"
+#include "src/core/owed_spin.h"
 #include "src/core/util/player_prefs.h"
 #include "src/rewards/coin_payout.h"
 #include "src/rewards/free_gold_tip_scene.h"
@@ -72,7 +72,7 @@ bool GoldRewardScene::HomeActive() const {
 
 int GoldRewardScene::RandomDigit() { return RandomOf(world()).range(0, 10); }
 
-bool GoldRewardScene::IsDailyBonus() const { return HomeActive() && !OwedChapterSpin::IsOwed(); }
+bool GoldRewardScene::IsDailyBonus() const { return HomeActive() && !OwedSpin::Chapter().IsOwed(); }
 
 void GoldRewardScene::on_enable() {
   const bool home = IsDailyBonus();
@@ -194,12 +194,13 @@ engine::Routine GoldRewardScene::IESpin() {
   const bool home = HomeActive();
   kind_ = IsDailyBonus() ? SpinKind::DailyBonus : SpinKind::ChapterReward;
   const int chapter = CurrentChapter();
+  const OwedSpin& owed = kind_ == SpinKind::ChapterReward ? OwedSpin::Chapter() : OwedSpin::DailyBonus();
   // A prize drawn before a quit is the prize: opening the spin again never draws another.
-  const std::optional<int> drawn = kind_ == SpinKind::ChapterReward ? OwedChapterSpin::DrawnPrize() : std::nullopt;
+  const std::optional<int> drawn = owed.DrawnPrize();
   prize_ = drawn                 ? *drawn
            : draw_prize ? draw_prize(kind_, GameManager::Gold(), chapter)
                         : DrawPrize(kind_, GameManager::Gold(), chapter, RandomOf(world()));
-  if (kind_ == SpinKind::ChapterReward) OwedChapterSpin::RecordDraw(prize_);
+  if (owed.IsOwed()) owed.RecordDraw(prize_);
   ZunGA::Event(SpinEvent(kind_));
   const int prize = prize_;
   TargetGold = {prize % 10, prize / 10 % 10, prize / 100};
@@ -218,7 +219,7 @@ engine::Routine GoldRewardScene::IESpin() {
   if (RewardEffect* effect = RE.get()) effect->ShowAnim(prize);
   PayCoins(prize);
   // In the frame of the payout, so that the balance and the end of the debt are one commit.
-  if (kind_ == SpinKind::ChapterReward) OwedChapterSpin::Settle();
+  owed.Settle();
   co_await engine::wait(kCloseAfterPaySec);
   if (SuccessScene* clear = OpenLevelClear())
     if (auto* tip = clear->Text_Tip.get()) tip->set_text("Tap to continue");

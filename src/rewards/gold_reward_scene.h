@@ -8,7 +8,7 @@
 // after the spin, 1.2, 1.8 and 2.4 s at the default 0.2 s. The coins are paid with the coin flight
 // at 18 x RollRate (3.6 s), the dialog closes itself 1.5 s later (5.1 s), and from chapter 6 on the
 // free-coin offer follows in its doubling mode with the same prize. There is no close button.
-// A chapter reward is owed in the store from the gift to the payout (OwedChapterSpin): its prize is
+// A chapter reward is owed in the store from the gift to the payout (OwedSpin): its prize is
 // stored as it is drawn, and an opening while one is drawn rolls onto that prize again.
 //
 // Reel rows: Tran_Reward[i] (i = 0..2) is reel i's row in the window, Tran_Reward[i + 3] the row

@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/animator.h"
 #include "src/core/game_manager.h"
-#include "src/core/owed_chapter_spin.h"
+#include "src/core/owed_spin.h"
 #include "src/screens/level/game_scene.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/timer_manager.h"
@@ -69,9 +69,11 @@ void HomeScene::OnRepeatCheck() {
     buttons->set_blocks_raycasts(true);
   }
   if (auto* spinner = loading.get()) spinner->set_active(false);
-  // A chapter spin the last run handed out and did not pay (a quit, a kill, a closed tab): the
-  // player gets it now, with the prize it may already have drawn.
-  if (OwedChapterSpin::IsOwed() && SceneManager::instance) SceneManager::instance->OpenScene(SceneName::GoldReward);
+  // A spin the last run handed out and did not pay (a quit, a kill, a closed tab): the player gets
+  // it now, with the prize it may already have drawn. An owed chapter spin goes first; a daily bonus
+  // owed beside it stays owed for the next start.
+  const bool owed = OwedSpin::Chapter().IsOwed() || OwedSpin::DailyBonus().IsOwed();
+  if (owed && SceneManager::instance) SceneManager::instance->OpenScene(SceneName::GoldReward);
 }
 
 void HomeScene::on_enable() {
@@ -157,9 +159,12 @@ std::string HomeScene::TimeFormat(int seconds) {
 void HomeScene::OpenBox() {
   if (Now() > openBox_) {
     ZunGA::Event(events::OpenEgg);
-    if (SceneManager::instance) SceneManager::instance->OpenScene(SceneName::GoldReward);
     openBox_ = CheckNectTime();
+    // The next opening time and the spin it hands out go in one commit: a quit before the payout
+    // brings the spin back at the next start rather than losing this gift.
     PlayerPrefs::SetString("efftime", std::to_string(openBox_.ticks()));
+    OwedSpin::DailyBonus().Owe();
+    if (SceneManager::instance) SceneManager::instance->OpenScene(SceneName::GoldReward);
   } else {
     ShowTip("Daily Rewards preparing");
   }

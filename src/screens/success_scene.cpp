@@ -13,7 +13,7 @@
 #include "src/screens/level/game_scene.h"
 #include "src/core/level_id.h"
 #include "src/core/level_progress.h"
-#include "src/core/owed_chapter_spin.h"
+#include "src/core/owed_spin.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/saturating.h"
 #include "src/core/daily_state.h"
@@ -125,7 +125,7 @@ void SuccessScene::AdvanceChapter() {
     PlayerPrefs::SetInt("DailyReward", 1);
     // Owed in the same commit as the key that makes it unrepeatable: a quit before the payout
     // brings the spin back at the next start instead of losing it.
-    OwedChapterSpin::Owe();
+    OwedSpin::Chapter().Owe();
     SetTip("");
     Open(SceneName::GoldReward);
   }
@@ -140,7 +140,7 @@ void SuccessScene::AdvanceChapter() {
     if (PlayerPrefs::GetInt(ChapterKey(chapter), 0) <= 0) {
       PlayerPrefs::SetInt(ChapterKey(chapter), 1);
       // The unlock makes this gift unrepeatable, so the spin it holds is owed from now on.
-      OwedChapterSpin::Owe();
+      OwedSpin::Chapter().Owe();
       OpenChapterGift();
     }
     // After the last chapter "CurrentLevel" stays, so its last level is played again.

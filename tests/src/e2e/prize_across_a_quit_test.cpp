@@ -1,10 +1,12 @@
-// A lucky spin the game hands out (the chapter gift, the spin after 1_3) is the player's from that
+// A lucky spin the game hands out (the chapter gift, the spin after 1_3, the home screen's gift box)
+// is the player's from that
 // moment: a quit at any point before its payout brings it back at the next start, with the prize it
 // had already drawn, and a quit after the payout brings nothing back. Played as a player plays:
 // the last answers slid over the wheel, the level-clear panel and the gift tapped, the spin pressed;
 // a quit is the game torn down and started again on the same store.
 #include <string>
 
+#include "engine/core/date_time.h"
 #include "src/core/game_manager.h"
 #include "src/rewards/gold_reward_scene.h"
 #include "tests/src/screens/level/level_fixture.h"
@@ -101,6 +103,56 @@ TEST_F(PrizeAcrossAQuitTest, AChapterPrizeDrawnOrOwedBeforeAQuitIsPaidOnceAtTheN
     StartAgain();
     EXPECT_FALSE(SpinOpen()) << "paid once";
     EXPECT_EQ(GameManager::Gold(), gold_before_spin + paid);
+  }
+}
+
+TEST_F(PrizeAcrossAQuitTest, TheGiftBoxSpinOpenedOrDrawnBeforeAQuitIsPaidOnceAtTheNextStart) {
+  enum class Quit { SpinOpen, ReelsRolling, JustPaid };
+  for (const Quit quit : {Quit::SpinOpen, Quit::ReelsRolling, Quit::JustPaid}) {
+    SCOPED_TRACE("quit at " + std::to_string(static_cast<int>(quit)));
+    settings.delete_all();
+    PastTeaching();
+    ReachLevel("5_1");
+    abtest.configs["game_start"] = R"({"open": 1})";
+    settings.set_int("Gold", kStartGold);
+    // The box has been ready since midnight.
+    settings.set_string("efftime", std::to_string(engine::DateTime::from_fields(2026, 3, 15, 0, 0, 0).ticks()));
+    StartAgain();
+    Tap("Home/GameBtns/OpenBox");
+    RunSeconds(0.6);
+    ASSERT_TRUE(SpinOpen());
+    int drawn = 0;
+    if (quit != Quit::SpinOpen) {
+      PressSpin();
+      RunSeconds(quit == Quit::ReelsRolling ? 2.0 : 3.8);
+      drawn = Spin().Prize();
+      ASSERT_GT(drawn, 0);
+    }
+
+    StartAgain();
+    if (quit == Quit::JustPaid) {
+      EXPECT_FALSE(SpinOpen());
+      EXPECT_EQ(GameManager::Gold(), kStartGold + drawn);
+      continue;
+    }
+    ASSERT_TRUE(SpinOpen()) << "the gift the box handed out opens at the next start";
+    EXPECT_TRUE(Find("GoldReward/Board/DaiylTip")->active_in_hierarchy()) << "still the daily bonus";
+    EXPECT_EQ(GameManager::Gold(), kStartGold);
+    PressSpin();
+    RunSeconds(5.5);
+    const int paid = GameManager::Gold() - kStartGold;
+    if (drawn != 0) {
+      EXPECT_EQ(paid, drawn) << "the prize drawn before the quit, not a new draw";
+    }
+    EXPECT_GE(paid, 30);
+    EXPECT_LE(paid, 89);
+
+    StartAgain();
+    EXPECT_FALSE(SpinOpen()) << "paid once";
+    EXPECT_EQ(GameManager::Gold(), kStartGold + paid);
+    Tap("Home/GameBtns/OpenBox");
+    RunSeconds(0.6);
+    EXPECT_FALSE(SpinOpen()) << "the box waits for its next opening time";
   }
 }
 

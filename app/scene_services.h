@@ -1,6 +1,7 @@
 #pragma once
 // Everything the scene stands on, made once per run from the options: the world, and the pieces
-// of the machine handed to it as services (clock, chance, settings, assets, sound, pointer, keys, HTTP).
+// of the machine handed to it as services (clock, chance, settings, assets, sound, pointer, keys, HTTP,
+// the screen reader's announcer).
 // The headless loop and the window front end both run a SceneServices.
 #include <filesystem>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "engine/routine/routine_runner.h"
 #include "engine/tween/tweener.h"
 #include "engine/settings/settings.h"
+#include "engine/ui/announcer.h"
 #include "engine/ui/text_measurer.h"
 
 namespace app {
@@ -41,6 +43,8 @@ struct FrontEndParts {
   engine::Vec2 window_size_px{};
   // What the game is told it runs on; a phone only where a caller shows phone-only panels (the tour).
   engine::RuntimePlatform platform = engine::RuntimePlatform::Other;
+  // The player's screen reader; null: what the game announces goes to the log.
+  engine::Announcer* announcer = nullptr;
 };
 
 class SceneServices {
@@ -68,6 +72,7 @@ class SceneServices {
   // Declared in the order they may be destroyed last: the world goes first, while every service
   // it points at is still there.
   engine::Log& log_;
+  engine::LogAnnouncer logged_announcements_{log_};
   engine::SteppedLocalClock& clock_;
   engine::Settings& settings_;
   engine::Random random_;

@@ -67,9 +67,9 @@ target_compile_options(PkgConfig::SDL2 INTERFACE ${web_sdl_flags})
 target_link_options(PkgConfig::SDL2 INTERFACE ${web_sdl_flags})
 
 # Left out of the browser build: libcurl's client and its loader (fetch takes their place), the
-# desktop frame loop (app/web has the page's) and the window module's entry (the page links the
-# front end in).
-set(WW_PLATFORM_EXCLUDED_SOURCES "/(curl_http_client|curl_library|frame_loop|window_module_entry)\\.cpp$")
+# desktop frame loop and the desktop's lack of a screen reader (app/web has the page's of both) and
+# the window module's entry (the page links the front end in).
+set(WW_PLATFORM_EXCLUDED_SOURCES "/(curl_http_client|curl_library|frame_loop|screen_reader|window_module_entry)\\.cpp$")
 
 # Where the pages go (make web: build-web/).
 if(NOT WW_WEB_OUTPUT_DIR)

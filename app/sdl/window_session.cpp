@@ -11,6 +11,7 @@
 
 #include "app/headless_loop.h"
 #include "app/runner.h"
+#include "app/sdl/screen_reader.h"
 
 namespace app::sdl {
 namespace {
@@ -51,7 +52,9 @@ double process_age_ms() {
 }
 
 FrontEndParts parts_of(SdlAudioBackend& audio, FontCache& fonts, const SdlWindow& window) {
-  return {&audio, fonts.ready() ? &fonts : nullptr, true, window.output_size_px()};
+  FrontEndParts parts{&audio, fonts.ready() ? &fonts : nullptr, true, window.output_size_px()};
+  parts.announcer = screen_reader();
+  return parts;
 }
 
 }  // namespace

@@ -5,6 +5,21 @@ Module['print'] = function (text) { console.log(text); };
 Module['printErr'] = function (text) { console.log(text); };
 Module['canvas'] = document.getElementById('canvas');
 
+// What the game says for a screen reader (app/web/page_announcer.cpp): each announcement a new
+// paragraph of the polite live region, so a reader speaks it after what it is saying, and says a
+// text again when it comes twice ("not a word"); the newest few stay for a player reading back.
+(function () {
+  var kKept = 12;
+  Module['wordwheelAnnounce'] = function (text) {
+    var region = document.getElementById('announcer');
+    if (!region) return;
+    var line = document.createElement('p');
+    line.textContent = text;
+    region.appendChild(line);
+    while (region.childNodes.length > kKept) region.removeChild(region.firstChild);
+  };
+})();
+
 // Said on the page once a run, the first time the browser's storage refuses the game: a console line
 // alone would leave a player to find out at the next visit that nothing was kept. A tap hides it.
 var storageNoticeShown = false;
@@ -120,6 +135,9 @@ Module['preRun'].push(function () {
 // worker's scope is that folder. Pages opened from a file or over plain HTTP elsewhere than this
 // machine have no service worker (not a secure context): they play, online only.
 Module['wordwheelFirstFrame'] = function () {
+  // The keys go to the game wherever the focus is (SDL listens on the window), but a screen reader
+  // hands them over only with the focus on the game: no tab press is needed to start playing.
+  if (!document.activeElement || document.activeElement === document.body) Module['canvas'].focus();
   if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
   // A worker installing while an older one runs the page is a new build on the server.
   function watch(coming) {

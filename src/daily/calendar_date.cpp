@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/button.h"
-#include "src/daily/calendar_names.h"
+#include "src/core/calendar_names.h"
 #include "src/daily/daily_data.h"
 #include "src/daily/daily_scene.h"
 

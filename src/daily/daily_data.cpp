@@ -4,7 +4,7 @@
 #include "engine/tween/tweener.h"
 #include "src/core/daily_state.h"
 #include "src/core/util/player_prefs.h"
-#include "src/daily/calendar_names.h"
+#include "src/core/calendar_names.h"
 #include "src/screens/scene_manager.h"
 
 namespace wordwheel {

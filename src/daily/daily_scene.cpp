@@ -7,7 +7,7 @@
 #include "engine/tween/tweener.h"
 #include "src/core/util/player_prefs.h"
 #include "src/daily/calendar_date.h"
-#include "src/daily/calendar_names.h"
+#include "src/core/calendar_names.h"
 #include "src/daily/daily_data.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/level/daily_puzzle_build.h"

@@ -12,6 +12,7 @@
 #include "src/core/level_progress.h"
 #include "src/screens/level/empty.h"
 #include "src/screens/level/game_scene.h"
+#include "src/screens/level/level_announcements.h"
 #include "src/screens/meaning_card_scene.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/daily_state.h"
@@ -73,8 +74,11 @@ void EmptyAnswer::ShowTip() {
     if (GameScene* scene = GameScene::instance) scene->ScrollAnswersDown();
     cell->ShowTip();
     LevelProgress::RecordHint(Answer, static_cast<int>(i + 1));
+    announcements::Say(*this, announcements::HintShown(Answer, static_cast<int>(i + 1)));
     return;
   }
+  // Said before the row fills: the last row's win is said after it.
+  announcements::Say(*this, announcements::HintCompleted(Answer));
   ShowAnswer();
 }
 

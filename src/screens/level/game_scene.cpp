@@ -23,6 +23,7 @@
 #include "src/screens/level/empty_answer.h"
 #include "src/screens/level/guide.h"
 #include "src/screens/level/guide_tips.h"
+#include "src/screens/level/level_announcements.h"
 #include "src/screens/level/letter.h"
 #include "src/services/analytics/event_names.h"
 #include "src/services/analytics/zun_ga.h"
@@ -141,6 +142,7 @@ void GameScene::Build(std::string_view lvid) {
   LayOutWheel(data);
   ColourSwipeLine();
   const bool resumed = RestoreProgress();
+  AnnounceOpened(data);
 
   if (auto* list = AnswerGroup.get()) {
     engine::Transform& t = list->game_object().transform();
@@ -155,6 +157,29 @@ void GameScene::Build(std::string_view lvid) {
   GuideTips::OfferRateUs(isFirst);
   // Won before a quit that came ahead of the level clear: the win is recorded now.
   if (resumed) CheckSuccess();
+}
+
+SpokenLevel GameScene::SpokenLevelInPlay() const {
+  SpokenLevel level;
+  if (DailyState::Bo_DailyChallenge) {
+    level.daily = true;
+    level.daily_puzzle = SaturatingAdd(DailyState::DailyLv(), 1);
+    level.daily_month = DailyState::CalendarMonth;
+    level.daily_day = DailyState::ChooseDay;
+  } else {
+    level.shown_number = BoardRules::ShownNumber(BuildLvid);
+  }
+  return level;
+}
+
+void GameScene::AnnounceOpened(const GameData& data) {
+  const int answers = static_cast<int>(data.Answers.size());
+  const int unfound = static_cast<int>(List_EmptyAnswer.size());
+  announcements::Say(*this, DailyState::Bo_DailyChallenge
+                                ? announcements::LevelOpened(SpokenLevelInPlay(), data.Letters,
+                                                             DailyState::DailyTargetScore(), DailyState::DailyScore)
+                                : announcements::LevelOpened(SpokenLevelInPlay(), data.Letters, answers,
+                                                             answers - unfound));
 }
 
 bool GameScene::RestoreProgress() {

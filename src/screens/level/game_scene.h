@@ -59,6 +59,7 @@ namespace wordwheel {
 
 class EmptyAnswer;
 class Letter;
+struct SpokenLevel;
 
 // BuildLvid, CurrentLevel() and SetCurrentLevel() are LevelInPlay's.
 class GameScene : public SceneCtrl, public LevelInPlay {
@@ -292,6 +293,9 @@ class GameScene : public SceneCtrl, public LevelInPlay {
   void UpdateSwipeLine();
   void ClearSwipeLine();
   bool IsAnswer(std::string_view word) const;
+  // The level in play as the announcements name it (its shown number, or the daily puzzle's place).
+  SpokenLevel SpokenLevelInPlay() const;
+  void AnnounceOpened(const GameData& data);
   bool KeysAllowed() const;
   EmptyAnswer* FirstUnfoundRow(std::string_view word) const;
 

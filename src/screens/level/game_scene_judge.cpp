@@ -15,6 +15,7 @@
 #include "src/screens/level/empty_answer.h"
 #include "src/screens/level/game_scene.h"
 #include "src/screens/level/letter.h"
+#include "src/screens/level/level_announcements.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/saturating.h"
 #include "src/core/daily_state.h"
@@ -105,10 +106,15 @@ void GameScene::CheckAnswer() {
   if (w.size() <= 1) return;
   if (IsAnswer(w)) {
     EmptyAnswer* row = FirstUnfoundRow(w);
-    if (!row) return;
+    if (!row) {
+      announcements::Say(*this, announcements::kAlreadyFound);
+      return;
+    }
     if (DailyState::Bo_DailyChallenge)
       if (engine::GameObject* bubble = DailyTipObj.get()) bubble->set_active(false);
     const bool reward = row->Bo_Reward;
+    // Said before the row fills: the last row's win is said after it.
+    announcements::Say(*this, announcements::WordFound(w));
     row->ShowAnswer();
     ShowCombo();
     AudioManager::PlaySound(reward               ? kSoundRewardOrExtra
@@ -119,6 +125,7 @@ void GameScene::CheckAnswer() {
   }
   if (IsExtraWord(w)) {
     if (IsFoundExtraWord(w)) {
+      announcements::Say(*this, announcements::kAlreadyFound);
       ShowTip(kTipBonusAlready);
       AudioManager::PlaySound(kSoundWrong, false);
       return;
@@ -128,11 +135,13 @@ void GameScene::CheckAnswer() {
     PlayerPrefs::SetInt(ExtraKey(w), 1);
     FoundBonusWords::Record(w);
     BonusWordsFound.push_back(w);
+    announcements::Say(*this, announcements::kBonusWord);
     ShowCombo();
     CollectExtraWords();
     AudioManager::PlaySound(kSoundRewardOrExtra, false);
     return;
   }
+  announcements::Say(*this, announcements::kNotAWord);
   EndCombo();
   for (const engine::Handle<Letter>& letter : List_Btn_Letter)
     if (Letter* l = letter.get()) l->Shake();

@@ -15,6 +15,7 @@
 #include "src/core/shown_gold.h"
 #include "src/screens/level/empty_answer.h"
 #include "src/screens/level/game_scene.h"
+#include "src/screens/level/level_announcements.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/saturating.h"
 #include "src/screens/level/daily_score_tip.h"
@@ -197,6 +198,7 @@ void GameScene::CheckSuccess() {
 
 engine::Routine GameScene::Win() {
   ZunGA::FinishLevel(BuildLvid);
+  announcements::Say(*this, announcements::LevelCleared(SpokenLevelInPlay()));
   Bo_Playing = false;
   const std::string won_level = BuildLvid;
   co_await engine::wait(kWinBoardSec);

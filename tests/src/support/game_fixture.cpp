@@ -156,6 +156,7 @@ void GameFixture::Start() {
   world->provide<engine::Assets>(*assets);
   world->provide<engine::Application>(application);
   world->provide<NativeLayer>(native);
+  world->provide<engine::Announcer>(announcer);
   input->attach_to(*world);
   keyboard->attach_to(*world);
   audio->attach_to(*world);

@@ -1,7 +1,8 @@
 #pragma once
 // A whole game scene, headless, for tests that play it as a player would: the main scene built
 // into a fresh world over an in-memory store, a stepped clock, a temp assets folder with a small
-// level set, the queued pointer, headless audio, and the routine and tween runners.
+// level set, the queued pointer, headless audio, a recording announcer, and the routine and tween
+// runners.
 //
 //   class HomeTest : public GameFixture {};
 //   TEST_F(HomeTest, ...) { Start(); RunSeconds(1.1); EXPECT_EQ(...); }
@@ -27,6 +28,7 @@
 #include "engine/settings/memory_settings_backend.h"
 #include "engine/settings/settings.h"
 #include "engine/tween/tweener.h"
+#include "engine/ui/announcer.h"
 #include "src/scene/main_scene.h"
 #include "src/services/ads/ab_test_source.h"
 #include "src/services/bridge/recording_native_layer.h"
@@ -79,6 +81,8 @@ class GameFixture : public ::testing::Test {
   engine::QueuedPointerSource pointer;
   engine::QueuedKeySource keys;
   engine::HeadlessAudioBackend audio_backend;
+  // What a screen reader would have been told, in order.
+  engine::RecordingAnnouncer announcer;
   // Made afresh by every Start(), before the world they must outlive.
   std::unique_ptr<engine::InputSystem> input;
   std::unique_ptr<engine::Keyboard> keyboard;

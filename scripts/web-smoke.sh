@@ -36,4 +36,4 @@ node build-web/cmake/checks/clean_close_mark_check.js
 scripts/web_page_driver.py fetch-check build-web 2>&1 | grep 'fetch check'
 # The page's log, trimmed to what tells the story (the bot, the frames, the end).
 scripts/web_page_driver.py smoke build-web/site --shotcheck build/tools/shotcheck/shotcheck "${out[@]}" 2>&1 |
-  grep -E 'autoplay|Page =|Window =|colours|stored|^sent |installable|phone:|smoke test|exception|error'
+  grep -E 'autoplay|Page =|Window =|colours|stored|^sent |installable|phone:|screen reader|keyboard:|smoke test|exception|error'

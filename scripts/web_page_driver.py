@@ -42,6 +42,7 @@ import zlib
 import websocket
 
 import web_phone_checks  # uses this module's Browser helpers at call time
+import web_reader_checks
 from web_site_server import SiteHandler
 
 WIDTH, HEIGHT = 390, 844
@@ -171,6 +172,8 @@ class Browser:
             print(line, flush=True)
 
     echo = True
+    # Called about four times a second while wait_for waits (a LiveRegion's poll, say).
+    watch = None
 
     def call(self, method, **params):
         self.next_id += 1
@@ -203,7 +206,11 @@ class Browser:
     def wait_for(self, text, seconds, count=1):
         """Waits until `count` console lines contain `text`; true when they came in time."""
         end = time.time() + seconds
+        watched = 0.0
         while time.time() < end:
+            if self.watch and time.time() - watched >= 0.25:
+                watched = time.time()
+                self.watch()
             if sum(text in line for _, line in self.console) >= count:
                 return True
             self.pump(min(0.1, max(0.0, end - time.time())))
@@ -305,6 +312,10 @@ def smoke(args):
         if not browser.wait_for("Page = first frame drawn", 60):
             failures.append("no frame was drawn within 60 s")
         else:
+            # What a screen reader hears of the bot's levels, read from the accessibility tree as it plays.
+            region = web_reader_checks.LiveRegion(browser)
+            failures += web_reader_checks.region_is_heard(region)
+            browser.watch = region.poll
             # The bot taps Play about a game second after the first frame: the home screen is up now.
             browser.pump(0.3)
             if not shot_has_colours(args.shotcheck, browser.screenshot(os.path.join(shots, "home.png")), 500):
@@ -318,6 +329,11 @@ def smoke(args):
                 failures.append("the bot did not win two levels within 4 minutes")
             browser.wait_for("Page = the run ended", 30)
             browser.pump(0.5)
+            browser.watch = None
+            region.poll()
+            region.print_new("the bot")
+            for lvid in ("1_1", "1_2"):
+                failures += web_reader_checks.level_announced(region.heard, lvid)
             # What came over the network was the site's compressed copies (the browser unpacks them).
             sent = browser.call("Runtime.evaluate", returnByValue=True, expression="""
                 ['index.wasm', 'index.data'].map(function (name) {
@@ -349,6 +365,11 @@ def smoke(args):
         browser = Browser(profile, args.dpr, autoplay=False)
         failures += web_phone_checks.offline_start(browser, base, "?seed=1&now=2026-03-15T11:00:00", shots,
                                                    args.shotcheck)
+        # Level 3, left on the screen, finished by keyboard alone with the screen reader's announcements.
+        region = web_reader_checks.LiveRegion(browser)
+        failures += web_reader_checks.region_is_heard(region)
+        failures += web_reader_checks.keyboard_play(browser, region, "1_3")
+        region.print_new("keys")
         # The server back with a new build: the browser must take it for the next start. The same
         # start runs on a display slower than the browser's, where the game must keep the clock's pace.
         server, _ = serve(host, port, new_build=True)
@@ -368,8 +389,8 @@ def smoke(args):
         else:
             print(f'stored after the reload: CurrentLevel = {settings.get("CurrentLevel")!r} '
                   f'({len(settings)} keys)', flush=True)
-            if settings.get("CurrentLevel") != "1_3":
-                failures.append(f'the stored CurrentLevel is {settings.get("CurrentLevel")!r}, not "1_3"')
+            if settings.get("CurrentLevel") != "1_4":
+                failures.append(f'the stored CurrentLevel is {settings.get("CurrentLevel")!r}, not "1_4"')
     finally:
         stop(server)
         shutil.rmtree(host, ignore_errors=True)

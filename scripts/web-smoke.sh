@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The browser build's smoke test (CI): builds the page (make web) unless told not to, then opens its
 # site (build-web/site) in headless Chromium at 390x844 with a bot playing two levels and checks from
-# outside that the home screen and a level are drawn, that the bot won both and the service worker kept
-# the page; then, with the browser killed and the server gone, that the page starts again from the
-# service worker with a shared link's tracking in its address, that a finger opens a level and starts
-# the sound, which sleeps while another tab is in front, that a rotate keeps the level, and that the
-# stored progress ("CurrentLevel" 1_3) is there. Before that, the browser's HTTP client is checked in
-# the browser (build-web/fetch_check.html).
+# outside that the home screen and a level are drawn, that the bot won both, that a screen reader heard
+# them (the page's live region, read from Chromium's accessibility tree; printed as "screen reader
+# (the bot): ...") and the service worker kept the page; then, with the browser killed and the server
+# gone, that the page starts again from the service worker with a shared link's tracking in its
+# address, that a finger opens a level and starts the sound, which sleeps while another tab is in
+# front, that a rotate keeps the level, that the keyboard alone finishes that level with the screen
+# reader following ("screen reader (keys): ..."), and that the stored progress ("CurrentLevel" 1_4)
+# is there. Before that, the browser's HTTP client is checked in the browser (build-web/fetch_check.html).
 #   scripts/web-smoke.sh [--no-build] [--out DIR]   (--out keeps the screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -15,10 +15,13 @@ logs to its console is printed with the time since the page was opened.
 smoke: serves the site from a sub-folder (/wordwheel/), opens
 ?seed=1&now=2026-03-15T11:00:00&autoplay=2&speed=2 and checks from outside that the
 home screen and a level are drawn (screenshots with enough colours, by build/tools/shotcheck), that the
-bot won two levels and that the service worker kept the page; then kills the browser, stops the
-server, starts the browser again on the same profile without the autoplay flag and plays the page as
-a phone player (scripts/web_phone_checks.py: offline, a tracking parameter, touch, sound after a tap
-and asleep while hidden, a rotate), and opens ?settings=dump: the stored "CurrentLevel" must be 1_3.
+bot won two levels, that a screen reader heard them (the live region in Chromium's accessibility
+tree, scripts/web_reader_checks.py: each level, its words found, its clear) and that the service worker
+kept the page; then kills the browser, stops the server, starts the browser again on the same profile
+without the autoplay flag and plays the page as a phone player (scripts/web_phone_checks.py: offline, a
+tracking parameter, touch, sound after a tap and asleep while hidden, a rotate), finishes level 3 by
+keyboard alone with what a screen reader hears, and opens ?settings=dump: the stored "CurrentLevel"
+must be 1_4.
 Exit 0 when all holds, 1 with the reason.
 
 Only Python's own modules and Debian's python3-websocket: no browser automation package.

@@ -1,5 +1,5 @@
 #pragma once
-// The labels the calendar shows: month names (Ab_Month, 1 = January .. 12 = December, 0 = "none")
+// The labels the calendar shows (and the level panel's announcements say): month names (Ab_Month, 1 = January .. 12 = December, 0 = "none")
 // and weekday headings (Ab_Week, 0 = "Sun" .. 6 = "Sat", numbered like DateTime::day_of_week).
 // Any other number gives an empty label.
 #include <array>

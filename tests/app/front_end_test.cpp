@@ -61,6 +61,19 @@ TEST_F(FrontEndTest, TheBotWinsItsLevelsHeadlessWithOneLinePerLevelAndTheProgres
   EXPECT_NE(dump.output.find("\"CurrentLevel\": \"1_3\""), std::string::npos) << dump.output;
 }
 
+TEST_F(FrontEndTest, WithNoScreenReaderToReachTheGamesAnnouncementsAreLogLinesSeenWhenVerbose) {
+  AppRun r = run(game({"--headless", "--autoplay", "1", "--verbose"}));
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+  // Level 1_1 of the shipped table: t, s, i with its and sit.
+  for (const char* said : {"Announce = Level 1, 3 letters: T S I, 2 words to find", "Announce = ITS found",
+                           "Announce = SIT found", "Announce = Level 1 cleared"})
+    EXPECT_NE(r.output.find(said), std::string::npos) << said << "\n" << r.output;
+  // The next level, without --verbose: the console keeps to the run's own lines.
+  AppRun quiet = run(game({"--headless", "--autoplay", "1"}));
+  ASSERT_EQ(quiet.exit_code, 0) << quiet.output;
+  EXPECT_EQ(quiet.output.find("Announce = "), std::string::npos) << quiet.output;
+}
+
 TEST_F(FrontEndTest, TheBotTapsThroughEveryScriptedDialogOfTheFirstChaptersAndDoesNotGetStuck) {
   // Level 2_5 opens a how-to-play page after a dozen level-clear taps: a bot that counted those
   // taps against the page stood before it for good.

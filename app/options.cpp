@@ -276,8 +276,9 @@ std::string usage_text() {
       "\nplaying with the keyboard (in the window):\n"
       "  a to z       choose that letter of the wheel (the next free one when it is there twice)\n"
       "  Backspace    take the last chosen letter back\n"
-      "  Enter        submit the word\n"
+      "  Enter        submit the word; on a dialog with one button (the lucky spin), press it\n"
       "  Space        shuffle the wheel\n"
+      "  ?            ask for a hint, as the hint button does\n"
       "  Escape       close the dialog on top, or open the pause menu during a level\n"
       "  Keys are not heard while the mouse button or a finger is down.\n";
   return text;

@@ -19,6 +19,8 @@ bool SdlKeyInput::handle(const SDL_Event& event) {
     case SDLK_KP_ENTER: keys_.press(engine::KeyCode::Enter); return true;
     case SDLK_SPACE: keys_.press(engine::KeyCode::Space); return true;
     case SDLK_ESCAPE: keys_.press(engine::KeyCode::Escape); return true;
+    case SDLK_SLASH:
+    case SDLK_QUESTION: keys_.press(engine::KeyCode::Question); return true;
     default: return false;
   }
 }

@@ -14,7 +14,8 @@
 
 namespace engine {
 
-enum class KeyCode { Letter, Backspace, Enter, Space, Escape };
+// Question is the "?" key (with or without Shift, wherever a keyboard puts it).
+enum class KeyCode { Letter, Backspace, Enter, Space, Escape, Question };
 
 struct KeyPress {
   KeyCode code = KeyCode::Letter;

@@ -400,6 +400,7 @@ void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene
   engine::Button& hint = themed_button("Btn_Tip", kHintPos, OnLevel(h, [](GameScene& g) { g.Tip(false); }));
   MakeText(hint.game_object(), "Price", {0, -0.55f}, {0.9f, 0.35f}, std::to_string(GameScene::kHintPrice),
            0.26f);
+  level.Btn_Tip = hint;
   level.TipAnim = AddClip(hint.game_object(), PopClip("TipPop", 1.2f));
   level.TipAnim->set_scale_relative_to_rest(true);
   engine::Button& coins = MakeButton(panel, "Btn_FreeCoins", kFreeCoinsPos, kSideButtonSize, "",

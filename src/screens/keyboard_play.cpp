@@ -5,6 +5,7 @@
 #include "engine/input/input_system.h"
 #include "engine/input/keyboard.h"
 #include "engine/ui/button.h"
+#include "src/screens/dialog_keys.h"
 #include "src/screens/level/game_scene.h"
 #include "src/screens/scene_manager.h"
 
@@ -16,14 +17,10 @@ bool IsScreen(SceneName name) {
          name == SceneName::Chapter;
 }
 
-// The close button a player can see on a dialog: an active object named "Close" with a Button.
-engine::Button* VisibleCloseButton(engine::GameObject& object) {
-  if (!object.active_in_hierarchy()) return nullptr;
-  if (object.name() == "Close")
-    if (auto* button = object.get_component<engine::Button>()) return button;
-  for (int i = 0; i < object.child_count(); ++i)
-    if (engine::Button* found = VisibleCloseButton(object.child(i))) return found;
-  return nullptr;
+// The level's hint button, pressed as a finger would press it (its price, the store when coins
+// run short).
+void PressHint(GameScene& level) {
+  if (engine::Button* hint = level.Btn_Tip.get(); hint && hint->game_object().active_in_hierarchy()) hint->click();
 }
 
 }  // namespace
@@ -49,13 +46,14 @@ void KeyboardPlay::OnKey(const engine::KeyPress& key) {
       }
       level->OpenMenu();
     } else if (!IsScreen(top)) {
-      if (SceneCtrl* dialog = manager->Panel(top)) {
-        if (engine::Button* close = VisibleCloseButton(dialog->game_object()))
-          close->click();
-        else if (auto* whole = dialog->game_object().get_component<engine::Button>())
-          whole->click();  // a dialog that is one tap target (the meaning card)
-      }
+      if (SceneCtrl* dialog = manager->Panel(top))
+        if (engine::Button* close = EscapeButton(dialog->game_object())) close->click();
     }
+    return;
+  }
+  if (key.code == engine::KeyCode::Enter && !level && !IsScreen(top)) {
+    if (SceneCtrl* dialog = manager->Panel(top))
+      if (engine::Button* answer = EnterButton(dialog->game_object())) answer->click();
     return;
   }
   if (!level) return;
@@ -64,6 +62,7 @@ void KeyboardPlay::OnKey(const engine::KeyPress& key) {
     case engine::KeyCode::Backspace: level->TypeBackspace(); break;
     case engine::KeyCode::Enter: level->TypeEnter(); break;
     case engine::KeyCode::Space: level->Reorder(); break;
+    case engine::KeyCode::Question: PressHint(*level); break;
     case engine::KeyCode::Escape: break;
   }
 }

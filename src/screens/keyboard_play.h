@@ -5,8 +5,10 @@
 //              letter (GameScene::TypeLetter)
 //   Backspace  unchooses the last chosen letter          Enter  submits the word
 //   Space      shuffles the wheel (GameScene::Reorder, which refuses while a word is spelled)
+//   ?          presses the level's hint button
 //   Escape     closes the top dialog as its close button would; on the level panel with nothing
 //              over it, opens the pause menu (GameScene::OpenMenu)
+//   Enter      on a dialog, presses its one button besides the close button (dialog_keys.h)
 //
 // Every key is ignored while the pointer is down, so a swipe and the keyboard never mix. A world
 // without a Keyboard (the headless runner with no keys) simply hears nothing.

@@ -7,9 +7,11 @@
 #include "engine/input/input_system.h"
 #include "engine/routine/routine_runner.h"
 #include "engine/ui/animation.h"
+#include "engine/ui/announcer.h"
 #include "engine/ui/image.h"
 #include "src/core/util/pixels_per_unit.h"
 #include "src/screens/audio/audio_manager.h"
+#include "src/screens/dialog_keys.h"
 
 namespace wordwheel {
 
@@ -65,6 +67,9 @@ void SceneManager::OpenScene(SceneName name) {
   if (engine::GameObject* canvas = MainCanvas.get()) object.set_sibling_index(canvas->child_count() - 2);
   engine::start_routine(*this, CantClick(kOpenBlockSec));
   panel->OpenScene();
+  // A player who does not see the screen is told what came up and which keys answer it.
+  if (auto* announcer = world().find_service<engine::Announcer>())
+    if (const std::string said = DialogAnnouncement(name, object); !said.empty()) announcer->announce(said);
 }
 
 void SceneManager::CloseScene(SceneName name) {

@@ -45,6 +45,7 @@
 
 namespace engine {
 class Animation;
+class Button;
 class Log;
 class Image;
 class LineRenderer;
@@ -157,6 +158,7 @@ class GameScene : public SceneCtrl, public LevelInPlay {
   // Marks of the word display: 0 new answer, 1 not a word, 2 found already, 3 extra word.
   std::array<engine::Sprite, 4> ConnectBoardSp;
   engine::Handle<engine::GameObject> Tran_Tip;  // with a canvas group
+  engine::Handle<engine::Button> Btn_Tip;  // the hint button, which the "?" key presses too
   engine::Handle<engine::Text> Text_Tip;
   // The two points the flight of an extra word to the prize box runs between.
   engine::Handle<engine::GameObject> FlyPathStart;

@@ -27,6 +27,7 @@ std::string Heard(engine::QueuedKeySource& keys) {
       case engine::KeyCode::Enter: out += "<enter>"; break;
       case engine::KeyCode::Space: out += "<space>"; break;
       case engine::KeyCode::Escape: out += "<esc>"; break;
+      case engine::KeyCode::Question: out += "<?>"; break;
     }
   }
   return out;
@@ -49,6 +50,8 @@ TEST(SdlKeyInputTest, TheGamesKeysBecomePressesAndEverythingElseIsLeftAlone) {
       {"the keypad's Enter", KeyDown(SDLK_KP_ENTER), true, "<enter>"},
       {"Space", KeyDown(SDLK_SPACE), true, "<space>"},
       {"Escape", KeyDown(SDLK_ESCAPE), true, "<esc>"},
+      {"the question mark's key", KeyDown(SDLK_SLASH, KMOD_LSHIFT), true, "<?>"},
+      {"a layout's own question mark", KeyDown(SDLK_QUESTION), true, "<?>"},
       {"a held key's repeat", KeyDown(SDLK_e, KMOD_NONE, 1), false, ""},
       {"a desktop shortcut", KeyDown(SDLK_q, KMOD_LCTRL), false, ""},
       {"Alt and a letter", KeyDown(SDLK_f, KMOD_LALT), false, ""},

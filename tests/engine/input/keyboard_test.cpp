@@ -15,6 +15,7 @@ std::string Spelled(const KeyPress& k) {
     case KeyCode::Enter: return "<enter>";
     case KeyCode::Space: return "<space>";
     case KeyCode::Escape: return "<esc>";
+    case KeyCode::Question: return "<?>";
   }
   return "?";
 }

@@ -87,10 +87,10 @@ TEST_F(AnnouncementsTest, AHintSaysWhichLetterItShowedAndWhereAndTheHintThatComp
   TapHint();
   TapHint();
   EXPECT_EQ(Heard(), (Said{"Hint: letter 3 of a 4-letter word is A, so far M E A", "Hint: MEAT found"}));
-  // Without the coins the store opens and nothing is said of the board.
+  // Without the coins the store opens: it is announced, and nothing is said of the board.
   TapHint();
   EXPECT_EQ(SceneManager::CurrentScene(), SceneName::Shop);
-  EXPECT_EQ(Heard(), Said{});
+  EXPECT_EQ(Heard(), Said{"Store. Enter: Free coins. Escape closes it."});
 }
 
 TEST_F(AnnouncementsTest, ABoardLaidOutAgainSaysWhatIsLeftToFind) {

@@ -45,6 +45,7 @@ SceneServices::SceneServices(const AppOptions& options, engine::Log& log, engine
   world.provide<engine::Application>(application_);
   if (front_end.text_measurer) world.provide<engine::TextMeasurer>(*front_end.text_measurer);
   world.provide<engine::Announcer>(front_end.announcer ? *front_end.announcer : logged_announcements_);
+  if (front_end.browser) world.provide<engine::Browser>(*front_end.browser);
   if (front_end.has_window) {
     input_.set_screen_size_px(front_end.window_size_px);
     world.provide<engine::Camera>(input_.camera());

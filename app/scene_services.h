@@ -17,6 +17,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/input/keyboard.h"
+#include "engine/net/browser.h"
 #include "engine/resources/assets.h"
 #include "engine/routine/routine_runner.h"
 #include "engine/tween/tweener.h"
@@ -45,6 +46,8 @@ struct FrontEndParts {
   engine::RuntimePlatform platform = engine::RuntimePlatform::Other;
   // The player's screen reader; null: what the game announces goes to the log.
   engine::Announcer* announcer = nullptr;
+  // The machine's browser, for pages read outside the game; null: none (the game shows them itself).
+  engine::Browser* browser = nullptr;
 };
 
 class SceneServices {

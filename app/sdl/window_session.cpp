@@ -51,9 +51,10 @@ double process_age_ms() {
   return age;
 }
 
-FrontEndParts parts_of(SdlAudioBackend& audio, FontCache& fonts, const SdlWindow& window) {
+FrontEndParts parts_of(SdlAudioBackend& audio, FontCache& fonts, SdlBrowser& browser, const SdlWindow& window) {
   FrontEndParts parts{&audio, fonts.ready() ? &fonts : nullptr, true, window.output_size_px()};
   parts.announcer = screen_reader();
+  parts.browser = &browser;
   return parts;
 }
 
@@ -69,7 +70,8 @@ WindowSession::WindowSession(const AppOptions& options, engine::Log& log, engine
       audio_(files_, log),
       fonts_(*window.renderer(), files_, log),
       textures_(*window.renderer(), files_, log),
-      services_(options, log, clock, settings, parts_of(audio_, fonts_, window)),
+      browser_(files_, log),
+      services_(options, log, clock, settings, parts_of(audio_, fonts_, browser_, window)),
       pointer_(services_.pointer()),
       keys_(services_.keys()),
       scene_(*window.renderer(), textures_, fonts_),

@@ -27,6 +27,7 @@
 #include "app/sdl/frame_recorder.h"
 #include "app/sdl/frame_stats.h"
 #include "app/sdl/scene_renderer.h"
+#include "app/sdl/sdl_browser.h"
 #include "app/sdl/sdl_audio_backend.h"
 #include "app/sdl/sdl_key_input.h"
 #include "app/sdl/sdl_pointer_input.h"
@@ -70,6 +71,7 @@ class WindowSession {
   SdlAudioBackend audio_;
   FontCache fonts_;
   TextureCache textures_;
+  SdlBrowser browser_;
   SceneServices services_;
   SdlPointerInput pointer_;
   SdlKeyInput keys_;

@@ -369,6 +369,20 @@ void stage_how_to_play(TourPlayer& player) {
   player.run_seconds(kPanelSettleSec);
 }
 
+// The licences from the settings, at their top: the game's own licence first.
+void stage_licences(TourPlayer& player) {
+  stage_settings(player);
+  player.tap_button("Settings", "OpenLicences");
+  player.run_seconds(kPanelSettleSec);
+}
+
+// The privacy page from the settings, as a machine without a browser shows it: in the game.
+void stage_privacy(TourPlayer& player) {
+  stage_settings(player);
+  player.tap_button("Settings", "PrivacyPolicy");
+  player.run_seconds(kPanelSettleSec);
+}
+
 // A player with words saved up taps the prize box beside the wheel.
 void stage_prize_box(TourPlayer& player) {
   wordwheel::ExtraWordsScene::SetCurrentNum(kSavedExtraWords);
@@ -422,6 +436,8 @@ const std::vector<TourView>& tour_views() {
       {"pause-menu", "the pause menu over the level", stage_pause_menu},
       {"settings", "the settings dialog over the home screen", stage_settings},
       {"how-to-play", "the how-to-play dialog from the settings, on its second page", stage_how_to_play},
+      {"licences", "the licences from the settings: the game's own first, then every notice", stage_licences},
+      {"privacy", "the privacy page from the settings, shown in the game where no browser is", stage_privacy},
       {"chapter-map", "the chapter map with the current chapter unfolded", stage_chapter_map},
       {"theme-chooser", "the theme chooser in chapter 10: themes 3 and 4 locked", stage_theme_chooser},
       {"theme-tip", "the announcement of theme 3 at level 17_1", stage_theme_tip},

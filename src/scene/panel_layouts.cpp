@@ -13,6 +13,7 @@
 #include "src/scene/scene_pictures.h"
 #include "src/scene/settings_layout.h"
 #include "src/scene/success_layout.h"
+#include "src/scene/text_page_layout.h"
 #include "src/scene/theme_layout.h"
 #include "src/scene/themed_objects.h"
 #include "src/scene/ui_builders.h"
@@ -60,6 +61,8 @@ bool IsDialog(SceneName name) {
     case SceneName::RateUs:
     case SceneName::OceanTip:
     case SceneName::MeaningCard:
+    case SceneName::Licences:
+    case SceneName::Privacy:
       return true;
     default:
       return false;
@@ -128,6 +131,10 @@ void BuildPanel(engine::GameObject& panel, SceneName name) {
       return;
     case SceneName::MeaningCard:
       BuildMeaningCard(panel);
+      return;
+    case SceneName::Licences:
+    case SceneName::Privacy:
+      BuildTextPage(panel, name);
       return;
     default:
       break;

@@ -64,8 +64,10 @@ void BuildSettings(engine::GameObject& panel) {
 
   PlateButton(board, "OpenExplanation", {0, kHowToPlayY}, {4.4f, 0.9f}, "How to play", "Blue",
               Call(handle, &SettingsScene::OpenExplanation));
-  PlateButton(board, "PrivacyPolicy", {0, kPrivacyY}, {3.0f, 0.7f}, "Privacy policy", "Grey",
+  PlateButton(board, "PrivacyPolicy", {-1.2f, kPrivacyY}, {2.3f, 0.7f}, "Privacy policy", "Grey",
               Call(handle, &SettingsScene::PrivacyPolicy));
+  PlateButton(board, "OpenLicences", {1.2f, kPrivacyY}, {2.3f, 0.7f}, "Licences", "Grey",
+              Call(handle, &SettingsScene::OpenLicences));
   settings.Tran_Board = board;
 }
 

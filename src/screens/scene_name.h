@@ -29,7 +29,9 @@ enum class SceneName {
   ClickGoldTip = 20,
   MeaningCard = 23,
   OceanTip = 24,
-  none = 25,
+  Licences = 25,
+  Privacy = 26,
+  none = 27,
 };
 
 inline constexpr int kSceneSlotCount = static_cast<int>(SceneName::none);
@@ -40,7 +42,7 @@ constexpr std::string_view SceneObjectName(int slot) {
       "Game",        "Home",      "Daily",      "Success",  "Menu",     "Chapter",    "Shop",
       "Settings",    "Theme",     "ExtraWords", "GoldReward", "",       "Explanation", "FreeGoldTip",
       "FreeTipTip",  "ThemeTip",  "DailyTip",   "",         "RateUs",   "Bonuswords", "ClickGoldTip",
-      "",            "",          "MeaningCard", "OceanTip", "none"};
+      "",            "",          "MeaningCard", "OceanTip", "Licences",   "Privacy",  "none"};
   return slot >= 0 && slot <= kSceneSlotCount ? names[static_cast<std::size_t>(slot)] : std::string_view{};
 }
 

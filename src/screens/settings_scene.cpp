@@ -1,6 +1,8 @@
 #include "src/screens/settings_scene.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/net/browser.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/analytics/zun_ga.h"
@@ -66,12 +68,26 @@ void SettingsScene::Close() {
   if (SceneManager::instance) SceneManager::instance->CloseScene(SceneName::Settings);
 }
 
+void SettingsScene::OpenLicences() {
+  AudioManager::PlaySound(kDialogSound, false);
+  if (SceneManager::instance) SceneManager::instance->OpenScene(SceneName::Licences);
+}
+
 void SettingsScene::PrivacyPolicy() {
   const AppConfig& config = AppConfig::Get();
+  const bool phone = NativeBridge::IsAndroid() || NativeBridge::IsIPhone();
   const std::string& url = NativeBridge::IsAndroid()  ? config.privacy_policy_url_android
                            : NativeBridge::IsIPhone() ? config.privacy_policy_url_ios
-                                                      : std::string();
-  if (!url.empty()) NativeBridge::OpenUrl(url);
+                                                      : config.privacy_policy_url;
+  if (phone && !url.empty()) {
+    NativeBridge::OpenUrl(url);
+    return;
+  }
+  if (auto* browser = world().find_service<engine::Browser>()) {
+    if (!url.empty() && browser->open_url(url)) return;
+    if (browser->open_shipped_page(kShippedPrivacyPage)) return;
+  }
+  if (SceneManager::instance) SceneManager::instance->OpenScene(SceneName::Privacy);
 }
 
 }  // namespace wordwheel

@@ -12,8 +12,15 @@
 //   NotificationSwitch   "Setting_Notification", 0, inverts "Notification"
 //   OpenExplanation      "Setting_HowToPlay", 5, opens how-to-play over the settings (all pages)
 //   Close                "Setting_CloseX", 1, closes
-//   PrivacyPolicy        opens the privacy-policy page of the platform (publisher settings
-//                        "privacy_policy"); nothing on the desktop or while the address is empty
+//   OpenLicences         5, opens the licences over the settings
+//   PrivacyPolicy        opens the privacy page: the publisher's address for the platform where it
+//                        sets one ("privacy_policy": url_android, url_ios, url for the desktop and the
+//                        browser build), in the system's browser (the native layer on a phone, the
+//                        world's engine::Browser elsewhere); otherwise the page shipped with the
+//                        game, in the browser where the front end has one (the desktop's
+//                        pages/privacy.html, the page beside the browser build's); and where no
+//                        browser takes it (headless, a phone without an address), the same page
+//                        over the settings, in the game
 #include "engine/core/handle.h"
 #include "src/screens/scene_ctrl.h"
 
@@ -23,6 +30,7 @@ class SettingsScene : public DialogCtrl {
  public:
   static constexpr float kKnobOnX = 0.31f;
   static constexpr float kKnobOffX = -0.31f;
+  static constexpr const char* kShippedPrivacyPage = "privacy.html";
 
   engine::Handle<engine::GameObject> Tran_MusicSwitch;
   engine::Handle<engine::GameObject> Tran_SoundSwitch;
@@ -32,6 +40,7 @@ class SettingsScene : public DialogCtrl {
   void MusicSwitch();
   void NotificationSwitch();
   void OpenExplanation();
+  void OpenLicences();
   void Close();
   void PrivacyPolicy();
 

@@ -39,6 +39,7 @@ constexpr Member kMembers[] = {
     {"web", "url_ios", &AppConfig::url_ios},
     {"privacy_policy", "url_android", &AppConfig::privacy_policy_url_android},
     {"privacy_policy", "url_ios", &AppConfig::privacy_policy_url_ios},
+    {"privacy_policy", "url", &AppConfig::privacy_policy_url},
 };
 
 void warn(engine::Log* log, std::string_view origin, const std::string& what) {

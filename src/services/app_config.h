@@ -64,10 +64,12 @@ struct AppConfig {
   // "web": the page ClickOpenUrl opens on each platform.
   std::string url_android;
   std::string url_ios;
-  // "privacy_policy": the page the settings dialog's privacy-policy button opens on each platform;
-  // empty (the default) opens nothing.
+  // "privacy_policy": the page the settings dialog's privacy-policy button opens on each platform
+  // ("url" on the desktop and in the browser build); empty (the default) shows the page the game
+  // ships (SettingsScene::PrivacyPolicy).
   std::string privacy_policy_url_android;
   std::string privacy_policy_url_ios;
+  std::string privacy_policy_url;
   // "coin_packs": the packs the store sells, in order (coin_packs.h). None by default.
   std::vector<CoinPack> coin_packs;
 

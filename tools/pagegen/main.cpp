@@ -2,9 +2,9 @@
 //
 //   pagegen OUT_DIR --licence LICENSE --notices THIRD-PARTY-NOTICES.md --privacy PRIVACY.md --template FILE
 //
-// Writes OUT_DIR/licences.txt and .html (the game's own licence first, then the third-party
-// notices with every licence text they carry) and OUT_DIR/privacy.txt and .html. The .txt files are
-// what the game's reading panel shows (page_lines.h); the .html files are what a browser opens:
+// Writes the licences (the game's own licence first, then the third-party notices with every
+// licence text they carry) and the privacy page, each twice: OUT_DIR/data/NAME.txt is what the
+// game's reading panel shows (page_lines.h), OUT_DIR/pages/NAME.html what a browser opens:
 // the browser build serves them beside the game, the desktop opens the privacy page from its
 // assets. Prints one line. Exits 1 when a source cannot be read or a page cannot be written, 2 on
 // a bad command line.
@@ -49,8 +49,8 @@ std::optional<std::size_t> write_page(const std::filesystem::path& out_dir, cons
     std::fprintf(stderr, "pagegen: the template has no {{body}}\n");
     return std::nullopt;
   }
-  if (!write_file(out_dir / (name + ".txt"), pagegen::page_text(lines)) ||
-      !write_file(out_dir / (name + ".html"), *html))
+  if (!write_file(out_dir / "data" / (name + ".txt"), pagegen::page_text(lines)) ||
+      !write_file(out_dir / "pages" / (name + ".html"), *html))
     return std::nullopt;
   return lines.size();
 }
@@ -60,7 +60,7 @@ std::optional<std::size_t> write_page(const std::filesystem::path& out_dir, cons
 int main(int argc, char** argv) {
   CLI::App cli{"bakes the licences and privacy pages the game shows and serves"};
   std::string out_dir, licence_file, notices_file, privacy_file, template_file;
-  cli.add_option("OUT_DIR", out_dir, "the folder of the pages (the build's assets/pages)")->required();
+  cli.add_option("OUT_DIR", out_dir, "the assets folder the pages go to (the build's assets)")->required();
   cli.add_option("--licence", licence_file, "the game's own licence, plain text")->required();
   cli.add_option("--notices", notices_file, "the third-party notices, Markdown")->required();
   cli.add_option("--privacy", privacy_file, "the privacy page, Markdown opening with its title")->required();
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   std::error_code error;
-  std::filesystem::create_directories(out_dir, error);
+  for (const char* folder : {"data", "pages"}) std::filesystem::create_directories(std::filesystem::path(out_dir) / folder, error);
 
   // The game's own licence first, as preformatted text under its name; then the notices, one level
   // down, so the page's title stands above both.

@@ -1,0 +1,39 @@
+#pragma once
+// SdlBrowser: the machine's browser for the window front end, through SDL_OpenURL: on the desktop
+// SDL runs xdg-open with the address as its one argument (no shell between), in the browser build
+// it opens a new tab. The shipped pages are the desktop's pages/NAME of the assets, opened as a
+// file; in the browser build they are the site's own files beside the game's page
+// (scripts/web-site.sh puts them there), opened by their name.
+//
+//   SdlBrowser browser(assets, log);
+//   parts.browser = &browser;     // FrontEndParts: the world provides it as engine::Browser
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/core/log.h"
+#include "engine/net/browser.h"
+#include "engine/resources/assets.h"
+
+namespace app::sdl {
+
+class SdlBrowser final : public engine::Browser {
+ public:
+  // Both must outlive the browser.
+  SdlBrowser(engine::Assets& assets, engine::Log& log) : assets_(assets), log_(log) {}
+
+  bool open_url(std::string_view url) override;
+  bool open_shipped_page(std::string_view name) override;
+
+ private:
+  bool hand_over(const std::string& address);
+
+  engine::Assets& assets_;
+  engine::Log& log_;
+};
+
+// "file:///usr/share/wordwheel/pages/privacy.html", every byte but letters, digits, "-._~/"
+// written as %XX. `path` must be absolute.
+std::string file_url(const std::filesystem::path& path);
+
+}  // namespace app::sdl

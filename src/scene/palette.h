@@ -41,7 +41,7 @@ struct Palette {
   engine::Color entry_ink = kUnset;       // a chapter's or level's name
   engine::Color entry_soft_ink = kUnset;  // a chapter's progress
   // Screens, where the theme has no background picture; and the dimming of one that has.
-  engine::Color screen = kUnset;      // the theme chooser, the daily screen, a placeholder screen
+  engine::Color screen = kUnset;      // the theme chooser, the daily screen, a titled screen
   engine::Color sky = kUnset;         // the home screen and the chapter map
   engine::Color screen_dim = kUnset;  // a themed background dimmed behind a screen's plates
   // Coins and stars where the art has no picture.

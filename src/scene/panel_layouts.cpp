@@ -17,7 +17,7 @@
 #include "src/scene/theme_layout.h"
 #include "src/scene/themed_objects.h"
 #include "src/scene/ui_builders.h"
-#include "src/screens/placeholder_panel.h"
+#include "src/screens/titled_panel.h"
 #include "src/screens/shop_scene.h"
 
 namespace wordwheel::scene {
@@ -39,7 +39,7 @@ engine::GameObject& DialogBoard(engine::GameObject& panel, std::string title) {
 void FullScreen(engine::GameObject& panel, std::string title) {
   engine::Image& background = MakeBackground(panel, "BG", engine::Color::white());
   FollowTheme(background);
-  // Tinted darker than the home screen's, so a placeholder screen reads as a screen of its own.
+  // Tinted darker than the home screen's, so a titled screen reads as a screen of its own.
   Paint(background, background.sprite().valid ? &Palette::screen_dim : &Palette::screen);
   MakeText(panel, "Title", {0, 5.2f}, {5.4f, 1.0f}, std::move(title), 0.6f);
 }
@@ -141,10 +141,10 @@ void BuildPanel(engine::GameObject& panel, SceneName name) {
   }
   if (IsDialog(name)) {
     engine::GameObject& board = DialogBoard(panel, title);
-    panel.add_component<PlaceholderDialog>(name).Tran_Board = board;
+    panel.add_component<TitledDialog>(name).Tran_Board = board;
   } else {
     FullScreen(panel, title);
-    panel.add_component<PlaceholderPanel>(name);
+    panel.add_component<TitledPanel>(name);
   }
 }
 

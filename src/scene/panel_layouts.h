@@ -1,6 +1,7 @@
 #pragma once
-// Layouts of the panels other than the home screen. Panels whose behaviour comes later are named
-// placeholders: a background, a title with the panel's name, closed by a tap.
+// Layouts of the panels other than the home screen. A panel value without a layout of its own
+// gets a titled panel (src/screens/titled_panel.h): a background, a title with the panel's name,
+// closed by a tap.
 #include "engine/core/game_object.h"
 #include "src/screens/scene_name.h"
 

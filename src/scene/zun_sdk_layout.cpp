@@ -24,9 +24,10 @@ engine::GameObject& BuildZunSdk(engine::GameObject& root) {
   sdk.create_child("ZunShareSDK").add_component<ZunShareSDK>();
   sdk.create_child("ZunGooglePlay").add_component<ZunGooglePlay>();
   sdk.create_child("ZunNotification").add_component<ZunNotification>();
-  // PLACEHOLDER: no share art is packaged yet, so the share pictures are absent and no share
-  // files are written; set shareIcon / shareImage to the picture keys once the art exists.
-  sdk.create_child("ZunShare").add_component<ZunShare>();
+  // The share pictures the art baker draws (tools/artgen/share_art.cpp).
+  auto& share = sdk.create_child("ZunShare").add_component<ZunShare>();
+  share.shareIcon = "Share/Icon.png";
+  share.shareImage = "Share/ShareImage.png";
   auto& game = sdk.create_child("ZunGame").add_component<ZunGame>();
   game.leaderboardId_android = AppConfig::Get().leaderboard_id_android;
   game.leaderboardId_ios = AppConfig::Get().leaderboard_id_ios;

@@ -15,6 +15,9 @@ int make_explanation_art(const std::string& root);
 // The game's own icon (AppIcon/512.png, 192.png, 32.png): the browser build's home-screen icons
 // and favicon; no panel shows it.
 int make_app_icon_art(const std::string& root);
+// The share dialog's pictures (Share/Icon.png, Share/ShareImage.png): what a phone attaches to a
+// share of the game.
+int make_share_art(const std::string& root);
 
 // Pieces the makers share.
 void draw_background(Painter& p, const ThemeColors& theme, double scale = 1);
@@ -28,5 +31,7 @@ void draw_ribbon_title(Painter& p, const std::string& text, Rgb color);
 void draw_round_button(Painter& p, double cx, double cy, double radius, Rgb color, bool pressed);
 // The game's icon over the whole (square) picture.
 void draw_app_icon(Painter& p);
+// The share card over the whole picture (1200 x 630, or the same proportions).
+void draw_share_card(Painter& p);
 
 }  // namespace artgen

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   written += artgen::make_common_art(root);
   written += artgen::make_explanation_art(root);
   written += artgen::make_app_icon_art(root);
+  written += artgen::make_share_art(root);
   std::printf("artgen: %d pictures in %s\n", written, root.c_str());
   return artgen::Painter::failures() == 0 ? 0 : 1;
 }

@@ -522,7 +522,7 @@ TEST_F(LayoutFitTest, EveryTextOfTheDialogsStandsInItsBoxWithAllItsWords) {
   }
 }
 
-TEST_F(LayoutFitTest, PrizeBoxPauseMenuSettingsAndHowToPlayStayOnScreenAndApartOnEveryShape) {
+TEST_F(LayoutFitTest, PrizeBoxPauseMenuSettingsHowToPlayAndTheReadingPagesStayOnScreenAndApartOnEveryShape) {
   struct Dialog {
     SceneName name;
     std::vector<std::string> controls;  // on its board, none covering another
@@ -534,9 +534,11 @@ TEST_F(LayoutFitTest, PrizeBoxPauseMenuSettingsAndHowToPlayStayOnScreenAndApartO
       {SceneName::Menu, {"Title", "Close", "Resume", "Home", "Btn_Chapter", "Themes", "Settings", "RecommendObj"}},
       {SceneName::Settings,
        {"Title", "Close", "MusicSwitchLabel", "MusicSwitch", "SoundSwitchLabel", "SoundSwitch",
-        "NotificationSwitchLabel", "NotificationSwitch", "OpenExplanation", "PrivacyPolicy"}},
+        "NotificationSwitchLabel", "NotificationSwitch", "OpenExplanation", "PrivacyPolicy", "OpenLicences"}},
       {SceneName::Explanation,
        {"Title", "Close", "Img_Content", "LeftArrow", "RightArrow", "Text_Explanation", "PointsObj"}},
+      {SceneName::Licences, {"Title", "Close", "LSR_Lines"}},
+      {SceneName::Privacy, {"Title", "Close", "LSR_Lines"}},
   };
   for (const engine::Vec2 px :
        {engine::Vec2{1080, 1920}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}}) {

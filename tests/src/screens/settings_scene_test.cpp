@@ -1,8 +1,10 @@
 // The settings dialog as the player opens it from the home screen: the knobs follow the stored
 // switches, the sound switch's tap is heard before it turns sound off (and silent before it turns
-// sound on), music follows its switch at once, how-to-play, close and the privacy policy.
+// sound on), music follows its switch at once, how-to-play, close and the privacy policy (in a
+// browser or in the game).
 #include "src/screens/settings_scene.h"
 
+#include "engine/net/browser.h"
 #include "src/services/app_config.h"
 #include "tests/src/screens/panel_fixture.h"
 
@@ -112,31 +114,73 @@ TEST_F(SettingsTest, HowToPlayOpensOverTheSettingsAndCloseLeavesTheHomeScreen) {
   EXPECT_EQ(SoundsSince(sounds), (std::vector<int>{1}));
 }
 
-TEST_F(SettingsTest, ThePrivacyPolicyOpensThePlatformsAddressAndNothingWithoutOne) {
+// A browser as a front end provides one: it takes what it is told to take, and says what it got.
+class FakeBrowser : public engine::Browser {
+ public:
+  bool open_url(std::string_view url) override {
+    opened.push_back(std::string(url));
+    return takes_urls;
+  }
+  bool open_shipped_page(std::string_view name) override {
+    opened.push_back("shipped:" + std::string(name));
+    return has_pages;
+  }
+  bool takes_urls = true;
+  bool has_pages = true;
+  std::vector<std::string> opened;
+};
+
+TEST_F(SettingsTest, ThePrivacyPolicyOpensThePublishersAddressElseTheShippedPageInABrowserElseInTheGame) {
+  enum class Browser { None, Working, Refusing, WithoutPages };
   struct Case {
+    const char* what;
     RuntimePlatform platform;
-    const char* android;
-    const char* ios;
-    std::vector<std::string> opened;
+    const char* address;  // the platform's: url_android, url_ios or url
+    Browser browser;
+    std::vector<std::string> native_opened, browser_opened;
+    SceneName shown;
   };
+  const std::vector<std::string> none;
   const Case cases[] = {
-      {RuntimePlatform::Android, "https://example.org/a", "https://example.org/i", {"https://example.org/a"}},
-      {RuntimePlatform::IPhonePlayer, "https://example.org/a", "https://example.org/i", {"https://example.org/i"}},
-      {RuntimePlatform::Other, "https://example.org/a", "https://example.org/i", {}},
-      {RuntimePlatform::Android, "", "https://example.org/i", {}},  // the shipped, empty address
+      {"android's address", RuntimePlatform::Android, "https://example.org/a", Browser::None,
+       {"https://example.org/a"}, none, SceneName::Settings},
+      {"iphone's address", RuntimePlatform::IPhonePlayer, "https://example.org/i", Browser::None,
+       {"https://example.org/i"}, none, SceneName::Settings},
+      {"a phone without one", RuntimePlatform::Android, "", Browser::None, none, none, SceneName::Privacy},
+      {"the desktop's address", RuntimePlatform::Other, "https://example.org/d", Browser::Working, none,
+       {"https://example.org/d"}, SceneName::Settings},
+      {"the desktop without one", RuntimePlatform::Other, "", Browser::Working, none, {"shipped:privacy.html"},
+       SceneName::Settings},
+      {"an address the browser refuses", RuntimePlatform::Other, "ftp://example.org/d", Browser::Refusing, none,
+       {"ftp://example.org/d", "shipped:privacy.html"}, SceneName::Settings},
+      {"a browser without the page", RuntimePlatform::Other, "", Browser::WithoutPages, none,
+       {"shipped:privacy.html"}, SceneName::Privacy},
+      {"no browser", RuntimePlatform::Other, "https://example.org/d", Browser::None, none, none, SceneName::Privacy},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.platform) << " " << c.android);
+    SCOPED_TRACE(c.what);
     settings.delete_all();
     AppConfig config;
-    config.privacy_policy_url_android = c.android;
-    config.privacy_policy_url_ios = c.ios;
+    // Each platform reads its own address only.
+    config.privacy_policy_url_android = c.platform == RuntimePlatform::Android ? c.address : "https://wrong.example/a";
+    config.privacy_policy_url_ios = c.platform == RuntimePlatform::IPhonePlayer ? c.address : "https://wrong.example/i";
+    config.privacy_policy_url = c.platform == RuntimePlatform::Other ? c.address : "https://wrong.example/d";
     AppConfig::Bind(&config);
+    FakeBrowser browser;
+    browser.takes_urls = c.browser != Browser::Refusing;
+    browser.has_pages = c.browser != Browser::WithoutPages;
     OpenSettings(c.platform);
+    if (c.browser != Browser::None) world->provide<engine::Browser>(browser);
     TapAndWait("Settings/Board/PrivacyPolicy");
     AppConfig::Bind(nullptr);
-    EXPECT_EQ(native.opened_urls(), c.opened);
-    EXPECT_EQ(SceneManager::CurrentScene(), SceneName::Settings);
+    EXPECT_EQ(native.opened_urls(), c.native_opened);
+    EXPECT_EQ(browser.opened, c.browser_opened);
+    EXPECT_EQ(SceneManager::CurrentScene(), c.shown);
+    if (c.shown == SceneName::Privacy) {
+      EXPECT_EQ(TextOf("Privacy/Board/Title"), "Privacy");
+      TapAndWait("Privacy/Board/Close");
+      EXPECT_EQ(SceneManager::CurrentScene(), SceneName::Settings);
+    }
   }
 }
 

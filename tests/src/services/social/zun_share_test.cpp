@@ -130,7 +130,7 @@ TEST_F(ZunShareTest, TheSocialSdkIsSetUpOnIPhoneEachTimeTheAdapterBecomesActive)
   EXPECT_EQ(social.inits, android_before);
 }
 
-TEST_F(ZunShareTest, TheSharePicturesAreWrittenAFrameAfterStartOnlyWhenGiven) {
+TEST_F(ZunShareTest, TheScenesSharePicturesAreWrittenAFrameAfterStartEachOnlyWhenPackaged) {
   static const unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0,
                                        0,    13,  'I', 'H', 'D',  'R',  0,    0,    0, 1,
                                        0,    0,   0,   1,   8,    6,    0,    0,    0};
@@ -140,14 +140,16 @@ TEST_F(ZunShareTest, TheSharePicturesAreWrittenAFrameAfterStartOnlyWhenGiven) {
   application.persistent_data_path = (dir / "data_folder").string();
   application.platform = RuntimePlatform::Android;
   Start();
-  engine::GameObject* holder = scene.root->find_descendant("ZunShare");
-  holder->get_component<ZunShare>()->shareIcon = "Share/Icon.png";
+  const ZunShare* share = scene.root->find_descendant("ZunShare")->get_component<ZunShare>();
+  EXPECT_EQ(share->shareIcon, "Share/Icon.png") << "the art baker's";
+  EXPECT_EQ(share->shareImage, "Share/ShareImage.png");
   Step();  // start: the routine waits a frame
   EXPECT_FALSE(std::filesystem::exists(ZunShare::IconPath));
   Step(2);
   ASSERT_TRUE(std::filesystem::exists(ZunShare::IconPath));
   EXPECT_EQ(std::filesystem::file_size(ZunShare::IconPath), sizeof kPng);
-  EXPECT_FALSE(std::filesystem::exists(ZunShare::ImagePath)) << "no share image in the scene";
+  EXPECT_FALSE(std::filesystem::exists(ZunShare::ImagePath)) << "no share card in these assets";
+  EXPECT_TRUE(lines.contains("ZunShare = the share picture Share/ShareImage.png is not a packaged PNG; not written"));
 }
 
 TEST_F(ZunShareTest, AWebLinkOpensItsPlatformsPageAndNothingOnTheDesktop) {

@@ -3,7 +3,7 @@
 # with Debian's emscripten, offline, and the folder to deploy, build-web/site/ (scripts/web-site.sh):
 # `make web` runs this.
 #   1. installs what is missing (scripts/debian-packages.txt, scripts/debian-packages-web.txt);
-#   2. bakes the art, sounds and meanings with the desktop build's tools (in build/, as make build does),
+#   2. bakes the art, sounds, meanings and pages with the desktop build's tools (in build/, as make build does),
 #      and makes the page's lighter copy of the art;
 #   3. gives emcc a writable copy of Debian's frozen cache and the ports' sources from third_party/
 #      (emcc would otherwise download them), then configures and builds with emcmake.
@@ -30,7 +30,7 @@ echo "web: baking the assets with the desktop tools ($desktop/assets)"
 if [ ! -f "$desktop/CMakeCache.txt" ]; then
   cmake -S . -B "$desktop" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
 fi
-cmake --build "$desktop" -j "$jobs" --target generated_art generated_sound generated_meanings
+cmake --build "$desktop" -j "$jobs" --target generated_art generated_sound generated_meanings generated_pages
 
 # The page carries the baked art as 8-bit palette pictures (pngquant, with dithering where a picture
 # needs it): a third less to download, no difference a player sees on a phone; and its sounds
@@ -38,7 +38,8 @@ cmake --build "$desktop" -j "$jobs" --target generated_art generated_sound gener
 # baked them again.
 art="$web/art"
 if [ ! -f "$art/.made" ] || [ "$desktop/assets/.art_stamp" -nt "$art/.made" ] ||
-   [ "$desktop/assets/.sound_stamp" -nt "$art/.made" ] || [ "$desktop/assets/data/meanings.txt" -nt "$art/.made" ]; then
+   [ "$desktop/assets/.sound_stamp" -nt "$art/.made" ] || [ "$desktop/assets/data/meanings.txt" -nt "$art/.made" ] ||
+   [ "$desktop/assets/data/licences.txt" -nt "$art/.made" ] || [ "$desktop/assets/data/privacy.txt" -nt "$art/.made" ]; then
   echo "web: making the page's copy of the baked art ($art)"
   rm -rf "$art"
   cp -a "$desktop/assets" "$art"

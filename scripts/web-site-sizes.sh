@@ -5,7 +5,8 @@
 set -euo pipefail
 site="${1:?usage: scripts/web-site-sizes.sh SITE_FOLDER}"
 total_raw=0 total_gz=0 total_br=0
-for name in index.html index.js index.wasm index.data manifest.webmanifest sw.js icon-192.png icon-512.png favicon.png; do
+for name in index.html index.js index.wasm index.data manifest.webmanifest sw.js icon-192.png icon-512.png favicon.png \
+  licences.html privacy.html; do
   raw=$(stat -c %s "$site/$name")
   gz=$raw br=$raw
   [ -f "$site/$name.gz" ] && gz=$(stat -c %s "$site/$name.gz")

@@ -1,8 +1,8 @@
 #pragma once
-// The lines of a page as the game's reading panel reads them (pages/NAME.txt): one block a line,
+// The lines of a page as the game's reading panel reads them (data/NAME.txt): one block a line,
 // "h1 TEXT" to "h3 TEXT" for headings, "b TEXT" for a paragraph in bold, "p TEXT" or "p1 TEXT" to
 // "p4 TEXT" for a paragraph indented by that many steps, an empty line for a gap. The game wraps
-// each block to its screen (src/screens/page/page_text.h reads them).
+// each block to its screen (src/screens/page_text.h reads them).
 //
 // From a Markdown tree: headings keep their level (4 and deeper read as 3), paragraphs and list
 // items become paragraphs (items with a bullet, one step in per level of list), code blocks are

@@ -3,6 +3,12 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <cstdlib>
+#include <string_view>
+
+#ifndef __EMSCRIPTEN__
+#include <unistd.h>
+#endif
 
 namespace app::sdl {
 
@@ -43,7 +49,34 @@ bool SdlBrowser::open_shipped_page(std::string_view name) {
 #endif
 }
 
+bool has_program_on_path(std::string_view program, std::string_view path) {
+#ifdef __EMSCRIPTEN__
+  (void)program;
+  (void)path;
+  return true;
+#else
+  while (!path.empty()) {
+    const std::size_t colon = path.find(':');
+    const std::string_view folder = path.substr(0, colon);
+    path = colon == std::string_view::npos ? std::string_view() : path.substr(colon + 1);
+    if (folder.empty()) continue;
+    const std::string file = std::string(folder) + "/" + std::string(program);
+    if (access(file.c_str(), X_OK) == 0) return true;
+  }
+  return false;
+#endif
+}
+
 bool SdlBrowser::hand_over(const std::string& address) {
+#ifndef __EMSCRIPTEN__
+  // SDL starts xdg-open in a process of its own and cannot tell when it is missing, so the game
+  // would show nothing at all: without it, the caller shows its page in the game instead.
+  const char* path = std::getenv("PATH");
+  if (!has_program_on_path("xdg-open", path ? path : "")) {
+    log_.warning("Browser = no xdg-open on this machine (Debian's xdg-utils): " + address + " not opened");
+    return false;
+  }
+#endif
   if (SDL_OpenURL(address.c_str()) != 0) {
     log_.warning("Browser = could not open " + address + ": " + SDL_GetError());
     return false;

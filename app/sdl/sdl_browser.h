@@ -1,7 +1,8 @@
 #pragma once
 // SdlBrowser: the machine's browser for the window front end, through SDL_OpenURL: on the desktop
 // SDL runs xdg-open with the address as its one argument (no shell between), in the browser build
-// it opens a new tab. The shipped pages are the desktop's pages/NAME of the assets, opened as a
+// it opens a new tab. A desktop without xdg-open on its PATH has no browser to hand over to: every
+// call then answers false. The shipped pages are the desktop's pages/NAME of the assets, opened as a
 // file; in the browser build they are the site's own files beside the game's page
 // (scripts/web-site.sh puts them there), opened by their name.
 //
@@ -35,5 +36,9 @@ class SdlBrowser final : public engine::Browser {
 // "file:///usr/share/wordwheel/pages/privacy.html", every byte but letters, digits, "-._~/"
 // written as %XX. `path` must be absolute.
 std::string file_url(const std::filesystem::path& path);
+
+// Whether an executable `program` is in one of the folders of `path` (a PATH: folders parted by
+// ':'; empty parts skipped). Always true in the browser build, which has no programs.
+bool has_program_on_path(std::string_view program, std::string_view path);
 
 }  // namespace app::sdl

@@ -9,6 +9,7 @@
 // assets. Prints one line. Exits 1 when a source cannot be read or a page cannot be written, 2 on
 // a bad command line.
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -82,8 +83,10 @@ int main(int argc, char** argv) {
 
   // The game's own licence first, as preformatted text under its name; then the notices, one level
   // down, so the page's title stands above both.
+  std::string licence_text = *licence;
+  while (!licence_text.empty() && std::isspace(static_cast<unsigned char>(licence_text.back()))) licence_text.pop_back();
   pagegen::MarkdownDocument licences =
-      pagegen::MarkdownDocument::parse("## Wordwheel\n\n```\n" + *licence + "\n```\n");
+      pagegen::MarkdownDocument::parse("## Wordwheel\n\n```\n" + licence_text + "\n```\n");
   pagegen::MarkdownDocument third_party = pagegen::MarkdownDocument::parse(*notices);
   third_party.demote_headings(1);
   licences.append(third_party);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace app::sdl {
@@ -38,6 +39,19 @@ TEST(SdlBrowser, OnlyWebAddressesAreTakenFromOutsideAndAMissingPageIsNotOpened) 
   EXPECT_TRUE(lines.contains("Browser = not a web address, not opened: javascript:alert(1)"));
   EXPECT_FALSE(browser.open_shipped_page("privacy.html")) << "no pages/privacy.html in these assets";
   EXPECT_FALSE(lines.contains("Browser = opened"));
+}
+
+TEST(SdlBrowser, XdgOpenIsLookedForInEveryFolderOfThePath) {
+  const std::filesystem::path bin = std::filesystem::path(::testing::TempDir()) / "browser_bin";
+  std::filesystem::create_directories(bin);
+  const std::filesystem::path program = bin / "xdg-open";
+  std::ofstream(program) << "#!/bin/sh\n";
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  const std::string folder = bin.string();
+  EXPECT_TRUE(has_program_on_path("xdg-open", "/nonexistent::" + folder));
+  EXPECT_FALSE(has_program_on_path("xdg-open", "/nonexistent:"));
+  std::filesystem::permissions(program, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_FALSE(has_program_on_path("xdg-open", folder)) << "not executable";
 }
 
 }  // namespace

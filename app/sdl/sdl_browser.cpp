@@ -6,8 +6,22 @@
 #include <cstdlib>
 #include <string_view>
 
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <unistd.h>
+#endif
+
+#ifdef __EMSCRIPTEN__
+// SDL's port has no browser of its own (SDL_OpenURL is unsupported there). The address goes in
+// as an argument, never as script text; a tab the browser blocked answers 0. The game opens it in
+// the frame after the tap, well within the time a browser still counts the tap as the player's.
+EM_JS(int, ww_open_in_new_tab, (const char* address), {
+  var tab = window.open(UTF8ToString(address), "_blank");
+  if (!tab) return 0;
+  tab.opener = null;
+  return 1;
+});
 #endif
 
 namespace app::sdl {
@@ -76,11 +90,16 @@ bool SdlBrowser::hand_over(const std::string& address) {
     log_.warning("Browser = no xdg-open on this machine (Debian's xdg-utils): " + address + " not opened");
     return false;
   }
-#endif
   if (SDL_OpenURL(address.c_str()) != 0) {
     log_.warning("Browser = could not open " + address + ": " + SDL_GetError());
     return false;
   }
+#else
+  if (!ww_open_in_new_tab(address.c_str())) {
+    log_.warning("Browser = the browser kept " + address + " from opening in a new tab");
+    return false;
+  }
+#endif
   log_.log("Browser = opened " + address);
   return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// SdlBrowser: the machine's browser for the window front end, through SDL_OpenURL: on the desktop
-// SDL runs xdg-open with the address as its one argument (no shell between), in the browser build
-// it opens a new tab. A desktop without xdg-open on its PATH has no browser to hand over to: every
+// SdlBrowser: the machine's browser for the window front end: on the desktop SDL_OpenURL, which
+// runs xdg-open with the address as its one argument (no shell between); in the browser build a
+// new tab (window.open). A desktop without xdg-open on its PATH has no browser to hand over to: every
 // call then answers false. The shipped pages are the desktop's pages/NAME of the assets, opened as a
 // file; in the browser build they are the site's own files beside the game's page
 // (scripts/web-site.sh puts them there), opened by their name.

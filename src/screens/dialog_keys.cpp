@@ -49,6 +49,8 @@ std::string_view SpokenName(SceneName name) {
     case SceneName::ClickGoldTip: return "Free coins";
     case SceneName::MeaningCard: return "Meaning";
     case SceneName::OceanTip: return "A new chapter";
+    case SceneName::Licences: return "Licences";
+    case SceneName::Privacy: return "Privacy";
     default: return "";
   }
 }

@@ -3,6 +3,7 @@
 // at every opening and closes back to the settings; a page missing from the assets says so.
 #include "src/screens/text_page_scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/scroll_rect.h"
@@ -50,6 +51,9 @@ TEST_F(TextPageTest, ALongPageShowsItsTopMakesCellsOnlyInSightAndStartsAtTheTopA
   EXPECT_EQ(LineShown(0), "<none>");
   EXPECT_LT(List().cell_count(), 40);
 
+  const auto& said = announcer.said();
+  EXPECT_NE(std::find(said.begin(), said.end(), "Licences. Escape closes it."), said.end())
+      << "what a screen reader hears";
   TapAndWait("Licences/Board/Close");
   EXPECT_EQ(SceneManager::CurrentScene(), SceneName::Settings);
   EXPECT_EQ(SoundsSince(sounds), (std::vector<int>{1}));

@@ -2,6 +2,10 @@
 // colours, drawn on a 512-unit square and scaled to each size. The square is filled to its edges and
 // the wheel keeps inside the middle 80 %, so a launcher that crops the icon to a circle or a rounded
 // square (a "maskable" icon) cuts no letter.
+//
+// A desktop's menu and dock show an icon as it is drawn, so the desktop's copy is the same picture
+// cut to a rounded square with a narrow clear margin, at the sizes of the hicolor icon theme and as
+// one scalable SVG for any other.
 #include <cmath>
 #include <string>
 
@@ -42,6 +46,16 @@ void draw_app_icon(Painter& p) {
   p.centred_text("W", 256, 254, 68);
 }
 
+void draw_desktop_icon(Painter& p) {
+  cairo_t* cr = p.cr();
+  cairo_save(cr);
+  const double unit = p.width() / 512.0;
+  p.rounded_rect(16 * unit, 16 * unit, 480 * unit, 480 * unit, 96 * unit);
+  cairo_clip(cr);
+  draw_app_icon(p);
+  cairo_restore(cr);
+}
+
 int make_app_icon_art(const std::string& root) {
   int n = 0;
   for (int size_px : {512, 192, 32}) {
@@ -49,6 +63,14 @@ int make_app_icon_art(const std::string& root) {
     draw_app_icon(p);
     n += p.save(root, "AppIcon/" + std::to_string(size_px) + ".png") ? 1 : 0;
   }
+  for (int size_px : kDesktopIconSizes) {
+    Painter p(size_px, size_px);
+    draw_desktop_icon(p);
+    n += p.save(root, "AppIcon/Desktop/" + std::to_string(size_px) + ".png") ? 1 : 0;
+  }
+  Painter svg(512, 512, root + "/AppIcon/Desktop/scalable.svg");
+  draw_desktop_icon(svg);
+  n += svg.finish_svg() ? 1 : 0;
   return n;
 }
 

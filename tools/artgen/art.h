@@ -13,8 +13,10 @@ int make_theme_art(const std::string& root, const ThemeColors& theme);
 int make_common_art(const std::string& root);
 int make_explanation_art(const std::string& root);
 // The game's own icon (AppIcon/512.png, 192.png, 32.png): the browser build's home-screen icons
-// and favicon; no panel shows it.
+// and favicon; and the desktop's (AppIcon/Desktop/SIZE.png at each of kDesktopIconSizes, and
+// scalable.svg), which the install puts in the hicolor icon theme. No panel shows either.
 int make_app_icon_art(const std::string& root);
+inline constexpr int kDesktopIconSizes[] = {48, 64, 128, 256, 512};
 // The share dialog's pictures (Share/Icon.png, Share/ShareImage.png): what a phone attaches to a
 // share of the game.
 int make_share_art(const std::string& root);
@@ -31,6 +33,8 @@ void draw_ribbon_title(Painter& p, const std::string& text, Rgb color);
 void draw_round_button(Painter& p, double cx, double cy, double radius, Rgb color, bool pressed);
 // The game's icon over the whole (square) picture.
 void draw_app_icon(Painter& p);
+// The same cut to a rounded square inside a clear margin, the rest transparent.
+void draw_desktop_icon(Painter& p);
 // The share card over the whole picture (1200 x 630, or the same proportions).
 void draw_share_card(Painter& p);
 

@@ -1,5 +1,7 @@
 #include "tools/artgen/painter.h"
 
+#include <cairo-svg.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +14,20 @@ Painter::Painter(int width_px, int height_px)
       height_(height_px),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_px, height_px)),
       cr_(cairo_create(surface_)) {
+  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_BEST);
+}
+
+Painter::Painter(int width_px, int height_px, const std::string& svg_file)
+    : width_(width_px),
+      height_(height_px),
+      svg_file_(svg_file),
+      surface_(nullptr),
+      cr_(nullptr) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(svg_file).parent_path(), ec);
+  surface_ = cairo_svg_surface_create(svg_file.c_str(), width_px, height_px);
+  cairo_svg_surface_set_document_unit(surface_, CAIRO_SVG_UNIT_PX);
+  cr_ = cairo_create(surface_);
   cairo_set_antialias(cr_, CAIRO_ANTIALIAS_BEST);
 }
 
@@ -135,6 +151,16 @@ bool Painter::save(const std::string& root, const std::string& key) {
   cairo_surface_flush(surface_);
   if (cairo_surface_write_to_png(surface_, file.c_str()) != CAIRO_STATUS_SUCCESS) {
     std::fprintf(stderr, "artgen: cannot write %s\n", file.c_str());
+    ++failures_;
+    return false;
+  }
+  return true;
+}
+
+bool Painter::finish_svg() {
+  cairo_surface_finish(surface_);
+  if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+    std::fprintf(stderr, "artgen: cannot write %s\n", svg_file_.c_str());
     ++failures_;
     return false;
   }

@@ -21,6 +21,8 @@ struct Rgb {
 class Painter {
  public:
   Painter(int width_px, int height_px);
+  // Draws into an SVG file instead, `width_px` by `height_px` user units; written by finish_svg().
+  Painter(int width_px, int height_px, const std::string& svg_file);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
@@ -55,6 +57,8 @@ class Painter {
 
   // Writes the PNG, making the folders on the way. False (and a message on stderr) on failure.
   bool save(const std::string& root, const std::string& key);
+  // Completes the SVG file of the SVG constructor. False (and a message on stderr) on failure.
+  bool finish_svg();
   // How many saves failed in this run.
   static int failures() { return failures_; }
 
@@ -63,6 +67,7 @@ class Painter {
 
   static inline int failures_ = 0;
   int width_, height_;
+  std::string svg_file_;
   cairo_surface_t* surface_;
   cairo_t* cr_;
 };

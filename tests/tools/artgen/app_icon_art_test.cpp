@@ -5,6 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include <unistd.h>
 
 #include "tools/artgen/art.h"
 
@@ -45,6 +52,41 @@ TEST_P(AppIcon, KeepsTheWheelInsideTheCircleALauncherMayCropTo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTheSizesThePageShips, AppIcon, ::testing::Values(512, 192, 32));
+
+// A desktop shows the icon as drawn: a rounded square on nothing, so the corners are clear and
+// the wheel is whole.
+class DesktopIcon : public ::testing::TestWithParam<int> {};
+
+TEST_P(DesktopIcon, IsARoundedSquareWithClearCornersAndAnOpaqueMiddle) {
+  Painter p(GetParam(), GetParam());
+  draw_desktop_icon(p);
+  const int last = p.width() - 1, middle = p.width() / 2;
+  for (auto [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}, {middle, 0}, {0, middle}})
+    EXPECT_EQ(Pixel(p, x, y) >> 24, 0u) << "at " << x << ", " << y;
+  for (auto [x, y] : {std::pair{middle, middle}, {middle, p.width() / 8}, {p.width() / 8, middle}})
+    EXPECT_EQ(Pixel(p, x, y) >> 24, 0xFFu) << "at " << x << ", " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheHicolorSizes, DesktopIcon, ::testing::ValuesIn(kDesktopIconSizes));
+
+TEST(DesktopIconFiles, EveryHicolorSizeAndTheScalableSvgAreBaked) {
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("ww_icons_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  make_app_icon_art(root.string());
+  for (int size : kDesktopIconSizes) {
+    const auto file = root / "AppIcon" / "Desktop" / (std::to_string(size) + ".png");
+    cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+    EXPECT_EQ(cairo_image_surface_get_width(png), size) << file;
+    cairo_surface_destroy(png);
+  }
+  std::ifstream svg(root / "AppIcon" / "Desktop" / "scalable.svg");
+  const std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("<svg"), std::string::npos);
+  EXPECT_NE(text.find("</svg>"), std::string::npos) << "the SVG was not finished";
+  EXPECT_NE(text.find("viewBox=\"0 0 512 512\""), std::string::npos) << text.substr(0, 400);
+  std::filesystem::remove_all(root);
+}
 
 }  // namespace
 }  // namespace artgen

@@ -15,7 +15,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DWW_WERROR=ON
 endif
 
-.PHONY: play test build setup configure bench fuzz clean tour readme-pictures web serve-web
+.PHONY: play test build setup configure bench fuzz clean tour readme-pictures web serve-web package
 
 setup:
 	@scripts/setup.sh
@@ -34,6 +34,14 @@ play: configure
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The Debian package $(BUILD_DIR)/wordwheel_VERSION_ARCH.deb (cmake/package.cmake): the game alone is
+# built, as for make play, packed by CPack, then unpacked and run by its test (tests/package/).
+# sudo apt install ./$(BUILD_DIR)/wordwheel_*.deb installs it.
+package: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target wordwheel
+	@cd $(BUILD_DIR) && cpack -G DEB
+	@cd $(BUILD_DIR) && ctest -L package --output-on-failure
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*/bench_*; do echo "== $$b"; $$b; done

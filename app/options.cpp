@@ -114,7 +114,7 @@ const std::vector<OptionSpec>& option_table() {
       {"--seconds", "N", "run N game seconds, then quit cleanly", parse_seconds},
       {"--settings", "PATH", "the settings database (default $XDG_DATA_HOME/wordwheel/settings.db)",
        [](AppOptions& o, const std::string& v) { return non_empty("--settings", o.settings_path, v); }},
-      {"--assets", "DIR", "the assets folder (default: assets/ of the source tree)",
+      {"--assets", "DIR", "the assets folder (default: share/wordwheel of the install, or assets/ of the source tree)",
        [](AppOptions& o, const std::string& v) { return non_empty("--assets", o.assets_dir, v); }},
       {"--seed", "N", "seed of the random source (default: from the clock)", parse_seed},
       {"--now", "YYYY-MM-DDTHH:MM:SS", "local date and time the run starts at (the clock then follows the frames)",
@@ -126,9 +126,9 @@ const std::vector<OptionSpec>& option_table() {
          o.verbose = true;
          return std::string();
        }},
-      {"--abtest", "FILE", "remote A/B configurations (default assets/config/abtest.json)",
+      {"--abtest", "FILE", "remote A/B configurations (default config/abtest.json of the assets)",
        [](AppOptions& o, const std::string& v) { return non_empty("--abtest", o.abtest_file, v); }},
-      {"--config", "FILE", "publisher settings: store ids, app keys, addresses (default assets/config/app.json)",
+      {"--config", "FILE", "publisher settings: store ids, app keys, addresses (default config/app.json of the assets)",
        [](AppOptions& o, const std::string& v) { return non_empty("--config", o.config_file, v); }},
       {"--analytics-log", "FILE", "append every analytics record to FILE as one JSON line",
        [](AppOptions& o, const std::string& v) { return non_empty("--analytics-log", o.analytics_log_file, v); }},

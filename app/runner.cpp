@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -52,7 +53,10 @@ std::filesystem::path settings_path(const AppOptions& options) {
 std::string missing_game_data(const AppOptions& options) {
   const std::filesystem::path levels = std::filesystem::path("data") / "WordsGameData.txt";
   std::string searched;
-  for (const auto& root : asset_roots(options)) {
+  // A folder given is the one that must hold the levels; the baked art found after it is no stand-in.
+  std::vector<std::filesystem::path> roots = asset_roots(options);
+  if (!options.assets_dir.empty()) roots.resize(1);
+  for (const auto& root : roots) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(root / levels, ec)) return {};
     searched += (searched.empty() ? "" : ", ") + root.string();
@@ -151,6 +155,9 @@ int run(const AppOptions& options, const WindowFrontEnd& window, engine::LogSink
     else
       log.log("Log = this run's whole log is in " + file.string());
   }
+  std::string roots;
+  for (const auto& root : asset_roots(options)) roots += (roots.empty() ? "" : ", ") + root.string();
+  log.log("Assets = " + roots);
 
   if (windowed) return window(options, log, clock, *opened.settings);
 

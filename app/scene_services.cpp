@@ -1,19 +1,30 @@
 #include "app/scene_services.h"
 
 #include "app/game_host.h"
+#include "app/install_layout.h"
 
 namespace app {
 
 std::vector<std::filesystem::path> asset_roots(const AppOptions& options) {
   std::vector<std::filesystem::path> roots;
+  // An installed game keeps the shipped files and the baked ones in one folder of its prefix; the
+  // build tree's folders are not looked at then, even where the build tree is still there.
+  const std::filesystem::path installed = installed_assets_dir();
+  if (!options.assets_dir.empty()) {
+    roots.emplace_back(options.assets_dir);
+    if (!installed.empty()) roots.push_back(installed);  // its art under the folder given
+  } else if (!installed.empty()) {
+    roots.push_back(installed);
+  } else {
 #ifdef WW_DEFAULT_ASSETS_DIR
-  if (options.assets_dir.empty()) roots.emplace_back(WW_DEFAULT_ASSETS_DIR);
+    roots.emplace_back(WW_DEFAULT_ASSETS_DIR);
+#else
+    roots.emplace_back("assets");
 #endif
-  if (roots.empty())
-    roots.emplace_back(options.assets_dir.empty() ? std::filesystem::path("assets") : std::filesystem::path(options.assets_dir));
+  }
 #ifdef WW_GENERATED_ASSETS_DIR
   // The art and sound the build baked; shipped files of the same name in the first root win.
-  if (std::filesystem::is_directory(WW_GENERATED_ASSETS_DIR)) roots.emplace_back(WW_GENERATED_ASSETS_DIR);
+  if (installed.empty() && std::filesystem::is_directory(WW_GENERATED_ASSETS_DIR)) roots.emplace_back(WW_GENERATED_ASSETS_DIR);
 #endif
   return roots;
 }

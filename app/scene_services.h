@@ -27,8 +27,9 @@
 
 namespace app {
 
-// Where the run finds its files: the assets folder (--assets, or the one the build installed), then
-// the build's generated art and sound.
+// Where the run finds its files, first root first: the --assets folder if given, else the installed
+// game's assets folder (app/install_layout.h), else the source tree's assets/; then the baked art and
+// sound (the installed folder, or the build's own).
 std::vector<std::filesystem::path> asset_roots(const AppOptions& options);
 
 // Binds the game to this run's services and builds its scene (game_host.cpp).

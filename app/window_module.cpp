@@ -2,8 +2,12 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
+
+#include "app/install_layout.h"
 
 namespace app {
 namespace {
@@ -14,13 +18,18 @@ struct Loaded {
 };
 
 Loaded load_once() {
+  const std::vector<std::filesystem::path> candidates = window_module_candidates(kWindowModuleFile);
+  if (candidates.empty()) return {nullptr, "cannot find the window front end: the executable's folder is unknown"};
   std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return {nullptr, "cannot find the window front end: the executable's folder is unknown (" + ec.message() + ")"};
-  const std::filesystem::path file = exe.parent_path() / kWindowModuleFile;
-  if (!std::filesystem::is_regular_file(file, ec))
-    return {nullptr, "the window front end is missing: no " + file.string() +
-                         " (the build makes it beside the executable; --headless runs without it)"};
+  const auto found = std::find_if(candidates.begin(), candidates.end(),
+                                  [&](const std::filesystem::path& f) { return std::filesystem::is_regular_file(f, ec); });
+  if (found == candidates.end()) {
+    std::string where = candidates.front().string();
+    for (std::size_t i = 1; i < candidates.size(); ++i) where += " nor " + candidates[i].string();
+    return {nullptr, "the window front end is missing: no " + where +
+                         " (the build makes it beside the executable, an install in its lib folder; --headless runs without it)"};
+  }
+  const std::filesystem::path& file = *found;
   // An absolute path: dlopen then searches nowhere else. RTLD_NOW: a module that does not fit this
   // executable is refused here, with the symbol it lacks, rather than in the middle of a frame.
   void* handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -5,9 +5,10 @@
 // executable and loaded only when a window is asked for. The module's code calls into the game in
 // the executable, which exports its symbols for it.
 //
-// load_window_module looks only in the executable's own folder (found through /proc/self/exe,
-// links resolved), never in the current folder or along LD_LIBRARY_PATH, so a stray copy elsewhere
-// cannot stand in for it. It loads once; later calls give the same result.
+// load_window_module looks only beside the executable (found through /proc/self/exe, links
+// resolved), then in an install's lib folder relative to it (app/install_layout.h), never in the
+// current folder or along LD_LIBRARY_PATH, so a stray copy elsewhere cannot stand in for it. It
+// loads once; later calls give the same result.
 #include <string>
 
 #include "app/options.h"
@@ -32,7 +33,7 @@ struct WindowModule {
   int (*run_walk)(const AppOptions&, engine::Log&);
 };
 
-// The module next to the running executable, or null with `error` saying why.
+// The module of the running executable, or null with `error` saying why.
 const WindowModule* load_window_module(std::string& error);
 
 }  // namespace app

@@ -75,6 +75,16 @@ grep -qxF "[log] Assets = $share/wordwheel" <<<"$out" || fail "the assets were n
 dump=$(run "$root/usr/bin/wordwheel" settings dump) || fail "settings dump exit $?"
 grep -q '"CurrentLevel": "1_3"' <<<"$dump" || fail "the progress was not stored (no CurrentLevel 1_3 in settings dump)"
 
+echo "== --assets DIR over the installed game"
+mkdir -p "$scratch/own" && cp -r "$share/wordwheel/data" "$scratch/own/"
+out=$(run "$root/usr/bin/wordwheel" --verbose --headless --quit-at-gate --assets "$scratch/own" --settings "$scratch/own.db") ||
+  fail "exit $?"
+grep -E '^\[log\] Assets =' <<<"$out" || true
+grep -qxF "[log] Assets = $scratch/own, $share/wordwheel" <<<"$out" || fail "--assets DIR is not read first, the installed art after it"
+code=0
+out=$(run "$root/usr/bin/wordwheel" --headless --seconds 0 --assets "$scratch/none" --settings "$scratch/none.db") || code=$?
+[ "$code" -eq 2 ] && grep -q 'holds no game data' <<<"$out" || fail "an --assets folder without the levels was taken (exit $code)"
+
 echo "== the same prefix moved elsewhere, started through a symlink"
 mkdir -p "$scratch/moved/opt" "$scratch/links"
 mv "$root/usr" "$scratch/moved/opt/wordwheel"

@@ -4,9 +4,9 @@
 // prefix moved elsewhere (/usr, /opt/wordwheel, a folder a package was unpacked into). The layout
 // below the prefix is the one `cmake --install` makes (cmake/install.cmake):
 //
-//   PREFIX/bin/wordwheel                       the executable
-//   PREFIX/lib/wordwheel/wordwheel-window.so   its window front end (the libdir of the build)
-//   PREFIX/share/wordwheel/                    the assets: shipped files and baked art, sound, meanings
+//   PREFIX/bin/wordwheel                            the executable
+//   PREFIX/lib/ARCH/wordwheel/wordwheel-window.so   its window front end (WW_INSTALL_MODULE_DIR)
+//   PREFIX/share/wordwheel/                         the assets: shipped files and baked art, sound, meanings
 //
 // An executable in the build tree has no such folders beside it and keeps the build's own.
 #include <filesystem>

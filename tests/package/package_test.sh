@@ -3,11 +3,11 @@
 # lay it under /), its files checked against the build's assets, its menu entry and AppStream
 # metainfo validated, and the unpacked game run headless from / as the working folder, then again
 # from a prefix moved elsewhere and started through a symlink, and once in an offscreen window.
-#   package_test.sh DEB VERSION BUILT_EXE BUILT_ASSETS SOURCE_ASSETS
+#   package_test.sh DEB VERSION BUILT_EXE BUILT_ASSETS SOURCE_ASSETS MODULE_DIR
 # Exits 77 (skipped) when the package tools are missing or no package newer than the build is
 # there: `make package` builds one and runs this test.
 set -euo pipefail
-deb="$1" version="$2" built_exe="$3" built_assets="$4" source_assets="$5"
+deb="$1" version="$2" built_exe="$3" built_assets="$4" source_assets="$5" module_dir="$6"
 app_id=io.github.wordwheel.Wordwheel
 
 for tool in dpkg-deb desktop-file-validate appstreamcli gzip; do
@@ -34,7 +34,7 @@ fail() { echo "FAILED: $*"; failed=1; }
 
 echo "== the package's files"
 share="$root/usr/share"
-for f in usr/bin/wordwheel usr/lib/wordwheel/wordwheel-window.so \
+for f in usr/bin/wordwheel "usr/$module_dir/wordwheel-window.so" \
          usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
          usr/share/man/man6/wordwheel.6.gz usr/share/doc/wordwheel/LICENSE \
          usr/share/doc/wordwheel/THIRD-PARTY-NOTICES.md \
@@ -45,6 +45,11 @@ for size in 48 64 128 256 512; do
   [ -s "$share/icons/hicolor/${size}x$size/apps/$app_id.png" ] || fail "no ${size}x$size icon"
 done
 gzip -t "$share/man/man6/wordwheel.6.gz" || fail "the manual page is not gzip"
+# The module is opened by its path alone: nothing for ldconfig, so no maintainer scripts, and
+# apt remove leaves no trace of the package.
+control="$scratch/control"
+dpkg-deb -e "$deb" "$control"
+for script in preinst postinst prerm postrm; do [ ! -e "$control/$script" ] || fail "the package has a $script"; done
 # Every file the game reads in the build tree is in the installed assets folder.
 missing=$( { (cd "$built_assets" && find . -type f ! -name '.*' ! -name '*.made' ! -path './AppIcon/*');
              (cd "$source_assets" && find . -type f); } | sort -u |

@@ -12,12 +12,15 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Wordwheel developers")
 set(CPACK_PACKAGE_CONTACT ${WW_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word puzzle: swipe the letters of a wheel to fill a crossword board")
+# Lines of at most 80 characters in the control file, as Debian asks.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Each level of Wordwheel gives a handful of letters on a wheel and a board of empty answer rows: "
-    "press a letter, slide over the others to spell a word, release to submit it. Answers fill their "
-    "rows, other dictionary words are saved up in a prize box, and a level is cleared when the board "
-    "is full. Levels come in chapters, with a daily challenge of five scored puzzles, five themes, "
-    "the meanings of the words found, and coins for hints and a lucky spin.")
+    "Each level of Wordwheel gives a handful of letters on a wheel and a board of\n"
+    "empty answer rows: press a letter, slide over the others to spell a word,\n"
+    "release to submit it. Answers fill their rows, other dictionary words are\n"
+    "saved up in a prize box, and a level is cleared when the board is full.\n"
+    "Levels come in chapters, with a daily challenge of five scored puzzles, five\n"
+    "themes, the meanings of the words found, and coins for hints and a lucky\n"
+    "spin.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -37,7 +37,8 @@ share="$root/usr/share"
 for f in usr/bin/wordwheel "usr/$module_dir/wordwheel-window.so" \
          usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
          usr/share/man/man6/wordwheel.6.gz usr/share/doc/wordwheel/LICENSE \
-         usr/share/doc/wordwheel/THIRD-PARTY-NOTICES.md \
+         usr/share/doc/wordwheel/THIRD-PARTY-NOTICES.md usr/share/doc/wordwheel/copyright \
+         usr/share/doc/wordwheel/changelog.gz \
          usr/share/icons/hicolor/scalable/apps/$app_id.svg; do
   [ -s "$root/$f" ] || fail "no $f"
 done
@@ -64,6 +65,8 @@ echo "== appstreamcli validate"
 appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
 newest=$(grep -o '<release version="[^"]*"' "$share/metainfo/$app_id.metainfo.xml" | head -1 | cut -d'"' -f2)
 [ "$newest" = "$version" ] || fail "the metainfo's newest release is $newest, the package's version $version"
+logged=$(gzip -dc "$root/usr/share/doc/wordwheel/changelog.gz" | head -1 | sed -n 's/^wordwheel (\([^)]*\)).*/\1/p')
+[ "$logged" = "$version" ] || fail "the changelog's newest entry is ${logged:-none}, the package's version $version"
 
 # A run as a player's: a home and data folder of its own, from /, nothing of the build tree named.
 run() {

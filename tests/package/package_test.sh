@@ -67,6 +67,8 @@ newest=$(grep -o '<release version="[^"]*"' "$share/metainfo/$app_id.metainfo.xm
 [ "$newest" = "$version" ] || fail "the metainfo's newest release is $newest, the package's version $version"
 logged=$(gzip -dc "$root/usr/share/doc/wordwheel/changelog.gz" | head -1 | sed -n 's/^wordwheel (\([^)]*\)).*/\1/p')
 [ "$logged" = "$version" ] || fail "the changelog's newest entry is ${logged:-none}, the package's version $version"
+gzip -dc "$share/man/man6/wordwheel.6.gz" | grep -q "^\.TH WORDWHEEL 6 .* \"Wordwheel $version\"" ||
+  fail "the manual page is not of version $version"
 
 # A run as a player's: a home and data folder of its own, from /, nothing of the build tree named.
 run() {

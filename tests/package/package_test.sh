@@ -37,7 +37,8 @@ share="$root/usr/share"
 for f in usr/bin/wordwheel "usr/$module_dir/wordwheel-window.so" \
          usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
          usr/share/man/man6/wordwheel.6.gz usr/share/doc/wordwheel/LICENSE \
-         usr/share/doc/wordwheel/THIRD-PARTY-NOTICES.md usr/share/doc/wordwheel/copyright \
+         usr/share/doc/wordwheel/THIRD-PARTY-NOTICES.md usr/share/doc/wordwheel/PRIVACY.md \
+         usr/share/doc/wordwheel/copyright \
          usr/share/doc/wordwheel/changelog.gz \
          usr/share/icons/hicolor/scalable/apps/$app_id.svg; do
   [ -s "$root/$f" ] || fail "no $f"

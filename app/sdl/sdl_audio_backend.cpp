@@ -21,6 +21,13 @@ bool is_long_clip(const std::filesystem::path& path) {
   return !ec && bytes >= kLongClipBytes;
 }
 
+// The sum of the voices is turned down by this much before the limiter: a chime over the music
+// passes untouched, and only the rare pile-up of several loud sounds is limited.
+constexpr float kMixGain = 0.8f;
+constexpr int kDeviceChunk = 1024;
+// How often a fading exit looks whether the mix has gone silent.
+constexpr Uint32 kFadePollMs = 10;
+
 int mixer_volume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
 }  // namespace
@@ -42,17 +49,24 @@ void SdlAudioBackend::set_channel_volume(int channel, float volume) {
 }
 
 SdlAudioBackend::SdlAudioBackend(engine::Assets& assets, engine::Log& log) : assets_(assets), log_(log) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_F32SYS, 1, kDeviceChunk) != 0) {
     log_.warning(std::string("Audio = no sound device (") + SDL_GetError() + "): playing silently");
     return;
   }
   open_ = true;
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) != 0) bus_ = engine::MasterBus(rate * std::max(channels, 1));
+  float_mix_ = format == AUDIO_F32SYS;
+  mix_gain_.store(kMixGain);
+  Mix_SetPostMix(&SdlAudioBackend::post_mix, this);
   Mix_AllocateChannels(kChannels);
   channel_voice_.assign(kChannels, 0);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
   if (!open_) return;
+  Mix_SetPostMix(nullptr, nullptr);
   for (auto& [key, decoding] : decoding_)
     if (Mix_Chunk* chunk = decoding.get().chunk) Mix_FreeChunk(chunk);
   Mix_HaltChannel(-1);
@@ -203,6 +217,33 @@ void SdlAudioBackend::set_master_volume(float volume) {
 #else
   for (int channel = 0; channel < kChannels; ++channel)
     set_channel_volume(channel, channel_volume_[static_cast<std::size_t>(channel)]);
+#endif
+}
+
+void SdlAudioBackend::post_mix(void* self, unsigned char* stream, int bytes) {
+  auto* backend = static_cast<SdlAudioBackend*>(self);
+  // The device was opened with float samples; another format (a mixer that would not give floats)
+  // is left as the mixer made it.
+  if (!backend->float_mix_) return;
+  // Requests from the game's thread are taken up here, on the device's: the bus is only ever
+  // touched by this thread.
+  backend->bus_.set_gain(backend->mix_gain_.load());
+  if (const float fade_sec = backend->fade_request_sec_.exchange(-1.0f); fade_sec >= 0) backend->bus_.fade_out(fade_sec);
+  backend->bus_.process(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
+  backend->faded_out_.store(backend->bus_.faded_out());
+}
+
+void SdlAudioBackend::set_mix_gain(float gain) { mix_gain_.store(gain); }
+
+void SdlAudioBackend::fade_out_and_wait(double seconds) {
+  if (!open_ || !float_mix_) return;
+  if (Mix_Playing(-1) == 0 && Mix_PlayingMusic() == 0) return;
+  fade_request_sec_.store(static_cast<float>(seconds));
+#ifndef __EMSCRIPTEN__
+  // The device's buffer still holds what was mixed before the fade began: that is waited out too.
+  const auto limit_ms = static_cast<Uint32>(seconds * 1000.0) + 250;
+  for (Uint32 waited = 0; waited < limit_ms && !faded_out_.load(); waited += kFadePollMs) SDL_Delay(kFadePollMs);
+  SDL_Delay(static_cast<Uint32>(1000.0 * kDeviceChunk / 44100) + kFadePollMs);
 #endif
 }
 

@@ -9,10 +9,14 @@
 // them, WW_NO_THREADS, the browser's, it is decoded there and then, as a short clip is).
 // The device is opened in mono: every sound the game ships is mono, and a stereo device would hold
 // each decoded clip twice over. SDL spreads the mono mix over the speakers.
+// It is opened with float samples so that the mixer's sum of the voices is not cut off at full scale
+// before the engine's MasterBus (headroom gain, exit fade, limiter) has turned it down: the bus runs
+// on the mixer's finished sum, on the device's thread.
 //
 // A machine without a sound device (Mix_OpenAudio fails, as in CI without SDL_AUDIODRIVER=dummy)
 // plays silently: one log line says so, and the voices are then kept by a headless backend, so the
 // game still sees a sound "playing" for its length and reuses its players as on a real device.
+#include <atomic>
 #include <future>
 #include <string>
 #include <unordered_map>
@@ -20,6 +24,7 @@
 
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/headless_audio_backend.h"
+#include "engine/audio/master_bus.h"
 #include "engine/core/log.h"
 #include "engine/resources/assets.h"
 
@@ -46,7 +51,14 @@ class SdlAudioBackend : public engine::AudioBackend {
   void set_master_volume(float volume) override;
   void advance(float real_delta_sec) override;
 
+  // The bus's headroom gain (MasterBus::set_gain).
+  void set_mix_gain(float gain);
+  // Leaving: fades the whole mix out over `seconds` and returns once it is silent (at once when
+  // nothing plays or there is no device). A page cannot wait: there it returns at once.
+  void fade_out_and_wait(double seconds);
+
  private:
+  static void post_mix(void* self, unsigned char* stream, int bytes);
   static constexpr int kChannels = 32;
   // Null with `pending` set when the clip is a long one still decoding (started here if need be).
   Mix_Chunk* chunk_or_pending(const std::string& key, bool& pending);
@@ -86,6 +98,13 @@ class SdlAudioBackend : public engine::AudioBackend {
   void set_channel_volume(int channel, float volume);
   std::vector<float> channel_volume_ = std::vector<float>(kChannels, 1.0f);
   float master_volume_ = 1.0f;
+  // Made again for the rate the device gave once it is open (samples a second over all its channels).
+  engine::MasterBus bus_{44100};
+  bool float_mix_ = false;
+  // Handed from the game's thread to the device's.
+  std::atomic<float> mix_gain_{1.0f};
+  std::atomic<float> fade_request_sec_{-1.0f};  // below 0: none
+  std::atomic<bool> faded_out_{false};
 };
 
 }  // namespace app::sdl

@@ -20,6 +20,7 @@ using Clock = WindowSession::Clock;
 
 // The most game steps one drawn frame runs after a stall: a few frames' catching up, never a jump.
 constexpr int kMaxStepsPerFrame = 4;
+constexpr double kExitFadeSec = 0.4;
 
 double ms_since(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
@@ -178,6 +179,8 @@ void WindowSession::note_first_frame() {
 }
 
 int WindowSession::finish() {
+  // The music and whatever still rings sink away rather than stop mid-note.
+  audio_.fade_out_and_wait(kExitFadeSec);
   const double wall_sec = ms_since(after_first_frame_) / 1000.0;
   const long paced_frames = std::max(0L, stats_.count() - 1);
   char summary[240];

@@ -12,5 +12,7 @@ struct Clip {
 };
 
 std::vector<Clip> all_clips();
+// The looping music cues: a minute and more each, at 22,050 Hz.
+bool is_music(int id);
 
 }  // namespace soundgen

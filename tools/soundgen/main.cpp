@@ -1,6 +1,6 @@
 // soundgen: synthesises the game's sound table into an assets folder.
 //
-//   soundgen OUT_DIR    writes OUT_DIR/Sounds/0.wav ... 16.wav (4 is the looping music)
+//   soundgen OUT_DIR    writes OUT_DIR/Sounds/0.wav ... 33.wav (4 and 17 are the looping music cues)
 //
 // Real sounds replace the files one for one. Exits 1 when a file could not be written.
 #include <cstdio>

@@ -25,6 +25,7 @@
 #include "engine/ui/text.h"
 #include "src/core/util/pixels_per_unit.h"
 #include "src/rewards/gold_prize.h"
+#include "src/screens/audio/audio_manager.h"
 #include "src/screens/scene_ctrl.h"
 
 namespace wordwheel {
@@ -38,7 +39,7 @@ class GoldRewardScene : public DialogCtrl {
   static constexpr float kCoinRestY = 0.6f;
   static constexpr float kCloseAfterPaySec = 1.5f;
   static constexpr float kGotSoundAfterSec = 0.5f;
-  static constexpr int kSpinSound = 0;
+  static constexpr int kSpinSound = AudioManager::kSpinStart;
   static constexpr int kGotSound = 14;
   static constexpr int kReelStopSound = 15;
   static constexpr int kRollingSound = 16;

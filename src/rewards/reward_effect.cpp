@@ -13,6 +13,7 @@
 #include "src/core/game_manager.h"
 #include "src/rewards/coin_payout.h"
 #include "src/rewards/my_curve.h"
+#include "src/screens/audio/audio_manager.h"
 #include "src/services/analytics/log_system.h"
 
 namespace wordwheel {
@@ -126,6 +127,7 @@ engine::Routine RewardEffect::PlayCoinGetAni(int count) {
   burst->arrived = 0;
   bool launched = false;
   for (int i = 0; i < count; ++i) launched = LaunchCoin(burst) || launched;
+  if (launched) AudioManager::PlaySound(AudioManager::kCoinsFly, false);
   // No coin to fly means no count to wait for.
   if (!launched) EndCount(*burst);
 }

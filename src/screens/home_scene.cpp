@@ -77,6 +77,8 @@ void HomeScene::OnRepeatCheck() {
 }
 
 void HomeScene::on_enable() {
+  // Back home from a level, the home cue takes over from the levels' (the same cue: it plays on).
+  AudioManager::PlayMusic(kMusicClip);
   CheckEggs();
   SetBoxState();
   if (auto* tip = Tran_Tip.get()) {

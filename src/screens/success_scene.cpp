@@ -65,6 +65,7 @@ void SuccessScene::on_enable() {
   ZunGA::T09();
   if (auto* title = Img_Title.get()) title->set_override_sprite({});
   daily_mode_ = DailyState::Bo_DailyChallenge;
+  chapter_cleared_ = false;
   // The win is recorded below, in this frame: the board of the won level is not kept past it.
   LevelProgress::Clear();
   if (daily_mode_) {
@@ -76,7 +77,7 @@ void SuccessScene::on_enable() {
     AdvanceChapter();
     ShowRecap(cleared);
   }
-  AudioManager::PlaySound(kClearSound, false);
+  AudioManager::PlaySound(chapter_cleared_ ? AudioManager::kChapterClear : kClearSound, false);
   if (auto* title = Img_Title.get()) title->set_native_size(pixels_per_unit);
   if (auto* tip = Tran_Tip.get()) Pop(*tip);
 }
@@ -134,6 +135,7 @@ void SuccessScene::AdvanceChapter() {
   int next = SaturatingAdd(level, 1);
   if (PlayerPrefs::GetInt(ChapterKey(chapter), 0) < next) PlayerPrefs::SetInt(ChapterKey(chapter), next);
   if (next > LevelsOfChapter(chapter)) {
+    chapter_cleared_ = true;
     if (auto* title = Img_Title.get()) title->set_override_sprite(Sp_Chapter);
     SetTitleY(kRaisedTitleY);
     chapter = SaturatingAdd(chapter, 1);

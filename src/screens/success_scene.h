@@ -94,6 +94,7 @@ class SuccessScene : public SceneCtrl {
   engine::Routine OpenGift();
 
   bool daily_mode_ = false;
+  bool chapter_cleared_ = false;  // this showing ends a chapter: the bigger fanfare
 };
 
 }  // namespace wordwheel

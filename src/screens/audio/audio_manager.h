@@ -24,6 +24,15 @@
 // Switches ("MusicSwitch", "SoundSwitch", "Notification", "AudioSwitch"; ints, default 1) read on
 // only when the stored value is exactly 1. Music follows its switch at once; a sound already
 // playing keeps its volume when the sound switch changes; "AudioSwitch" is the master volume.
+// Beside the music and sound switches the settings' sliders store their level ("MusicLevel",
+// "SoundLevel"; floats 0..1, default 1): a slider at zero is its switch off, a slider moved off zero
+// turns it on, and a switch that is off plays nothing whatever level is stored.
+//
+// The mix: every clip belongs to a kind (taps and panels, the notes of a swipe, a word's answer,
+// a celebration) whose level gives the mix its headroom; the music plays well under the effects,
+// and sinks further while a celebration (a level or chapter clear, the spin's pay-out) rings.
+// Music comes in cues (home, levels): asking for another cue while one plays lets the first sink
+// a little before the second takes over, never a cut to silence.
 //
 // Without a live manager (before the scene, after it, in a test without one) the play calls do
 // nothing and the switches are still stored.
@@ -44,7 +53,27 @@ namespace wordwheel {
 class AudioManager : public engine::Component {
  public:
   // Ids 0..kClipCount-1 are the clips the game plays (see the sound id table in the game docs).
-  static constexpr int kClipCount = 17;
+  static constexpr int kClipCount = 34;
+  // The clips after the first table's seventeen.
+  static constexpr int kLevelMusic = 17;
+  static constexpr int kChapterClear = 18;
+  static constexpr int kLastWord = 19;
+  static constexpr int kCoinsFly = 20;
+  static constexpr int kSpinStart = 21;
+  static constexpr int kFirstLetterNote = 22;
+  static constexpr int kLetterNotes = 8;
+
+  enum class Kind { Ui, Letter, Answer, Celebration, Music };
+  static Kind KindOf(int id);
+  // What a clip of that kind plays at, before the player's sound or music level.
+  static float KindLevel(Kind kind);
+  // The found-word chime of the n-th word of a combo (1: the first word): a rung higher each time.
+  static int ComboChime(int combo);
+  // The note of the swipe's n-th chosen letter (1: the first); a swipe longer than the notes stays
+  // on the top one.
+  static int LetterNote(int letters);
+  // The music's level while a celebration rings, against its level otherwise.
+  static constexpr float kDuckedMusic = 0.35f;
 
   static inline AudioManager* Instance = nullptr;
   static inline std::vector<engine::Handle<engine::AudioPlayer>> List_SoundAS;
@@ -79,17 +108,34 @@ class AudioManager : public engine::Component {
   // Sets the master volume to 1 or 0 and stores it.
   static void SetSwitch(bool on);
 
-  static float MusicVolume() { return MusicSwitch() ? 1.0f : 0.0f; }
-  static float SoundVolume() { return SoundSwitch() ? 1.0f : 0.0f; }
+  // The sliders: the stored level while the switch is on, else 0.
+  static float MusicVolume();
+  static float SoundVolume();
+  // Stores the level (above 0) and the switch (off at 0). Music follows at once; effects playing
+  // keep their volume, as with the switch.
+  static void SetMusicVolume(float level);
+  static void SetSoundVolume(float level);
 
  protected:
   void awake() override;
+  void update() override;
   void on_destroy() override;
 
  private:
   engine::AudioClip clip(int id) const;
-  void play_on(std::vector<engine::Handle<engine::AudioPlayer>>& players, int id, float volume, bool loop);
+  engine::AudioPlayer& play_on(std::vector<engine::Handle<engine::AudioPlayer>>& players, int id, float volume,
+                               bool loop);
+  engine::AudioPlayer* playing_music() const;
+  void start_cue(int id);
+  void apply_music_volume();
   static void apply_master_volume(bool on);
+
+  // The effects that hold the music down while they play.
+  std::vector<engine::Handle<engine::AudioPlayer>> ducking_;
+  float duck_ = 1.0f;      // 1, or heading for kDuckedMusic
+  float cue_gain_ = 1.0f;  // sinks while one cue hands over to the next
+  int cue_ = -1;           // the cue playing or last asked for
+  int next_cue_ = -1;      // a cue waiting for the one playing to sink
 };
 
 }  // namespace wordwheel

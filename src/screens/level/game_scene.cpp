@@ -16,6 +16,7 @@
 #include "src/core/level/board_rules.h"
 #include "src/core/level_id.h"
 #include "src/core/level_progress.h"
+#include "src/screens/audio/audio_manager.h"
 #include "src/core/resume_level.h"
 #include "src/core/util/player_prefs.h"
 #include "src/core/util/saturating.h"
@@ -372,6 +373,7 @@ void GameScene::awake() {
 }
 
 void GameScene::on_enable() {
+  AudioManager::PlayMusic(AudioManager::kLevelMusic);
   RefreshExtraWordsLight();
   RefreshGold();
   gold_changed_ = GameManager::CheckDataEvent.subscribe([this](DataType) { RefreshGold(); });

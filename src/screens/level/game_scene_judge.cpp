@@ -29,12 +29,8 @@ constexpr int kMarkNotAWord = 1;
 constexpr int kMarkFoundAlready = 2;
 constexpr int kMarkExtraWord = 3;
 
-constexpr int kSoundAnswer = 3;
-constexpr int kSoundChainAnswer = 12;
 constexpr int kSoundRewardOrExtra = 9;
 constexpr int kSoundWrong = 11;
-// From the fourth correct word of a chain on, the answer sound and the combo board change.
-constexpr int kLongChain = 4;
 
 constexpr float kToastFadeSec = 0.5f;
 constexpr float kToastStaySec = 0.8f;
@@ -117,9 +113,12 @@ void GameScene::CheckAnswer() {
     announcements::Say(*this, announcements::WordFound(w));
     row->ShowAnswer();
     ShowCombo();
-    AudioManager::PlaySound(reward               ? kSoundRewardOrExtra
-                            : combo < kLongChain ? kSoundAnswer
-                                                 : kSoundChainAnswer,
+    // The word that fills the board has a sound of its own; the others climb with the combo.
+    const bool last = DailyState::Bo_DailyChallenge ? DailyState::DailyScore >= DailyState::DailyTargetScore()
+                                                    : List_EmptyAnswer.empty();
+    AudioManager::PlaySound(last     ? AudioManager::kLastWord
+                            : reward ? kSoundRewardOrExtra
+                                     : AudioManager::ComboChime(combo),
                             false);
     return;
   }

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/particle_system.h"
 #include "src/core/game_manager.h"
+#include "src/screens/audio/audio_manager.h"
 #include "src/screens/level/game_scene.h"
 #include "src/core/util/sprite_manager.h"
 
@@ -66,6 +67,8 @@ void Letter::Choose() {
   GameScene::List_Btn_Letter.emplace_back(this);
   if (GameScene* scene = GameScene::instance) scene->AddControlPoint(transform().position());
   GameScene::SetCurrentWords(GameScene::CurrentWords() + Content);
+  // Each letter a step up the scale: the word is heard growing.
+  AudioManager::PlaySound(AudioManager::LetterNote(static_cast<int>(GameScene::List_Btn_Letter.size())), false);
 }
 
 void Letter::Unchoose() {
@@ -81,6 +84,9 @@ void Letter::Unchoose() {
   chosen_letters.erase(at);
   if (GameScene* scene = GameScene::instance) scene->RemoveLastControlPoint();
   GameScene::SetCurrentWords(std::move(words));
+  // Back down to the note of the letter the swipe now ends on.
+  if (!chosen_letters.empty())
+    AudioManager::PlaySound(AudioManager::LetterNote(static_cast<int>(chosen_letters.size())), false);
 }
 
 bool Letter::IsRaycastLocationValid() const { return GameScene::Bo_Playing && !GameScene::Bo_isReorder; }

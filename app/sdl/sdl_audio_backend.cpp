@@ -21,9 +21,9 @@ bool is_long_clip(const std::filesystem::path& path) {
   return !ec && bytes >= kLongClipBytes;
 }
 
-// The sum of the voices is turned down by this much before the limiter: a chime over the music
-// passes untouched, and only the rare pile-up of several loud sounds is limited.
-constexpr float kMixGain = 0.8f;
+// The sum of the voices is scaled by this before the limiter. The game's levels per kind of sound
+// (AudioManager) leave the headroom, so the limiter only catches a rare pile-up of loud sounds.
+constexpr float kMixGain = 1.0f;
 constexpr int kDeviceChunk = 1024;
 // How often a fading exit looks whether the mix has gone silent.
 constexpr Uint32 kFadePollMs = 10;

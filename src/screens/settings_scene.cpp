@@ -27,26 +27,50 @@ void PlaceKnob(const engine::Handle<engine::GameObject>& knob, bool on) {
 
 }  // namespace
 
-void SettingsScene::on_enable() { PlaceKnobs(); }
+void SettingsScene::on_enable() {
+  ConnectSliders();
+  PlaceKnobs();
+}
+
+void SettingsScene::ConnectSliders() {
+  if (sliders_connected_) return;
+  sliders_connected_ = true;
+  engine::Handle<SettingsScene> self(*this);
+  auto call = [self](void (SettingsScene::*method)(float)) {
+    return [self, method](float level) {
+      if (SettingsScene* s = self.get()) (s->*method)(level);
+    };
+  };
+  if (engine::Slider* music = MusicSlider.get()) {
+    music->on_value_changed = call(&SettingsScene::MusicMoved);
+    music->on_released = call(&SettingsScene::MusicReleased);
+  }
+  if (engine::Slider* sound = SoundSlider.get()) {
+    sound->on_value_changed = call(&SettingsScene::SoundMoved);
+    sound->on_released = call(&SettingsScene::SoundReleased);
+  }
+}
 
 void SettingsScene::PlaceKnobs() {
-  PlaceKnob(Tran_MusicSwitch, AudioManager::MusicSwitch());
-  PlaceKnob(Tran_SoundSwitch, AudioManager::SoundSwitch());
+  if (engine::Slider* music = MusicSlider.get()) music->set_value(AudioManager::MusicVolume());
+  if (engine::Slider* sound = SoundSlider.get()) sound->set_value(AudioManager::SoundVolume());
   PlaceKnob(Tran_Notification, AudioManager::Notification());
 }
 
-void SettingsScene::SoundSwitch() {
-  ZunGA::Event(events::Setting_Sound);
+void SettingsScene::MusicMoved(float level) { AudioManager::SetMusicVolume(level); }
+
+void SettingsScene::MusicReleased(float level) {
+  ZunGA::Event(events::Setting_Music);
+  AudioManager::SetMusicVolume(level);
   AudioManager::PlaySound(kTapSound, false);
-  AudioManager::SetSoundSwitch(!AudioManager::SoundSwitch());
-  PlaceKnobs();
 }
 
-void SettingsScene::MusicSwitch() {
-  ZunGA::Event(events::Setting_Music);
+void SettingsScene::SoundMoved(float level) { AudioManager::SetSoundVolume(level); }
+
+void SettingsScene::SoundReleased(float level) {
+  ZunGA::Event(events::Setting_Sound);
+  AudioManager::SetSoundVolume(level);
   AudioManager::PlaySound(kTapSound, false);
-  AudioManager::SetMusicSwitch(!AudioManager::MusicSwitch());
-  PlaceKnobs();
 }
 
 void SettingsScene::NotificationSwitch() {

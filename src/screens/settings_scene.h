@@ -2,13 +2,15 @@
 // SettingsScene: the settings dialog (panel Settings), opened from the home screen and from the
 // pause menu.
 //
-// Three switches over the stored audio switches (AudioManager): music, sound and notification.
-// Each time the dialog becomes active, and after every switch, each knob sits at local x +0.31
-// when its switch is on and -0.31 when it is off. A switch reports its event and plays the tap
-// sound before it changes, so turning sound off is heard and turning it on is silent.
+// Two sliders over the music's and the sound's levels (AudioManager::MusicVolume / SoundVolume: a
+// slider at zero is its stored switch off) and a switch over the stored notification switch. Each
+// time the dialog becomes active the sliders show the stored levels, and the knob of the switch
+// sits at local x +0.31 when it is on and -0.31 when it is off. The music follows its slider while
+// it moves; the sound's level is stored as it moves, and when the slider is let go the tap is played
+// at the new level, so the player hears what was chosen. A slider reports its event when let go.
 //
-//   SoundSwitch          "Setting_Sound", 0, inverts "SoundSwitch"
-//   MusicSwitch          "Setting_Music", 0, inverts "MusicSwitch" (music follows at once)
+//   SoundSlider          "Setting_Sound", 0 (at the chosen level), stores "SoundSwitch"/"SoundLevel"
+//   MusicSlider          "Setting_Music", 0, stores "MusicSwitch"/"MusicLevel" (music follows at once)
 //   NotificationSwitch   "Setting_Notification", 0, inverts "Notification"
 //   OpenExplanation      "Setting_HowToPlay", 5, opens how-to-play over the settings (all pages)
 //   Close                "Setting_CloseX", 1, closes
@@ -22,6 +24,7 @@
 //                        browser takes it (headless, a phone without an address), the same page
 //                        over the settings, in the game
 #include "engine/core/handle.h"
+#include "engine/ui/slider.h"
 #include "src/screens/scene_ctrl.h"
 
 namespace wordwheel {
@@ -32,12 +35,15 @@ class SettingsScene : public DialogCtrl {
   static constexpr float kKnobOffX = -0.31f;
   static constexpr const char* kShippedPrivacyPage = "privacy.html";
 
-  engine::Handle<engine::GameObject> Tran_MusicSwitch;
-  engine::Handle<engine::GameObject> Tran_SoundSwitch;
+  engine::Handle<engine::Slider> MusicSlider;
+  engine::Handle<engine::Slider> SoundSlider;
   engine::Handle<engine::GameObject> Tran_Notification;
 
-  void SoundSwitch();
-  void MusicSwitch();
+  // What the sliders do as they move and when they are let go.
+  void MusicMoved(float level);
+  void MusicReleased(float level);
+  void SoundMoved(float level);
+  void SoundReleased(float level);
   void NotificationSwitch();
   void OpenExplanation();
   void OpenLicences();
@@ -49,6 +55,8 @@ class SettingsScene : public DialogCtrl {
 
  private:
   void PlaceKnobs();
+  void ConnectSliders();
+  bool sliders_connected_ = false;
 };
 
 }  // namespace wordwheel

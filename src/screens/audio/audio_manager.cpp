@@ -86,17 +86,20 @@ AudioManager::Kind AudioManager::KindOf(int id) {
 }
 
 float AudioManager::KindLevel(Kind kind) {
+  // The clips come equally loud; these set them apart. A celebration plays at full over the ducked
+  // music, a found word well under it, a tap or a letter's note further down, and the music lowest:
+  // together they stay under full scale, and the master bus's limiter only catches a pile-up.
   switch (kind) {
     case Kind::Ui:
-      return 0.5f;
+      return 0.35f;
     case Kind::Letter:
-      return 0.45f;
+      return 0.3f;
     case Kind::Answer:
-      return 0.7f;
+      return 0.4f;
     case Kind::Celebration:
       return 1.0f;
     case Kind::Music:
-      return 0.55f;
+      return 0.4f;
   }
   return 1.0f;
 }

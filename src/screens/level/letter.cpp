@@ -79,13 +79,15 @@ void Letter::Unchoose() {
   const auto at = std::find_if(chosen_letters.begin(), chosen_letters.end(),
                                [this](const engine::Handle<Letter>& l) { return l.get() == this; });
   const std::size_t index = static_cast<std::size_t>(at - chosen_letters.begin());
+  // Sliding back lets go of the swipe's last letter; the end of a swipe clears them from the first.
+  const bool slid_back = index + 1 == chosen_letters.size();
   std::string words = GameScene::CurrentWords();
   if (index < words.size()) words.erase(index, 1);
   chosen_letters.erase(at);
   if (GameScene* scene = GameScene::instance) scene->RemoveLastControlPoint();
   GameScene::SetCurrentWords(std::move(words));
   // Back down to the note of the letter the swipe now ends on.
-  if (!chosen_letters.empty())
+  if (slid_back && !chosen_letters.empty())
     AudioManager::PlaySound(AudioManager::LetterNote(static_cast<int>(chosen_letters.size())), false);
 }
 

@@ -104,10 +104,10 @@ TEST_F(SdlAudioBackendTest, ADecodedClipHoldsItsSamplesInTheDeviceFormatAndNoMor
   const engine::VoiceId voice = device.play(assets.audio_clip("Sounds/long.wav"), 1.0f, false);
   ASSERT_TRUE(voice);
   EXPECT_TRUE(device.is_playing(voice));
-  // Five seconds of 22,050 Hz mono become 44,100 Hz 16-bit mono: 441,000 bytes (a stereo device
+  // Five seconds of 22,050 Hz mono become 44,100 Hz float mono: 882,000 bytes (a stereo device
   // would hold twice that). The converter works in a buffer several times that size, which must not
   // stay with the clip.
-  const double device_bytes = 5.0 * 44100 * 2;
+  const double device_bytes = 5.0 * 44100 * 4;
   EXPECT_LT(static_cast<double>(heap_in_use() - before), device_bytes * 1.5);
 }
 

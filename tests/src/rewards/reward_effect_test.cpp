@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,25 @@ TEST_F(CoinFlightTest, EveryCoinCounterOnScreenShowsTheSameNumberInEveryFrameOfA
     // Counted up, not jumped: some frames show a number between the two.
     EXPECT_GE(std::count_if(bar.begin(), bar.end(), [&](int v) { return v > kBalance && v < paid; }), 3);
   }
+}
+
+TEST_F(CoinFlightTest, TheSpinStartsWithItsOwnSoundAndItsCoinsFlyWithTheirs) {
+  StartAtHome(kBalance);
+  const auto& keys = audio_backend.started_keys();
+  const std::size_t mark = keys.size();
+  Spin();
+  RunSeconds(6.0);
+  const std::vector<std::string> heard(keys.begin() + static_cast<std::ptrdiff_t>(mark), keys.end());
+  const auto at = [&](int id) {
+    return std::find(heard.begin(), heard.end(), "Sounds/" + std::to_string(id) + ".wav") - heard.begin();
+  };
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.front(), "Sounds/" + std::to_string(AudioManager::kSpinStart) + ".wav");
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "Sounds/0.wav"), 0) << "not the generic tap";
+  const auto pay_out = at(14), coins = at(AudioManager::kCoinsFly);
+  EXPECT_LT(pay_out, static_cast<std::ptrdiff_t>(heard.size()));
+  EXPECT_LT(coins, static_cast<std::ptrdiff_t>(heard.size()));
+  EXPECT_LT(pay_out, coins) << "the pay-out, then the coins' flight";
 }
 
 TEST_F(CoinFlightTest, ADialogClosedWhileItsCoinsFlyLetsEveryCounterShowTheWholeBalance) {

@@ -533,7 +533,7 @@ TEST_F(LayoutFitTest, PrizeBoxPauseMenuSettingsHowToPlayAndTheReadingPagesStayOn
       {SceneName::Bonuswords, {"Title", "Close", "Text_Count", "LSR_Words"}},
       {SceneName::Menu, {"Title", "Close", "Resume", "Home", "Btn_Chapter", "Themes", "Settings", "RecommendObj"}},
       {SceneName::Settings,
-       {"Title", "Close", "MusicSwitchLabel", "MusicSwitch", "SoundSwitchLabel", "SoundSwitch",
+       {"Title", "Close", "MusicSliderLabel", "MusicSlider", "SoundSliderLabel", "SoundSlider",
         "NotificationSwitchLabel", "NotificationSwitch", "OpenExplanation", "PrivacyPolicy", "OpenLicences"}},
       {SceneName::Explanation,
        {"Title", "Close", "Img_Content", "LeftArrow", "RightArrow", "Text_Explanation", "PointsObj"}},

@@ -1,10 +1,11 @@
-// The settings dialog as the player opens it from the home screen: the knobs follow the stored
-// switches, the sound switch's tap is heard before it turns sound off (and silent before it turns
-// sound on), music follows its switch at once, how-to-play, close and the privacy policy (in a
-// browser or in the game).
+// The settings dialog as the player opens it from the home screen: the sliders show the stored
+// levels (zero for a switch that is off), a slider is dragged or tapped, the sound's tap is heard at
+// the level chosen, music follows its slider as it moves, how-to-play, close and the privacy policy
+// (in a browser or in the game).
 #include "src/screens/settings_scene.h"
 
 #include "engine/net/browser.h"
+#include "engine/ui/slider.h"
 #include "src/services/app_config.h"
 #include "tests/src/screens/panel_fixture.h"
 
@@ -27,66 +28,116 @@ class SettingsTest : public PanelFixture {
   float Knob(const std::string& switch_name) {
     return Find("Settings/Board/" + switch_name + "/Knob")->transform().local_position().x;
   }
+  // Where along its track a slider's knob sits: 0 at the left stop, 1 at the right.
+  float KnobAlong(const std::string& slider) {
+    engine::GameObject* track = Find("Settings/Board/" + slider);
+    const float x = Knob(slider);
+    const float inset = track->get_component<engine::Slider>()->inset();
+    const float left = track->transform().rect_min().x + inset;
+    return (x - left) / (track->transform().rect_max().x - inset - left);
+  }
+  // The world point at `along` (0..1) of a slider's travel.
+  engine::Vec2 OnTrack(const std::string& slider, float along) {
+    const engine::Transform& t = Find("Settings/Board/" + slider)->transform();
+    const float inset = Find("Settings/Board/" + slider)->get_component<engine::Slider>()->inset();
+    const float left = t.rect_min().x + inset;
+    const float x = left + along * (t.rect_max().x - inset - left);
+    return t.transform_point({x, 0, 0}).xy();
+  }
+  engine::Vec2 Px(engine::Vec2 world) { return input->camera().world_to_screen(world); }
+  // A finger put down at `from` along the slider, moved to each point in turn (a frame each), let go.
+  void Slide(const std::string& slider, float from, std::vector<float> through) {
+    pointer.press(Px(OnTrack(slider, from)));
+    Step();
+    for (float along : through) {
+      pointer.move_to(Px(OnTrack(slider, along)));
+      Step();
+    }
+    pointer.release();
+    Step();
+  }
+  float MusicVolume() { return PlayerOf(4)->volume(); }
 };
 
-TEST_F(SettingsTest, EachKnobShowsItsStoredSwitchWhenTheDialogOpens) {
+TEST_F(SettingsTest, EachSliderShowsItsStoredLevelAndASwitchOffShowsZero) {
   struct Case {
-    int music, sound, notification;
-    float music_x, sound_x, notification_x;
+    int music_switch;
+    float music_level;
+    int sound_switch;
+    float sound_level;
+    int notification;
+    float music_at, sound_at, notification_x;
   };
-  for (const Case& c : {Case{1, 1, 1, 0.31f, 0.31f, 0.31f}, Case{0, 1, 0, -0.31f, 0.31f, -0.31f},
-                        Case{2, 0, 1, -0.31f, -0.31f, 0.31f}}) {  // 2 is not on
-    SCOPED_TRACE(::testing::Message() << c.music << c.sound << c.notification);
+  for (const Case& c : {Case{1, -1, 1, -1, 1, 1.0f, 1.0f, 0.31f},        // nothing stored yet: full
+                        Case{1, 0.25f, 0, 0.6f, 0, 0.25f, 0.0f, -0.31f},  // a switch off reads zero
+                        Case{2, 0.5f, 1, 0.75f, 1, 0.0f, 0.75f, 0.31f}}) {  // 2 is not on
+    SCOPED_TRACE(::testing::Message() << c.music_switch << " " << c.music_level << " " << c.sound_switch);
     settings.delete_all();
-    settings.set_int("MusicSwitch", c.music);
-    settings.set_int("SoundSwitch", c.sound);
+    settings.set_int("MusicSwitch", c.music_switch);
+    if (c.music_level >= 0) settings.set_float("MusicLevel", c.music_level);
+    settings.set_int("SoundSwitch", c.sound_switch);
+    if (c.sound_level >= 0) settings.set_float("SoundLevel", c.sound_level);
     settings.set_int("Notification", c.notification);
     OpenSettings();
-    EXPECT_FLOAT_EQ(Knob("MusicSwitch"), c.music_x);
-    EXPECT_FLOAT_EQ(Knob("SoundSwitch"), c.sound_x);
+    EXPECT_NEAR(KnobAlong("MusicSlider"), c.music_at, 1e-4);
+    EXPECT_NEAR(KnobAlong("SoundSlider"), c.sound_at, 1e-4);
     EXPECT_FLOAT_EQ(Knob("NotificationSwitch"), c.notification_x);
   }
 }
 
-TEST_F(SettingsTest, TheSoundSwitchsTapIsHeardBeforeSoundGoesOffAndSilentBeforeItComesOn) {
+TEST_F(SettingsTest, TheSoundSliderAtZeroIsTheSwitchOffAndItsTapIsHeardAtTheLevelChosen) {
   OpenSettings();
+  const float tap_level = AudioManager::KindLevel(AudioManager::KindOf(0));
   const std::size_t events = LogMark();
   const std::size_t sounds = SoundMark();
 
-  Tap("Settings/Board/SoundSwitch");
-  ASSERT_NE(PlayerOf(0), nullptr);
-  EXPECT_EQ(PlayerOf(0)->volume(), 1.0f) << "the tap was played while sound was on";
+  Slide("SoundSlider", 1.0f, {0.6f, 0.2f, -0.5f});  // dragged past the left end
   EXPECT_EQ(settings.get_int("SoundSwitch", -1), 0);
-  EXPECT_FLOAT_EQ(Knob("SoundSwitch"), -0.31f);
-  RunSeconds(0.5);  // the tap has finished
-
-  Tap("Settings/Board/SoundSwitch");
+  EXPECT_NEAR(KnobAlong("SoundSlider"), 0.0f, 1e-4);
   ASSERT_NE(PlayerOf(0), nullptr);
-  EXPECT_EQ(PlayerOf(0)->volume(), 0.0f) << "the tap was played while sound was still off";
+  EXPECT_EQ(PlayerOf(0)->volume(), 0.0f) << "the tap is silent at zero";
+  RunSeconds(0.5);
+
+  Slide("SoundSlider", 0.5f, {});  // a tap on the track: the knob jumps there
   EXPECT_EQ(settings.get_int("SoundSwitch", -1), 1);
-  EXPECT_FLOAT_EQ(Knob("SoundSwitch"), 0.31f);
+  EXPECT_NEAR(settings.get_float("SoundLevel", -1), 0.5f, 0.01f);
+  EXPECT_NEAR(KnobAlong("SoundSlider"), 0.5f, 0.01f);
+  ASSERT_NE(PlayerOf(0), nullptr);
+  EXPECT_NEAR(PlayerOf(0)->volume(), 0.5f * tap_level, 0.01f);
 
   EXPECT_EQ(EventsSince(events), (std::vector<std::string>{"Setting_Sound", "Setting_Sound"}));
   EXPECT_EQ(SoundsSince(sounds), (std::vector<int>{0, 0}));
 }
 
-TEST_F(SettingsTest, MusicFallsSilentAtOnceAndTheNotificationSwitchIsOnlyStored) {
+TEST_F(SettingsTest, MusicFollowsItsSliderAsItMovesAndTheNotificationSwitchIsOnlyStored) {
   OpenSettings();
   ASSERT_NE(PlayerOf(4), nullptr) << "the home screen's music plays";
+  const float full = MusicVolume();
+  ASSERT_GT(full, 0.0f);
   const std::size_t events = LogMark();
 
-  Tap("Settings/Board/MusicSwitch");
-  EXPECT_EQ(PlayerOf(4)->volume(), 0.0f);
+  pointer.press(Px(OnTrack("MusicSlider", 1.0f)));
+  Step();
+  pointer.move_to(Px(OnTrack("MusicSlider", 0.5f)));
+  Step();
+  EXPECT_NEAR(MusicVolume(), 0.5f * full, 0.01f) << "while the finger is still down";
+  EXPECT_TRUE(EventsSince(events).empty());
+  pointer.move_to(Px(OnTrack("MusicSlider", 0.0f)));
+  Step();
+  pointer.release();
+  Step();
+  EXPECT_EQ(MusicVolume(), 0.0f);
   EXPECT_EQ(settings.get_int("MusicSwitch", -1), 0);
-  EXPECT_FLOAT_EQ(Knob("MusicSwitch"), -0.31f);
-  Tap("Settings/Board/MusicSwitch");
-  EXPECT_EQ(PlayerOf(4)->volume(), 1.0f);
-  EXPECT_FLOAT_EQ(Knob("MusicSwitch"), 0.31f);
+
+  Slide("MusicSlider", 1.0f, {});
+  EXPECT_EQ(settings.get_int("MusicSwitch", -1), 1);
+  EXPECT_NEAR(MusicVolume(), full, 1e-4);
+  EXPECT_NEAR(KnobAlong("MusicSlider"), 1.0f, 1e-4);
 
   Tap("Settings/Board/NotificationSwitch");
   EXPECT_EQ(settings.get_int("Notification", -1), 0);
   EXPECT_FLOAT_EQ(Knob("NotificationSwitch"), -0.31f);
-  EXPECT_EQ(PlayerOf(4)->volume(), 1.0f);
+  EXPECT_NEAR(MusicVolume(), full, 1e-4);
 
   EXPECT_EQ(EventsSince(events),
             (std::vector<std::string>{"Setting_Music", "Setting_Music", "Setting_Notification"}));

@@ -122,7 +122,8 @@ TEST_F(SuccessSceneTest, ClearingALevelRecordsProgressAndMovesTheCurrentLevelOn)
     EXPECT_EQ(tip(), c.gift ? "Tap to open" : "Tap to continue");
     EXPECT_EQ(title_key(), c.chapter_title ? "Success/ChapterClear.png" : "");
     EXPECT_FLOAT_EQ(panel().Title->transform().local_position().y, c.chapter_title ? 1.3f : 0.0f);
-    EXPECT_EQ(audio_backend.started_keys().back(), "Sounds/10.wav");
+    // A chapter's last level ends on the bigger fanfare.
+    EXPECT_EQ(audio_backend.started_keys().back(), c.chapter_title ? "Sounds/18.wav" : "Sounds/10.wav");
 
     // The next tap opens the gift, or goes on to the level now current.
     TapPanel();

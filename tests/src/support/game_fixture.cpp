@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "src/screens/audio/audio_manager.h"
 #include "src/core/data_manager.h"
 #include "src/core/game_manager.h"
 #include "src/core/level_id.h"
@@ -94,7 +95,12 @@ GameFixture::GameFixture()
   WriteData("ExtraWords", words);
 
   std::filesystem::create_directories(dir / "Sounds");
-  for (int id = 0; id <= 16; ++id) WriteSilentWav(dir / "Sounds" / (std::to_string(id) + ".wav"), 0.25f);
+  // Every clip but the notes of a swipe, which a test writes where it listens for them: each letter
+  // chosen would otherwise add its note to the sounds every other test expects.
+  for (int id = 0; id < AudioManager::kClipCount; ++id) {
+    const bool note = id >= AudioManager::kFirstLetterNote && id < AudioManager::kFirstLetterNote + AudioManager::kLetterNotes;
+    if (!note) WriteSilentWav(dir / "Sounds" / (std::to_string(id) + ".wav"), 0.25f);
+  }
   PlayerPrefs::Bind(&settings);
   ZunGA::BindLog(&log);
   AbTestService::Connect(&abtest);
@@ -193,6 +199,10 @@ void GameFixture::Tap(const std::string& path) {
   ASSERT_NE(target, nullptr) << path;
   const engine::Vec3 p = target->transform().position();
   TapWorld({p.x, p.y});
+}
+
+void GameFixture::WriteClip(int id, float seconds) {
+  WriteSilentWav(dir / "Sounds" / (std::to_string(id) + ".wav"), seconds);
 }
 
 std::string GameFixture::ToastSays() {

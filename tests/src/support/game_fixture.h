@@ -55,6 +55,8 @@ class GameFixture : public ::testing::Test {
   // and is to play it: "CurrentLevel", "Chapter" c, chapter c's next level l, every chapter before
   // c cleared (6, chapters of 5 levels); a stored value is never lowered.
   void ReachLevel(const std::string& lvid);
+  // Writes a silent clip for sound `id` of that length (before Start).
+  void WriteClip(int id, float seconds = 0.25f);
   // Builds the scene (and runs nothing yet); a second call starts the game again on the same store.
   void Start();
   void Step(int frames = 1);

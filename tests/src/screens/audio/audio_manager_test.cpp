@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ constexpr int kSpinLoop = 16;
 constexpr int kMusic = 4;
 constexpr int kAnswer = 3;  // half a second
 constexpr int kTap = 0;     // a quarter of a second
+constexpr int kLevelClear = 10;  // a second and a half
+constexpr int kLevelMusic = AudioManager::kLevelMusic;
 
 // Mono 16-bit at 8 kHz: 16000 bytes of silence a second.
 std::string WavOf(double seconds) {
@@ -39,6 +42,8 @@ class AudioManagerTest : public ::testing::Test {
     folder.write("Sounds/3.wav", WavOf(0.5));
     folder.write("Sounds/4.wav", WavOf(2.0));
     folder.write("Sounds/16.wav", WavOf(1.0));
+    folder.write("Sounds/10.wav", WavOf(1.5));
+    folder.write("Sounds/17.wav", WavOf(3.0));
     PlayerPrefs::Bind(&settings);
     mixer.attach_to(world);
     world.provide<engine::Assets>(assets);
@@ -68,7 +73,7 @@ class AudioManagerTest : public ::testing::Test {
 
 TEST_F(AudioManagerTest, TheClipTableComesFromTheSoundsFolderAndMissingClipsPlayNothingHarmlessly) {
   AudioManager& manager = make_manager();
-  ASSERT_EQ(manager.AudioCp.size(), 17u);
+  ASSERT_EQ(manager.AudioCp.size(), static_cast<std::size_t>(AudioManager::kClipCount));
   EXPECT_EQ(manager.AudioCp[3].key, "Sounds/3.wav");
   EXPECT_TRUE(manager.AudioCp[3].valid);
   EXPECT_DOUBLE_EQ(manager.AudioCp[3].length_sec, 0.5);
@@ -121,6 +126,8 @@ TEST_F(AudioManagerTest, MusicLoopsOnItsOwnPlayersAndDoesNotCountAsASoundPlaying
   EXPECT_TRUE(AudioManager::List_MusicAS[0]->loop());
 }
 
+float LevelOf(int id) { return AudioManager::KindLevel(AudioManager::KindOf(id)); }
+
 TEST_F(AudioManagerTest, MusicOffSilencesPlayingMusicAtOnceAndOnBringsItBack) {
   make_manager();
   AudioManager::PlayMusic(kMusic);
@@ -129,7 +136,84 @@ TEST_F(AudioManagerTest, MusicOffSilencesPlayingMusicAtOnceAndOnBringsItBack) {
   EXPECT_EQ(heard(), (std::vector<std::pair<std::string, float>>{{"Sounds/4.wav", 0.0f}}));
   AudioManager::SetMusicSwitch(true);
   EXPECT_EQ(settings.get_int("MusicSwitch", -1), 1);
-  EXPECT_EQ(heard(), (std::vector<std::pair<std::string, float>>{{"Sounds/4.wav", 1.0f}}));
+  EXPECT_EQ(heard(), (std::vector<std::pair<std::string, float>>{{"Sounds/4.wav", LevelOf(kMusic)}}));
+}
+
+TEST_F(AudioManagerTest, ASliderLevelIsStoredBesideItsSwitchAndZeroIsTheSwitchOff) {
+  make_manager();
+  AudioManager::PlayMusic(kMusic);
+  AudioManager::SetMusicVolume(0.5f);
+  EXPECT_EQ(settings.get_int("MusicSwitch", -1), 1);
+  EXPECT_FLOAT_EQ(settings.get_float("MusicLevel", -1), 0.5f);
+  EXPECT_FLOAT_EQ(heard().back().second, 0.5f * LevelOf(kMusic)) << "music follows at once";
+
+  AudioManager::SetMusicVolume(0.0f);
+  EXPECT_EQ(settings.get_int("MusicSwitch", -1), 0);
+  EXPECT_FLOAT_EQ(settings.get_float("MusicLevel", -1), 0.5f) << "the level before zero is kept";
+  EXPECT_EQ(AudioManager::MusicVolume(), 0.0f);
+  AudioManager::SetMusicSwitch(true);  // a switch turned back on: the level kept comes back
+  EXPECT_FLOAT_EQ(AudioManager::MusicVolume(), 0.5f);
+
+  AudioManager::SetSoundVolume(0.25f);
+  AudioManager::PlaySound(kAnswer, false);
+  EXPECT_FLOAT_EQ(heard().back().second, 0.25f * LevelOf(kAnswer));
+  for (float stored : {-1.0f, 7.0f}) {  // a level out of range under a switch that is on: full
+    settings.set_float("SoundLevel", stored);
+    EXPECT_EQ(AudioManager::SoundVolume(), 1.0f) << stored;
+  }
+}
+
+TEST_F(AudioManagerTest, TheMusicSinksUnderACelebrationAndComesBackAfterIt) {
+  make_manager();
+  AudioManager::PlayMusic(kMusic);
+  const float full = LevelOf(kMusic);
+  AudioManager::PlaySound(kLevelClear, false);
+  AudioManager::PlaySound(kAnswer, false);
+  step_frames(15);  // a quarter of a second
+  EXPECT_FLOAT_EQ(heard().front().second, full * AudioManager::kDuckedMusic);
+  EXPECT_GT(LevelOf(kLevelClear), LevelOf(kAnswer)) << "the celebration stands over a found word";
+  step_frames(75);  // the fanfare's 1.5 s are over
+  step_frames(60);
+  EXPECT_FLOAT_EQ(heard().front().second, full);
+
+  // An answer's chime does not hold the music down, nor does a fanfare nobody hears.
+  AudioManager::SetSoundSwitch(false);
+  AudioManager::PlaySound(kLevelClear, false);
+  step_frames(15);
+  EXPECT_FLOAT_EQ(heard().front().second, full);
+}
+
+TEST_F(AudioManagerTest, AnotherCueTakesOverAfterTheFirstHasSunkAndTheSameCueIsLeftPlaying) {
+  make_manager();
+  AudioManager::PlayMusic(kMusic);
+  const float full = LevelOf(kMusic);
+  AudioManager::PlayMusic(kMusic);  // the home screen shown again
+  EXPECT_EQ(device.started_keys(), (std::vector<std::string>{"Sounds/4.wav"}));
+
+  AudioManager::PlayMusic(kLevelMusic);
+  float lowest = full;
+  std::vector<std::string> cues;
+  for (int frame = 0; frame < 120; ++frame) {
+    step_frames(1);
+    for (const auto& [key, volume] : heard()) {
+      lowest = std::min(lowest, volume);
+      if (cues.empty() || cues.back() != key) cues.push_back(key);
+    }
+  }
+  EXPECT_EQ(cues, (std::vector<std::string>{"Sounds/4.wav", "Sounds/17.wav"})) << "one after the other";
+  EXPECT_GE(lowest, 0.29f * full) << "never a cut to silence";
+  EXPECT_FLOAT_EQ(heard().back().second, full);
+  EXPECT_EQ(heard().size(), 1u);
+}
+
+TEST_F(AudioManagerTest, TheComboChimesClimbAndTheSwipesNotesStopAtTheTopOne) {
+  std::vector<int> ladder;
+  for (int combo = 1; combo <= 8; ++combo) ladder.push_back(AudioManager::ComboChime(combo));
+  EXPECT_EQ(ladder, (std::vector<int>{3, 30, 31, 12, 32, 33, 33, 33}));
+  const int first = AudioManager::kFirstLetterNote;
+  EXPECT_EQ(AudioManager::LetterNote(1), first);
+  EXPECT_EQ(AudioManager::LetterNote(8), first + 7);
+  EXPECT_EQ(AudioManager::LetterNote(12), first + 7);
 }
 
 TEST_F(AudioManagerTest, SoundOffKeepsASoundAlreadyPlayingAndMutesTheNextOnes) {
@@ -138,17 +222,17 @@ TEST_F(AudioManagerTest, SoundOffKeepsASoundAlreadyPlayingAndMutesTheNextOnes) {
   AudioManager::SetSoundSwitch(false);
   EXPECT_EQ(settings.get_int("SoundSwitch", -1), 0);
   AudioManager::PlaySound(kTap, false);
-  EXPECT_EQ(heard(), (std::vector<std::pair<std::string, float>>{{"Sounds/3.wav", 1.0f}, {"Sounds/0.wav", 0.0f}}));
+  EXPECT_EQ(heard(), (std::vector<std::pair<std::string, float>>{{"Sounds/3.wav", LevelOf(kAnswer)}, {"Sounds/0.wav", 0.0f}}));
   // Music started while sound is off is not affected by the sound switch.
   AudioManager::PlayMusic(kMusic);
-  EXPECT_EQ(heard().back(), (std::pair<std::string, float>{"Sounds/4.wav", 1.0f}));
+  EXPECT_EQ(heard().back(), (std::pair<std::string, float>{"Sounds/4.wav", LevelOf(kMusic)}));
 }
 
 TEST_F(AudioManagerTest, StopEndsTheSpinLoopWhicheverListHoldsItAndLeavesOtherClips) {
   make_manager();
   AudioManager::PlaySound(kSpinLoop, true);
   AudioManager::PlayMusic(kSpinLoop);
-  AudioManager::PlayMusic(kMusic);
+  AudioManager::PlaySound(kMusic, true);  // another loop, as an effect
   AudioManager::PlaySound(kAnswer, false);
   step_frames(90);  // the spin's one-second clip has looped
   ASSERT_EQ(heard().size(), 3u);
@@ -156,7 +240,7 @@ TEST_F(AudioManagerTest, StopEndsTheSpinLoopWhicheverListHoldsItAndLeavesOtherCl
   AudioManager::Stop(kSpinLoop);
   EXPECT_FALSE(AudioManager::List_SoundAS[0]->is_playing());
   EXPECT_FALSE(AudioManager::List_MusicAS[0]->is_playing());
-  EXPECT_EQ(heard(), (std::vector<std::pair<std::string, float>>{{"Sounds/4.wav", 1.0f}}));
+  EXPECT_EQ(heard(), (std::vector<std::pair<std::string, float>>{{"Sounds/4.wav", LevelOf(kMusic)}}));
 }
 
 struct SwitchCase {

@@ -151,7 +151,8 @@ TEST_F(JudgeTest, QuickCorrectWordsBuildAChainShownFromTheSecondWord) {
   SpellReading("tea");
   EXPECT_EQ(ComboPicture(), "Combo/2.png");
   EXPECT_FALSE(ComboBoardShown());
-  EXPECT_EQ(SoundsSince(mark), (std::vector<int>{3, 9, 3}));
+  // Each answer's chime a rung higher than the last; the reward word has its coin.
+  EXPECT_EQ(SoundsSince(mark), (std::vector<int>{3, 9, 31}));
 
   mark = SoundMark();
   SpellReading("ate");
@@ -162,7 +163,7 @@ TEST_F(JudgeTest, QuickCorrectWordsBuildAChainShownFromTheSecondWord) {
   SpellReading("meat");
   EXPECT_EQ(ComboPicture(), "Combo/4.png");
   EXPECT_EQ(level().combo, 6);
-  EXPECT_EQ(SoundsSince(mark), (std::vector<int>{12, 9, 12}));
+  EXPECT_EQ(SoundsSince(mark), (std::vector<int>{12, 9, 33}));
 }
 
 TEST_F(JudgeTest, MoreThanThreeSecondsWithoutACorrectWordEndsTheChain) {

@@ -355,6 +355,9 @@ void stage_pause_menu(TourPlayer& player) {
 }
 
 void stage_settings(TourPlayer& player) {
+  // A player who has turned the music down: the sliders show their track on both sides of the knob.
+  wordwheel::PlayerPrefs::SetFloat("MusicLevel", 0.6f);
+  wordwheel::PlayerPrefs::SetFloat("SoundLevel", 0.85f);
   player.run_seconds(kHomeSettleSec);
   player.tap_button("Home", "OpenSettings");
   player.run_seconds(kPanelSettleSec);

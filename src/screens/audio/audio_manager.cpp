@@ -65,9 +65,10 @@ AudioManager::Kind AudioManager::KindOf(int id) {
     case kLevelMusic:
       return Kind::Music;
     case 10:
-    case 14:
     case kChapterClear:
       return Kind::Celebration;
+    case 14:
+      return Kind::Prize;
     case 2:
     case 3:
     case 9:
@@ -86,8 +87,8 @@ AudioManager::Kind AudioManager::KindOf(int id) {
 }
 
 float AudioManager::KindLevel(Kind kind) {
-  // The clips come equally loud; these set them apart. A celebration plays at full over the ducked
-  // music, a found word well under it, a tap or a letter's note further down, and the music lowest:
+  // The clips come equally loud; these set them apart. A level's or a chapter's clear plays at full
+  // over the ducked music, the spin's pay-out a little under it, a found word well under both, a tap or a letter's note further down, and the music lowest:
   // together they stay under full scale, and the master bus's limiter only catches a pile-up.
   switch (kind) {
     case Kind::Ui:
@@ -98,6 +99,8 @@ float AudioManager::KindLevel(Kind kind) {
       return 0.4f;
     case Kind::Celebration:
       return 1.0f;
+    case Kind::Prize:
+      return 0.75f;
     case Kind::Music:
       return 0.4f;
   }
@@ -166,9 +169,11 @@ engine::AudioPlayer& AudioManager::play_on(std::vector<engine::Handle<engine::Au
 
 void AudioManager::PlaySound(int id, bool loop) {
   if (!Instance || !Instance->is_live()) return;
-  const float volume = SoundVolume() * KindLevel(KindOf(id));
+  const Kind kind = KindOf(id);
+  const float volume = SoundVolume() * KindLevel(kind);
   engine::AudioPlayer& player = Instance->play_on(List_SoundAS, id, volume, loop);
-  if (KindOf(id) == Kind::Celebration && volume > 0 && player.is_playing()) Instance->ducking_.emplace_back(&player);
+  const bool ducks = kind == Kind::Celebration || kind == Kind::Prize;
+  if (ducks && volume > 0 && player.is_playing()) Instance->ducking_.emplace_back(&player);
 }
 
 void AudioManager::PlayMusic(int id) {

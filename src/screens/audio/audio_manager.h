@@ -63,7 +63,8 @@ class AudioManager : public engine::Component {
   static constexpr int kFirstLetterNote = 22;
   static constexpr int kLetterNotes = 8;
 
-  enum class Kind { Ui, Letter, Answer, Celebration, Music };
+  // Celebration: a level's or a chapter's clear; Prize: the spin's pay-out. The music sinks under both.
+  enum class Kind { Ui, Letter, Answer, Celebration, Prize, Music };
   static Kind KindOf(int id);
   // What a clip of that kind plays at, before the player's sound or music level.
   static float KindLevel(Kind kind);

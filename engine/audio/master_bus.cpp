@@ -26,18 +26,21 @@ MasterBus::MasterBus(int sample_rate) : rate_(std::max(sample_rate, 1)) {
 void MasterBus::set_gain(float gain) { gain_ = std::isfinite(gain) ? std::clamp(gain, 0.0f, 4.0f) : 0.0f; }
 
 void MasterBus::fade_out(double seconds) {
-  const double samples = seconds * rate_;
+  const double samples = std::round(seconds * rate_);
   if (!(samples >= 1.0)) {
     fade_ = 0.0f;
     fade_step_ = 0.0f;
+    fade_left_ = 0;
     return;
   }
+  fade_left_ = static_cast<std::size_t>(samples);
   fade_step_ = static_cast<float>(fade_ / samples);
 }
 
 void MasterBus::restore() {
   fade_ = 1.0f;
   fade_step_ = 0.0f;
+  fade_left_ = 0;
 }
 
 float MasterBus::limit(float x) {
@@ -56,9 +59,10 @@ float MasterBus::limit(float x) {
 void MasterBus::process(float* samples, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
     const float in = finite_or_zero(samples[i]) * gain_ * fade_;
-    if (fade_step_ > 0.0f) {
-      fade_ = std::max(0.0f, fade_ - fade_step_);
-      if (fade_ <= 0.0f) fade_step_ = 0.0f;
+    if (fade_left_ > 0) {
+      // By the samples left rather than a running sum, which float steps would not bring to 0.
+      fade_ = fade_step_ * static_cast<float>(--fade_left_);
+      if (fade_left_ == 0) fade_step_ = 0.0f;
     }
     samples[i] = limit(in);
   }

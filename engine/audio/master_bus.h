@@ -45,6 +45,7 @@ class MasterBus {
   float gain_ = 1.0f;
   float fade_ = 1.0f;
   float fade_step_ = 0.0f;
+  std::size_t fade_left_ = 0;  // samples until the fade is silent
   // The look-ahead: a ring of delayed samples and, for each, the gain it needs to stay under the
   // ceiling; the smallest over the window is where the gain heads.
   std::vector<float> delay_;

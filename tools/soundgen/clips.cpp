@@ -20,6 +20,9 @@ constexpr double kEffectLoudnessDb = -15.0;
 constexpr double kEffectMaxPeak = 0.9;
 // The music's RMS in the file: far under the effects, which the game lowers further by its level.
 constexpr double kMusicRmsDb = -17.0;
+// Its partials stay under 6 kHz: 16 kHz holds them, in less than three quarters of 22,050 Hz's bytes
+// (two minutes of music are most of what the page downloads for its sound).
+constexpr int kMusicRate = 16000;
 
 Track tap() {  // 0: a short, round pop
   Track t(0.09);
@@ -190,7 +193,7 @@ struct Cue {
 Track music(const Cue& cue) {
   const double length = cue.bar_sec * static_cast<double>(cue.chords.size());
   constexpr double kTail = 2.0;
-  Track t(length + kTail, 22050);
+  Track t(length + kTail, kMusicRate);
   const std::size_t half = cue.chords.size() / 2;
   for (std::size_t bar = 0; bar < cue.chords.size(); ++bar) {
     const double start = static_cast<double>(bar) * cue.bar_sec;

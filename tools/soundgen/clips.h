@@ -12,7 +12,7 @@ struct Clip {
 };
 
 std::vector<Clip> all_clips();
-// The looping music cues: a minute and more each, at 22,050 Hz.
+// The looping music cues: a minute and more each, at 16 kHz.
 bool is_music(int id);
 
 }  // namespace soundgen

@@ -111,6 +111,15 @@ def clips(args):
         print(f"{name:>8} {len(samples) / rate:9.2f} {db(peak):7.1f} {db(rms(samples)):7.1f} {db(rms(high)):8.1f} {loud:9.1f}")
         if int(name.split(".")[0]) not in args.music:
             effects.append((loud, name))
+    for name in names:
+        if int(name.split(".")[0]) in args.music:
+            samples, rate = read_wav(os.path.join(args.folder, name))
+            # Around the loop: its end runs on into its start.
+            looped = samples + samples[: rate // 20]
+            windows = [rms(looped[i : i + rate // 20]) for i in range(0, len(samples), rate // 100)]
+            quietest = min(range(len(windows)), key=lambda i: windows[i])
+            print(f"music {name}: quietest 50 ms (around the loop, every 10 ms) at {quietest / 100:.2f} s, "
+                  f"{db(windows[quietest]) - db(rms(samples)):+.1f} dB against its RMS")
     median = statistics.median(l for l, _ in effects)
     low, high_ = min(effects), max(effects)
     print(f"effects' loudness (dBFS, after 300 Hz): median {median:.1f}; quietest {low[1]} {low[0] - median:+.1f} dB, "

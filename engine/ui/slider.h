@@ -24,7 +24,10 @@ namespace engine {
 
 class GameObject;
 
-class Slider : public Component, public PointerDownHandler, public PointerDragHandler, public PointerUpHandler {
+class Slider : public Component,
+               public PointerDownHandler,
+               public PointerDragHandler,
+               public PointerUpHandler {
  public:
   float value() const { return value_; }
   void set_value(float value);

@@ -56,19 +56,15 @@ void WriteLevel(const char* switch_key, const char* level_key, float level) {
   if (clamped > 0.0f) PlayerPrefs::SetFloat(level_key, clamped);
 }
 
-
 }  // namespace
 
 AudioManager::Kind AudioManager::KindOf(int id) {
   switch (id) {
     case 4:
-    case kLevelMusic:
-      return Kind::Music;
+    case kLevelMusic: return Kind::Music;
     case 10:
-    case kChapterClear:
-      return Kind::Celebration;
-    case 14:
-      return Kind::Prize;
+    case kChapterClear: return Kind::Celebration;
+    case 14: return Kind::Prize;
     case 2:
     case 3:
     case 9:
@@ -79,30 +75,23 @@ AudioManager::Kind AudioManager::KindOf(int id) {
     case 30:
     case 31:
     case 32:
-    case 33:
-      return Kind::Answer;
-    default:
-      return id >= kFirstLetterNote && id < kFirstLetterNote + kLetterNotes ? Kind::Letter : Kind::Ui;
+    case 33: return Kind::Answer;
+    default: return id >= kFirstLetterNote && id < kFirstLetterNote + kLetterNotes ? Kind::Letter : Kind::Ui;
   }
 }
 
 float AudioManager::KindLevel(Kind kind) {
   // The clips come equally loud; these set them apart. A level's or a chapter's clear plays at full
-  // over the ducked music, the spin's pay-out a little under it, a found word well under both, a tap or a letter's note further down, and the music lowest:
-  // together they stay under full scale, and the master bus's limiter only catches a pile-up.
+  // over the ducked music, the spin's pay-out a little under it, a found word well under both, a tap
+  // or a letter's note further down, and the music lowest: together they stay under full scale, and
+  // the master bus's limiter only catches a pile-up.
   switch (kind) {
-    case Kind::Ui:
-      return 0.35f;
-    case Kind::Letter:
-      return 0.3f;
-    case Kind::Answer:
-      return 0.4f;
-    case Kind::Celebration:
-      return 1.0f;
-    case Kind::Prize:
-      return 0.75f;
-    case Kind::Music:
-      return 0.4f;
+    case Kind::Ui: return 0.35f;
+    case Kind::Letter: return 0.3f;
+    case Kind::Answer: return 0.4f;
+    case Kind::Celebration: return 1.0f;
+    case Kind::Prize: return 0.75f;
+    case Kind::Music: return 0.4f;
   }
   return 1.0f;
 }
@@ -112,7 +101,9 @@ int AudioManager::ComboChime(int combo) {
   return kComboLadder[static_cast<std::size_t>(rung)];
 }
 
-int AudioManager::LetterNote(int letters) { return kFirstLetterNote + std::clamp(letters, 1, kLetterNotes) - 1; }
+int AudioManager::LetterNote(int letters) {
+  return kFirstLetterNote + std::clamp(letters, 1, kLetterNotes) - 1;
+}
 
 std::string AudioManager::ClipKey(int id) { return "Sounds/" + std::to_string(id) + ".wav"; }
 
@@ -202,9 +193,7 @@ engine::AudioPlayer* AudioManager::playing_music() const {
 }
 
 void AudioManager::start_cue(int id) {
-  cue_ = id;
-  engine::AudioPlayer& player = play_on(List_MusicAS, id, MusicVolume(), true);
-  (void)player;
+  play_on(List_MusicAS, id, MusicVolume(), true);
   apply_music_volume();
 }
 
@@ -216,9 +205,11 @@ void AudioManager::apply_music_volume() {
 
 void AudioManager::update() {
   const float dt = world().time().unscaled_delta_sec;
-  std::erase_if(ducking_, [](const engine::Handle<engine::AudioPlayer>& p) { return !p || !p->is_playing(); });
+  std::erase_if(ducking_,
+                [](const engine::Handle<engine::AudioPlayer>& p) { return !p || !p->is_playing(); });
   const float duck_target = ducking_.empty() ? 1.0f : kDuckedMusic;
-  duck_ = Approach(duck_, duck_target, dt * (1.0f - kDuckedMusic), duck_target < duck_ ? kDuckSec : kUnduckSec);
+  duck_ =
+      Approach(duck_, duck_target, dt * (1.0f - kDuckedMusic), duck_target < duck_ ? kDuckSec : kUnduckSec);
   if (next_cue_ >= 0) {
     cue_gain_ = Approach(cue_gain_, kCueHandOverGain, dt * (1.0f - kCueHandOverGain), kCueOutSec);
     if (cue_gain_ <= kCueHandOverGain) {

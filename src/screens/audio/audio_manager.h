@@ -124,8 +124,8 @@ class AudioManager : public engine::Component {
 
  private:
   engine::AudioClip clip(int id) const;
-  engine::AudioPlayer& play_on(std::vector<engine::Handle<engine::AudioPlayer>>& players, int id, float volume,
-                               bool loop);
+  engine::AudioPlayer& play_on(std::vector<engine::Handle<engine::AudioPlayer>>& players, int id,
+                               float volume, bool loop);
   engine::AudioPlayer* playing_music() const;
   void start_cue(int id);
   void apply_music_volume();
@@ -135,7 +135,6 @@ class AudioManager : public engine::Component {
   std::vector<engine::Handle<engine::AudioPlayer>> ducking_;
   float duck_ = 1.0f;      // 1, or heading for kDuckedMusic
   float cue_gain_ = 1.0f;  // sinks while one cue hands over to the next
-  int cue_ = -1;           // the cue playing or last asked for
   int next_cue_ = -1;      // a cue waiting for the one playing to sink
 };
 

@@ -16,14 +16,17 @@ constexpr int kRate = 44100;
 constexpr double kTwoPi = 6.283185307179586;
 
 // `seconds` of a sum of sines (hertz, amplitude), in device-sized buffers through the bus.
-std::vector<float> through(MasterBus& bus, double seconds, const std::vector<std::pair<double, double>>& tones) {
+std::vector<float> through(MasterBus& bus, double seconds,
+                           const std::vector<std::pair<double, double>>& tones) {
   std::vector<float> out(static_cast<std::size_t>(seconds * kRate));
   for (std::size_t i = 0; i < out.size(); ++i) {
     double v = 0;
-    for (auto [hz, amplitude] : tones) v += amplitude * std::sin(kTwoPi * hz * static_cast<double>(i) / kRate);
+    for (auto [hz, amplitude] : tones)
+      v += amplitude * std::sin(kTwoPi * hz * static_cast<double>(i) / kRate);
     out[i] = static_cast<float>(v);
   }
-  for (std::size_t at = 0; at < out.size(); at += 1024) bus.process(out.data() + at, std::min<std::size_t>(1024, out.size() - at));
+  for (std::size_t at = 0; at < out.size(); at += 1024)
+    bus.process(out.data() + at, std::min<std::size_t>(1024, out.size() - at));
   return out;
 }
 
@@ -40,7 +43,9 @@ TEST(MasterBusTest, APileUpOfLoudSoundsNeverReachesTheCeilingAndAQuietMixPassesU
     std::vector<std::pair<double, double>> tones;
   };
   const Case loud[] = {
-      {"five clips near full scale at once", 1.0f, {{220, 0.9}, {330, 0.9}, {440, 0.9}, {1250, 0.9}, {3000, 0.9}}},
+      {"five clips near full scale at once",
+       1.0f,
+       {{220, 0.9}, {330, 0.9}, {440, 0.9}, {1250, 0.9}, {3000, 0.9}}},
       {"a single square-ish wave far past full scale", 2.0f, {{100, 1.5}, {300, 0.5}, {500, 0.3}}},
   };
   for (const Case& c : loud) {

@@ -55,7 +55,8 @@ TEST_F(LevelSoundsTest, TheLastWordHasItsOwnSoundAndTheMusicSinksUnderTheLevelCl
   for (int frame = 0; frame < 120 && !cleared; ++frame) {
     Step();
     const auto& keys = audio_backend.started_keys();
-    cleared = std::find(keys.begin() + static_cast<std::ptrdiff_t>(mark), keys.end(), "Sounds/10.wav") != keys.end();
+    cleared = std::find(keys.begin() + static_cast<std::ptrdiff_t>(mark), keys.end(), "Sounds/10.wav") !=
+              keys.end();
   }
   ASSERT_TRUE(cleared);
   for (int frame = 0; frame < 60; ++frame) {

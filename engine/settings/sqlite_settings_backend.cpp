@@ -441,7 +441,9 @@ std::string SqliteSettingsBackend::read(const std::filesystem::path& path, Setti
       sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
       std::string warning, tables;
       SettingsMap loaded;
-      rc = run(raw, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings'", &tables);
+      // SQLite finds a table by its name in any letter case, and so does the game's open.
+      rc = run(raw, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings' COLLATE NOCASE",
+               &tables);
       if (rc == SQLITE_OK && tables == "0") {  // made but never written: nothing stored yet
         values.clear();
         return {};

@@ -60,7 +60,8 @@ int load_all(sqlite3* db, SettingsMap& loaded, std::string& warning) {
 // an outside tool) is read whole at open, as it always was, so the game sees it as before.
 int reads_on_demand(sqlite3* db, bool& on_demand) {
   std::string schema, odd_rows;
-  int rc = run(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'settings'", &schema);
+  int rc = run(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'settings' COLLATE NOCASE",
+               &schema);
   if (rc != SQLITE_OK) return rc;
   on_demand = false;
   if (schema != kGamesTable) return SQLITE_OK;

@@ -779,6 +779,21 @@ TEST_F(SqliteSettingsTest, AFileChangedByAnOutsideToolAfterACleanCloseIsReadWhol
   EXPECT_EQ(lines.count(LogLevel::Error), 0);
 }
 
+// SQLite finds a table by its name in any letter case, as the game's open does: a schema whose
+// entry spells it "Settings" must read the same for `settings dump` as for the game.
+TEST_F(SqliteSettingsTest, ATableNameInOtherLettersReadsTheSameForTheDumpAsForTheGame) {
+  {
+    auto settings = open_store();
+    settings->set_int("Gold", 5);
+  }
+  outside_sql(file, "PRAGMA writable_schema=ON; UPDATE sqlite_master SET name = 'Settings' WHERE name = 'settings'");
+  SettingsMap dumped;
+  EXPECT_EQ(SqliteSettingsBackend::read(file, dumped), "");
+  EXPECT_EQ(dumped, (SettingsMap{{"Gold", SettingValue{5}}}));
+  auto settings = open_store();
+  EXPECT_EQ(settings->get_int("Gold"), 5);
+}
+
 TEST_F(SqliteSettingsTest, ASecondDamagedFileInTheSameSecondDoesNotOverwriteTheFirst) {
   open_store();
   test::write_bytes(file, garbage(4096));

@@ -20,6 +20,7 @@
 #include "src/scene/board_room_fit.h"
 #include "src/scene/daily_layout.h"
 #include "src/scene/guide_layout.h"
+#include "src/scene/landscape_fit.h"
 #include "src/scene/palette.h"
 #include "src/scene/screen_fit.h"
 #include "src/scene/themed_objects.h"
@@ -418,20 +419,41 @@ void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene
   level.FlyPathEnd = MakeRect(panel, "FlyPathEnd", kPrizeBoxPos, {0.1f, 0.1f});
 }
 
-// Every control with a place of its own fits the panel's width (screen_fit.h), but for the board,
-// which fills its room (board_room_fit.h); layers stretched over the whole panel (background, coin
-// flights) follow it by themselves.
-void FitToScreen(engine::GameObject& panel) {
+// Every control with a place of its own, on the panel or in one of its groups, fits the panel's
+// width (screen_fit.h), but for the board, which fills its room (board_room_fit.h); layers
+// stretched over the whole panel (background, coin flights) follow it by themselves.
+void FitToScreen(engine::GameObject& panel, std::initializer_list<engine::GameObject*> holders) {
   auto& fit = panel.add_component<ScreenFit>();
-  for (int i = 0; i < panel.child_count(); ++i) {
-    engine::GameObject& child = panel.child(i);
-    const engine::Transform& t = child.transform();
-    const engine::RectData& r = t.rect_data();
-    if (!t.has_rect() || r.anchor_min != r.anchor_max) continue;
-    if (child.get_component<BoardRoomFit>()) continue;  // the board fits its room by itself
-    fit.AddControl(child);
-  }
+  for (engine::GameObject* holder : holders)
+    for (int i = 0; i < holder->child_count(); ++i) {
+      engine::GameObject& child = holder->child(i);
+      const engine::Transform& t = child.transform();
+      const engine::RectData& r = t.rect_data();
+      if (!t.has_rect() || r.anchor_min != r.anchor_max) continue;
+      if (child.get_component<BoardRoomFit>()) continue;  // the board fits its room by itself
+      fit.AddControl(child);
+    }
   fit.Refit();
+}
+
+// On a wide screen (landscape_fit.h): the header above the board on the left, the board under it,
+// the wheel with its buttons and the word display on the right.
+constexpr LandscapeFit::Box kTopBarBox{{0, kTopY}, {7.2f, 0.85f}};
+constexpr LandscapeFit::Room kTopBarRoom{{0, 0.855f}, {0.5f, 1}};
+// From the foot of the board's room up to the daily score bar's top.
+constexpr LandscapeFit::Box kBoardSideBox{{0, 2.75f}, {7.2f, 5.5f}};
+constexpr LandscapeFit::Room kBoardSideRoom{{0, 0.01f}, {0.5f, 0.855f}};
+// From the wheel's foot (and the prize box's) up to the toast's top; as wide as the side buttons.
+constexpr LandscapeFit::Box kWheelSideBox{{0, -2.42f}, {7.2f, 6.96f}};
+constexpr LandscapeFit::Room kWheelSideRoom{{0.5f, 0.01f}, {1, 0.99f}};
+
+void FitToWideScreens(engine::GameObject& panel, engine::GameObject& top_bar, engine::GameObject& board_side,
+                      engine::GameObject& wheel_side) {
+  auto& wide = panel.add_component<LandscapeFit>();
+  wide.AddGroup(top_bar, kTopBarBox, kTopBarRoom);
+  wide.AddGroup(board_side, kBoardSideBox, kBoardSideRoom);
+  wide.AddGroup(wheel_side, kWheelSideBox, kWheelSideRoom);
+  wide.Refit();
 }
 
 }  // namespace
@@ -460,14 +482,18 @@ engine::Handle<GameScene> BuildLevel(engine::GameObject& panel) {
   sparkle.simulation_space = engine::SimulationSpace::World;
   level.Tran_ScoreEffect = score;
 
-  TopBar(panel, level, h);
-  DailyScoreBar(panel, level);
-  Board(panel, level);
-  WordDisplay(panel, level, templates);
-  Wheel(panel, level, h);
+  engine::GameObject& top_bar = MakeGroup(panel, "TopBar");
+  TopBar(top_bar, level, h);
+  engine::GameObject& board_side = MakeGroup(panel, "BoardSide");
+  DailyScoreBar(board_side, level);
+  Board(board_side, level);
+  engine::GameObject& wheel_side = MakeGroup(panel, "WheelSide");
+  WordDisplay(wheel_side, level, templates);
+  Wheel(wheel_side, level, h);
   level.Tran_GoldEffect = MakeStretched(panel, "Tran_GoldEffect");
   BuildGuide(panel);
-  FitToScreen(panel);
+  FitToScreen(panel, {&top_bar, &board_side, &wheel_side});
+  FitToWideScreens(panel, top_bar, board_side, wheel_side);
   return h;
 }
 

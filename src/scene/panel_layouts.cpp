@@ -3,6 +3,7 @@
 #include "src/scene/chapter_layout.h"
 #include "src/scene/daily_layout.h"
 #include "src/scene/how_to_play_layout.h"
+#include "src/scene/landscape_fit.h"
 #include "src/scene/level_layout.h"
 #include "src/scene/meaning_card_layout.h"
 #include "src/scene/paint.h"
@@ -17,6 +18,7 @@
 #include "src/scene/theme_layout.h"
 #include "src/scene/themed_objects.h"
 #include "src/scene/ui_builders.h"
+#include "src/screens/scene_ctrl.h"
 #include "src/screens/titled_panel.h"
 #include "src/screens/shop_scene.h"
 
@@ -69,7 +71,33 @@ bool IsDialog(SceneName name) {
   }
 }
 
+namespace {
+
+// A dialog's board, with what sticks out of it (a ribbon, a close button), fills the height of a
+// wide screen, grown for a finger (landscape_fit.h).
+constexpr float kDialogOutgrowth = 1.15f;
+constexpr float kDialogMaxScale = 2.2f;
+
+void FitDialogToWideScreens(engine::GameObject& panel) {
+  const auto* dialog = panel.get_component<DialogCtrl>();
+  const engine::GameObject* board = dialog ? dialog->Tran_Board.get() : nullptr;
+  if (!board) return;
+  const engine::Transform& t = board->transform();
+  FitWholeToLandscape(panel, {t.anchored_position(), t.size() * kDialogOutgrowth}, kDialogMaxScale);
+}
+
+void BuildNamedPanel(engine::GameObject& panel, SceneName name);
+
+}  // namespace
+
 void BuildPanel(engine::GameObject& panel, SceneName name) {
+  BuildNamedPanel(panel, name);
+  FitDialogToWideScreens(panel);
+}
+
+namespace {
+
+void BuildNamedPanel(engine::GameObject& panel, SceneName name) {
   const std::string title(SceneObjectName(name));
   switch (name) {
     case SceneName::Game:
@@ -147,5 +175,7 @@ void BuildPanel(engine::GameObject& panel, SceneName name) {
     panel.add_component<TitledPanel>(name);
   }
 }
+
+}  // namespace
 
 }  // namespace wordwheel::scene

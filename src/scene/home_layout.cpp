@@ -68,9 +68,13 @@ void TitleTiles(engine::GameObject& title, FinderAnim& letters) {
 }
 
 // On a wide screen (landscape_fit.h): the title on the left, Play, Daily and the gift box on the
-// right, the small buttons in the bottom corners, each grown for a finger.
+// right, the balance above them and the small buttons in the bottom corners, each grown for a
+// finger.
 constexpr LandscapeFit::Box kTitleBox{{0, 3.5f}, {5.6f, 2.8f}};
 constexpr LandscapeFit::Room kTitleRoom{{0.02f, 0.1f}, {0.5f, 0.9f}};
+// The balance, its top 0.45 units under the design panel's top edge.
+constexpr LandscapeFit::Box kCoinsBox{{kCoinBoardPos.x, 6.4f + kCoinBoardPos.y}, {2.0f, 0.75f}};
+constexpr LandscapeFit::Room kCoinsRoom{{0.75f, 0.88f}, {1, 1}};
 // Play's top down to the gift box's countdown.
 constexpr LandscapeFit::Box kMiddleBox{{0, -2.9f}, {3.8f, 5.7f}};
 constexpr LandscapeFit::Room kMiddleRoom{{0.5f, 0.04f}, {0.98f, 0.9f}};
@@ -82,13 +86,17 @@ constexpr LandscapeFit::Box kShopBox{{2.65f, -4.8f}, {1.2f, 1.2f}};
 constexpr LandscapeFit::Room kShopRoom{{0.9f, 0}, {1, 0.25f}};
 constexpr float kCornerMaxScale = 1.6f;
 
-void FitToWideScreens(engine::GameObject& panel, engine::GameObject& title_side, engine::GameObject& middle,
-                      engine::GameObject& settings_corner, engine::GameObject& shop_corner) {
+void FitToWideScreens(engine::GameObject& panel) {
+  engine::GameObject* buttons = panel.find("GameBtns");
+  auto of_buttons = [&](const char* name) { return buttons ? buttons->find(name) : nullptr; };
   auto& wide = panel.add_component<LandscapeFit>();
-  wide.AddGroup(title_side, kTitleBox, kTitleRoom);
-  wide.AddGroup(middle, kMiddleBox, kMiddleRoom, kMiddleMaxScale);
-  wide.AddGroup(settings_corner, kSettingsBox, kSettingsRoom, kCornerMaxScale);
-  wide.AddGroup(shop_corner, kShopBox, kShopRoom, kCornerMaxScale);
+  wide.AddGroup("TitleSide", {panel.find("Light"), panel.find("Title"), panel.find("EasterTitle")}, kTitleBox,
+                kTitleRoom);
+  wide.AddGroup("CoinCorner", {panel.find("CoinBoard")}, kCoinsBox, kCoinsRoom);
+  wide.AddGroup("Middle", {of_buttons("Play"), of_buttons("ToDailyScene"), of_buttons("OpenBox")}, kMiddleBox,
+                kMiddleRoom, kMiddleMaxScale);
+  wide.AddGroup("SettingsCorner", {of_buttons("OpenSettings")}, kSettingsBox, kSettingsRoom, kCornerMaxScale);
+  wide.AddGroup("ShopCorner", {of_buttons("OpenShop")}, kShopBox, kShopRoom, kCornerMaxScale);
   wide.Refit();
 }
 
@@ -99,18 +107,17 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   background.set_raycast_target(false);
   if (!FollowTheme(background).Img->sprite().valid) Paint(background, &Palette::sky);
 
-  engine::GameObject& title_side = MakeGroup(panel, "TitleSide");
-  engine::Image& light = MakeImage(title_side, "Light", {0, 3.5f}, {7.0f, 7.0f}, kLightPlain);
+  engine::Image& light = MakeImage(panel, "Light", {0, 3.5f}, {7.0f, 7.0f}, kLightPlain);
   light.set_raycast_target(false);
   SetPicture(light, "Home/Light.png");
-  engine::Text& title = MakeText(title_side, "Title", {0, 3.5f}, {5.6f, 1.4f}, "WORDWHEEL", 0.9f);
+  engine::Text& title = MakeText(panel, "Title", {0, 3.5f}, {5.6f, 1.4f}, "WORDWHEEL", 0.9f);
   // The title is letter tiles, each bobbing on its own (plain letters where the art has no tiles).
   auto& letters = title.game_object().add_component<FinderAnim>();
   title.set_enabled(false);
   title.game_object().transform().set_size(kLogoSize);
   TitleTiles(title.game_object(), letters);
   engine::Image& easter =
-      MakeImage(title_side, "EasterTitle", kEasterTitlePos, kEasterTitleSize, engine::Color::clear());
+      MakeImage(panel, "EasterTitle", kEasterTitlePos, kEasterTitleSize, engine::Color::clear());
   easter.set_raycast_target(false);
   easter.set_preserve_aspect(true);
   if (!SetPicture(easter, "Home/EasterTitle.png"))
@@ -134,10 +141,9 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
 
   engine::GameObject& buttons = MakeStretched(panel, "GameBtns");
   home.gameBtns = buttons.add_component<engine::CanvasGroup>();
-  engine::GameObject& middle = MakeGroup(buttons, "Middle");
-  engine::Button& play = MakeButton(middle, "Play", {0, -0.6f}, {3.6f, 1.2f}, "PLAY", OnHome(h, &HomeScene::Play));
+  engine::Button& play = MakeButton(buttons, "Play", {0, -0.6f}, {3.6f, 1.2f}, "PLAY", OnHome(h, &HomeScene::Play));
   FollowTheme(play);
-  engine::Button& daily = MakeButton(middle, "ToDailyScene", {0, -2.1f}, {3.6f, 1.2f}, "DAILY", OnHome(h, &HomeScene::ToDailyScene));
+  engine::Button& daily = MakeButton(buttons, "ToDailyScene", {0, -2.1f}, {3.6f, 1.2f}, "DAILY", OnHome(h, &HomeScene::ToDailyScene));
   FollowTheme(daily);
   engine::GameObject& daily_object = daily.game_object();
   engine::Image& red_tip = MakeImage(daily_object, "RedTip", {1.55f, 0.45f}, {0.4f, 0.4f}, kRedDotPlain);
@@ -148,17 +154,15 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   home.lockText =
       MakeText(daily_object, "LockText", {0, -0.85f}, {3.6f, 0.4f}, DailyState::LockedMessage(), 0.3f).game_object();
   // The small buttons sit in the bottom corners, so wide and narrow screens keep them clear of the box.
-  engine::GameObject& settings_corner = MakeGroup(buttons, "SettingsCorner");
-  engine::Button& settings = MakeButton(settings_corner, "OpenSettings", {0, 0}, {1.1f, 1.1f}, "", OnHome(h, &HomeScene::OpenSettings));
+  engine::Button& settings = MakeButton(buttons, "OpenSettings", {0, 0}, {1.1f, 1.1f}, "", OnHome(h, &HomeScene::OpenSettings));
   settings.game_object().transform().set_anchors({0, 0}, {0, 0});
   settings.game_object().transform().set_anchored_position({0.95f, 1.6f});
   FollowTheme(settings);
-  engine::GameObject& shop_corner = MakeGroup(buttons, "ShopCorner");
-  engine::Button& shop = MakeButton(shop_corner, "OpenShop", {0, 0}, {1.1f, 1.1f}, "", OnHome(h, &HomeScene::OpenShop));
+  engine::Button& shop = MakeButton(buttons, "OpenShop", {0, 0}, {1.1f, 1.1f}, "", OnHome(h, &HomeScene::OpenShop));
   shop.game_object().transform().set_anchors({1, 0}, {1, 0});
   shop.game_object().transform().set_anchored_position({-0.95f, 1.6f});
   FollowTheme(shop);
-  engine::Button& box = MakeButton(middle, "OpenBox", {0, -4.4f}, {1.4f, 1.4f}, "", OnHome(h, &HomeScene::OpenBox));
+  engine::Button& box = MakeButton(buttons, "OpenBox", {0, -4.4f}, {1.4f, 1.4f}, "", OnHome(h, &HomeScene::OpenBox));
   FollowTheme(box);
   engine::GameObject& box_object = box.game_object();
   auto& animator = box_object.add_component<engine::Animator>();
@@ -174,7 +178,7 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   auto& fit = panel.add_component<ScreenFit>();
   for (engine::GameObject* wide : {&light.game_object(), &title.game_object()}) fit.AddControl(*wide);
   fit.Refit();
-  FitToWideScreens(panel, title_side, middle, settings_corner, shop_corner);
+  FitToWideScreens(panel);
   return h;
 }
 

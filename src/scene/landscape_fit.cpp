@@ -17,59 +17,108 @@ float LandscapeFit::FitScale(const Box& box, engine::Vec2 room_units, float max_
   return std::max(scale, 0.0f);
 }
 
-void LandscapeFit::AddGroup(engine::GameObject& group, Box design_box, Room room, float max_scale) {
-  groups_.push_back({engine::Handle<engine::GameObject>(group), design_box, room, max_scale, {}, {}});
-}
-
-void LandscapeFit::AddGroupWhenWide(std::string name, std::vector<engine::GameObject*> controls, Box design_box,
-                                    Room room, float max_scale) {
-  Group group{{}, design_box, room, max_scale, std::move(name), {}};
+void LandscapeFit::AddGroup(std::string name, std::vector<engine::GameObject*> controls, Box design_box, Room room,
+                            float max_scale) {
+  Group group{std::move(name), {}, {}, design_box, room, max_scale, {}, false};
+  controls.erase(std::remove(controls.begin(), controls.end(), nullptr), controls.end());
+  std::sort(controls.begin(), controls.end(), [](const engine::GameObject* a, const engine::GameObject* b) {
+    return a->sibling_index() < b->sibling_index();
+  });
+  if (controls.empty() || !controls.front()->parent()) return;
+  group.parent = *controls.front()->parent();
   for (engine::GameObject* control : controls) group.controls.emplace_back(*control);
   groups_.push_back(std::move(group));
 }
 
 void LandscapeFit::Gather(Group& group) {
-  engine::GameObject& panel = game_object();
+  engine::GameObject* parent = group.parent.get();
+  if (!parent) return;
   int first = -1;
   for (const engine::Handle<engine::GameObject>& control : group.controls)
-    if (engine::GameObject* c = control.get(); c && c->parent() == &panel) {
+    if (engine::GameObject* c = control.get(); c && c->parent() == parent) {
       first = c->sibling_index();
       break;
     }
-  engine::GameObject& holder = MakeGroup(panel, std::move(group.name));
-  group.name.clear();
-  group.object = holder;
-  if (first >= 0) holder.set_sibling_index(first);
+  engine::GameObject* holder = group.holder.get();
+  if (!holder) {
+    holder = &MakeStretched(*parent, group.name);
+    group.holder = *holder;
+  }
+  if (first >= 0) holder->set_sibling_index(first);
   for (const engine::Handle<engine::GameObject>& control : group.controls)
-    if (engine::GameObject* c = control.get(); c && c->parent() == &panel) c->set_parent(holder, false);
-  group.controls.clear();
+    if (engine::GameObject* c = control.get(); c && c->parent() == parent) c->set_parent(*holder, false);
+  group.gathered = true;
+}
+
+void LandscapeFit::Scatter(Group& group) {
+  engine::GameObject* parent = group.parent.get();
+  engine::GameObject* holder = group.holder.get();
+  group.gathered = false;
+  if (!parent || !holder) return;
+  holder->transform().stretch_to_parent();
+  holder->transform().set_local_scale({1, 1, 1});
+  // Back in their order, where the holder stands, so they draw and take touches as built.
+  int at = holder->sibling_index();
+  for (const engine::Handle<engine::GameObject>& control : group.controls)
+    if (engine::GameObject* c = control.get(); c && c->parent() == holder) {
+      c->set_parent(*parent, false);
+      c->set_sibling_index(at++);
+    }
+}
+
+void LandscapeFit::AddFingerTarget(engine::GameObject& button) {
+  if (!groups_.empty()) targets_.push_back({engine::Handle<engine::GameObject>(button), groups_.size() - 1, 1});
+}
+
+void LandscapeFit::Grow(Target& target, float growth) {
+  engine::GameObject* button = target.button.get();
+  if (!button || growth == target.applied) return;
+  // Relative to what was applied last, as the screen fit does: a scale the game set is kept.
+  const float change = growth / target.applied;
+  target.applied = growth;
+  const engine::Vec3 s = button->transform().local_scale();
+  button->transform().set_local_scale({s.x * change, s.y * change, s.z});
+}
+
+float LandscapeFit::Place(Group& group, engine::Vec2 panel) {
+  engine::GameObject* holder = group.holder.get();
+  if (!holder) return 1;
+  engine::Transform& t = holder->transform();
+  const engine::Vec2 room_size{(group.room.max.x - group.room.min.x) * panel.x,
+                               (group.room.max.y - group.room.min.y) * panel.y};
+  const float s = FitScale(group.box, room_size, group.max_scale);
+  const engine::Vec2 room_centre = (group.room.min + group.room.max) * 0.5f;
+  t.set_anchors(room_centre, room_centre);
+  t.set_pivot({0.5f, 0.5f});
+  t.set_size(kDesignPanelUnits);
+  // The box's centre, s times as far from the holder's origin, lands on the room's centre.
+  t.set_anchored_position({-group.box.centre.x * s, -group.box.centre.y * s});
+  t.set_local_scale({s, s, 1});
+  return s;
 }
 
 void LandscapeFit::Refit() {
   const engine::Vec2 panel = transform().size();
   fitted_size_ = panel;
   const bool wide = IsWide(panel);
-  for (Group& group : groups_) {
-    if (wide && !group.name.empty()) Gather(group);
-    engine::GameObject* object = group.object.get();
-    if (!object) continue;
-    engine::Transform& t = object->transform();
-    if (!wide) {
-      // Upright: the group is the panel again, so its controls stand where the layout put them.
-      t.stretch_to_parent();
-      t.set_local_scale({1, 1, 1});
-      continue;
+  std::vector<float> scales(groups_.size(), 1.0f);
+  for (std::size_t i = 0; i < groups_.size(); ++i) {
+    Group& group = groups_[i];
+    if (wide) {
+      if (!group.gathered) Gather(group);
+      scales[i] = Place(group, panel);
+    } else if (group.gathered) {
+      Scatter(group);
     }
-    const engine::Vec2 room_size{(group.room.max.x - group.room.min.x) * panel.x,
-                                 (group.room.max.y - group.room.min.y) * panel.y};
-    const float s = FitScale(group.box, room_size, group.max_scale);
-    const engine::Vec2 room_centre = (group.room.min + group.room.max) * 0.5f;
-    t.set_anchors(room_centre, room_centre);
-    t.set_pivot({0.5f, 0.5f});
-    t.set_size(kDesignPanelUnits);
-    // The box's centre, s times as far from the group's origin, lands on the room's centre.
-    t.set_anchored_position({-group.box.centre.x * s, -group.box.centre.y * s});
-    t.set_local_scale({s, s, 1});
+  }
+  for (Target& target : targets_) {
+    const engine::GameObject* button = target.button.get();
+    if (!button) continue;
+    // From the design size and the group's scale, not the drawn one: a dialog's board may be
+    // popping in (or out) right now.
+    const engine::Vec2 size = button->transform().size();
+    const float shown = std::min(size.x, size.y) * scales[target.group];
+    Grow(target, wide && shown > 0 ? std::max(1.0f, kLeastTargetUnits / shown) : 1.0f);
   }
 }
 
@@ -82,14 +131,13 @@ void LandscapeFit::late_update() {
   if (transform().size() != fitted_size_) Refit();
 }
 
-engine::GameObject& MakeGroup(engine::GameObject& parent, std::string name) {
-  return MakeStretched(parent, std::move(name));
-}
-
-void FitWholeToLandscape(engine::GameObject& panel, LandscapeFit::Box design_box, float max_scale, float margin) {
+LandscapeFit* FitWholeToLandscape(engine::GameObject& panel, LandscapeFit::Box design_box, float max_scale,
+                                  float margin) {
+  // Placed about the panel's centre; what keeps to an edge (a balance at the top) stays there.
   auto has_place = [](const engine::GameObject& child) {
     const engine::Transform& t = child.transform();
-    return t.has_rect() && t.rect_data().anchor_min == t.rect_data().anchor_max;
+    const engine::Vec2 centre{0.5f, 0.5f};
+    return t.has_rect() && t.rect_data().anchor_min == centre && t.rect_data().anchor_max == centre;
   };
   int first = -1, last = -1;
   for (int i = 0; i < panel.child_count(); ++i)
@@ -97,13 +145,19 @@ void FitWholeToLandscape(engine::GameObject& panel, LandscapeFit::Box design_box
       if (first < 0) first = i;
       last = i;
     }
-  if (first < 0) return;
+  if (first < 0) return nullptr;
+  auto keeps_to_an_edge = [&](const engine::GameObject& child) {
+    const engine::RectData& r = child.transform().rect_data();
+    return child.transform().has_rect() && r.anchor_min == r.anchor_max && !has_place(child);
+  };
   std::vector<engine::GameObject*> controls;
-  for (int i = first; i <= last; ++i) controls.push_back(&panel.child(i));
+  for (int i = first; i <= last; ++i)
+    if (!keeps_to_an_edge(panel.child(i))) controls.push_back(&panel.child(i));
   auto* fit = panel.get_component<LandscapeFit>();
   if (!fit) fit = &panel.add_component<LandscapeFit>();
-  fit->AddGroupWhenWide("Landscape", std::move(controls), design_box, {{0, margin}, {1, 1 - margin}}, max_scale);
+  fit->AddGroup("Landscape", std::move(controls), design_box, {{0, margin}, {1, 1 - margin}}, max_scale);
   fit->Refit();
+  return fit;
 }
 
 }  // namespace wordwheel::scene

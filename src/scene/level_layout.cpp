@@ -419,40 +419,52 @@ void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene
   level.FlyPathEnd = MakeRect(panel, "FlyPathEnd", kPrizeBoxPos, {0.1f, 0.1f});
 }
 
-// Every control with a place of its own, on the panel or in one of its groups, fits the panel's
-// width (screen_fit.h), but for the board, which fills its room (board_room_fit.h); layers
-// stretched over the whole panel (background, coin flights) follow it by themselves.
-void FitToScreen(engine::GameObject& panel, std::initializer_list<engine::GameObject*> holders) {
+// Every control with a place of its own fits the panel's width (screen_fit.h), but for the board,
+// which fills its room (board_room_fit.h); layers stretched over the whole panel (background, coin
+// flights) follow it by themselves.
+void FitToScreen(engine::GameObject& panel) {
   auto& fit = panel.add_component<ScreenFit>();
-  for (engine::GameObject* holder : holders)
-    for (int i = 0; i < holder->child_count(); ++i) {
-      engine::GameObject& child = holder->child(i);
-      const engine::Transform& t = child.transform();
-      const engine::RectData& r = t.rect_data();
-      if (!t.has_rect() || r.anchor_min != r.anchor_max) continue;
-      if (child.get_component<BoardRoomFit>()) continue;  // the board fits its room by itself
-      fit.AddControl(child);
-    }
+  for (int i = 0; i < panel.child_count(); ++i) {
+    engine::GameObject& child = panel.child(i);
+    const engine::Transform& t = child.transform();
+    const engine::RectData& r = t.rect_data();
+    if (!t.has_rect() || r.anchor_min != r.anchor_max) continue;
+    if (child.get_component<BoardRoomFit>()) continue;  // the board fits its room by itself
+    fit.AddControl(child);
+  }
   fit.Refit();
 }
 
 // On a wide screen (landscape_fit.h): the header above the board on the left, the board under it,
-// the wheel with its buttons and the word display on the right.
+// the wheel with its buttons and the word display on the right, and the toast over the board.
 constexpr LandscapeFit::Box kTopBarBox{{0, kTopY}, {7.2f, 0.85f}};
 constexpr LandscapeFit::Room kTopBarRoom{{0, 0.855f}, {0.5f, 1}};
 // From the foot of the board's room up to the daily score bar's top.
 constexpr LandscapeFit::Box kBoardSideBox{{0, 2.75f}, {7.2f, 5.5f}};
 constexpr LandscapeFit::Room kBoardSideRoom{{0, 0.01f}, {0.5f, 0.855f}};
-// From the wheel's foot (and the prize box's) up to the toast's top; as wide as the side buttons.
-constexpr LandscapeFit::Box kWheelSideBox{{0, -2.42f}, {7.2f, 6.96f}};
+// From the wheel's foot up to the combo's top; as wide as the side buttons.
+constexpr LandscapeFit::Box kWheelSideBox{{0, -2.75f}, {7.2f, 6.2f}};
 constexpr LandscapeFit::Room kWheelSideRoom{{0.5f, 0.01f}, {1, 0.99f}};
+constexpr LandscapeFit::Box kToastBox{kToastPos, kToastSize};
+constexpr LandscapeFit::Room kToastRoom{{0, 0.35f}, {0.5f, 0.65f}};
+constexpr float kToastMaxScale = 1.5f;
 
-void FitToWideScreens(engine::GameObject& panel, engine::GameObject& top_bar, engine::GameObject& board_side,
-                      engine::GameObject& wheel_side) {
+void FitToWideScreens(engine::GameObject& panel) {
+  auto controls = [&](std::initializer_list<const char*> names) {
+    std::vector<engine::GameObject*> found;
+    for (const char* name : names) found.push_back(panel.find(name));
+    return found;
+  };
   auto& wide = panel.add_component<LandscapeFit>();
-  wide.AddGroup(top_bar, kTopBarBox, kTopBarRoom);
-  wide.AddGroup(board_side, kBoardSideBox, kBoardSideRoom);
-  wide.AddGroup(wheel_side, kWheelSideBox, kWheelSideRoom);
+  wide.AddGroup("TopBar", controls({"Btn_Menu", "Text_CurrentLevel", "CoinBoard", "Btn_Store"}), kTopBarBox,
+                kTopBarRoom);
+  wide.AddGroup("BoardSide", controls({"DailyScoreObj", "Board", "SR_Answers"}), kBoardSideBox, kBoardSideRoom);
+  wide.AddGroup("WheelSide",
+                controls({"Img_ComboBoard", "Img_Combo", "ConnectWordsImg", "Wheel", "Btn_Shuffle",
+                          "Tran_ExtraWordsLight", "Btn_Gift", "Btn_Tip", "Btn_FreeCoins", "DailyTipObj",
+                          "FlyPathStart", "FlyPathEnd"}),
+                kWheelSideBox, kWheelSideRoom);
+  wide.AddGroup("ToastSide", controls({"Tran_Tip"}), kToastBox, kToastRoom, kToastMaxScale);
   wide.Refit();
 }
 
@@ -482,18 +494,15 @@ engine::Handle<GameScene> BuildLevel(engine::GameObject& panel) {
   sparkle.simulation_space = engine::SimulationSpace::World;
   level.Tran_ScoreEffect = score;
 
-  engine::GameObject& top_bar = MakeGroup(panel, "TopBar");
-  TopBar(top_bar, level, h);
-  engine::GameObject& board_side = MakeGroup(panel, "BoardSide");
-  DailyScoreBar(board_side, level);
-  Board(board_side, level);
-  engine::GameObject& wheel_side = MakeGroup(panel, "WheelSide");
-  WordDisplay(wheel_side, level, templates);
-  Wheel(wheel_side, level, h);
+  TopBar(panel, level, h);
+  DailyScoreBar(panel, level);
+  Board(panel, level);
+  WordDisplay(panel, level, templates);
+  Wheel(panel, level, h);
   level.Tran_GoldEffect = MakeStretched(panel, "Tran_GoldEffect");
   BuildGuide(panel);
-  FitToScreen(panel, {&top_bar, &board_side, &wheel_side});
-  FitToWideScreens(panel, top_bar, board_side, wheel_side);
+  FitToScreen(panel);
+  FitToWideScreens(panel);
   return h;
 }
 

@@ -1,5 +1,7 @@
 #include "src/scene/panel_layouts.h"
 
+#include <algorithm>
+
 #include "src/scene/chapter_layout.h"
 #include "src/scene/daily_layout.h"
 #include "src/scene/how_to_play_layout.h"
@@ -74,16 +76,27 @@ bool IsDialog(SceneName name) {
 namespace {
 
 // A dialog's board, with what sticks out of it (a ribbon, a close button), fills the height of a
-// wide screen, grown for a finger (landscape_fit.h).
-constexpr float kDialogOutgrowth = 1.15f;
+// wide screen, grown for a finger; its close button, alone in its corner, grows further where the
+// board is too tall to grow as much (landscape_fit.h).
 constexpr float kDialogMaxScale = 2.2f;
 
 void FitDialogToWideScreens(engine::GameObject& panel) {
   const auto* dialog = panel.get_component<DialogCtrl>();
-  const engine::GameObject* board = dialog ? dialog->Tran_Board.get() : nullptr;
+  engine::GameObject* board = dialog ? dialog->Tran_Board.get() : nullptr;
   if (!board) return;
   const engine::Transform& t = board->transform();
-  FitWholeToLandscape(panel, {t.anchored_position(), t.size() * kDialogOutgrowth}, kDialogMaxScale);
+  engine::Vec2 low = t.anchored_position() - t.size() * 0.5f, high = t.anchored_position() + t.size() * 0.5f;
+  for (int i = 0; i < board->child_count(); ++i) {
+    const engine::Transform& c = board->child(i).transform();
+    const engine::RectData& r = c.rect_data();
+    if (!c.has_rect() || r.anchor_min != r.anchor_max) continue;
+    const engine::Vec2 at = t.anchored_position() + c.anchored_position();
+    low = {std::min(low.x, at.x - c.size().x * 0.5f), std::min(low.y, at.y - c.size().y * 0.5f)};
+    high = {std::max(high.x, at.x + c.size().x * 0.5f), std::max(high.y, at.y + c.size().y * 0.5f)};
+  }
+  LandscapeFit* fit = FitWholeToLandscape(panel, {(low + high) * 0.5f, high - low}, kDialogMaxScale);
+  if (!fit) return;
+  if (engine::GameObject* close = board->find("Close")) fit->AddFingerTarget(*close);
 }
 
 void BuildNamedPanel(engine::GameObject& panel, SceneName name);

@@ -67,7 +67,9 @@ void LandscapeFit::Scatter(Group& group) {
 }
 
 void LandscapeFit::AddFingerTarget(engine::GameObject& button) {
-  if (!groups_.empty()) targets_.push_back({engine::Handle<engine::GameObject>(button), groups_.size() - 1, 1});
+  if (groups_.empty()) return;
+  targets_.push_back({engine::Handle<engine::GameObject>(button), groups_.size() - 1, 1});
+  fitted_size_ = {-1, -1};  // grown at the next fit
 }
 
 void LandscapeFit::Grow(Target& target, float growth) {

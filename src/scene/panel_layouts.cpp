@@ -79,10 +79,13 @@ namespace {
 // wide screen, grown for a finger; its close button, alone in its corner, grows further where the
 // board is too tall to grow as much (landscape_fit.h).
 constexpr float kDialogMaxScale = 2.2f;
+// Of the screen's height, above and below: a ribbon's art reaches a little past its box.
+constexpr float kDialogMargin = 0.04f;
 
 void FitDialogToWideScreens(engine::GameObject& panel) {
+  // A dialog's board, or the board a panel shows the same way (the prize box).
   const auto* dialog = panel.get_component<DialogCtrl>();
-  engine::GameObject* board = dialog ? dialog->Tran_Board.get() : nullptr;
+  engine::GameObject* board = dialog ? dialog->Tran_Board.get() : panel.find("Board");
   if (!board) return;
   const engine::Transform& t = board->transform();
   engine::Vec2 low = t.anchored_position() - t.size() * 0.5f, high = t.anchored_position() + t.size() * 0.5f;
@@ -94,10 +97,14 @@ void FitDialogToWideScreens(engine::GameObject& panel) {
     low = {std::min(low.x, at.x - c.size().x * 0.5f), std::min(low.y, at.y - c.size().y * 0.5f)};
     high = {std::max(high.x, at.x + c.size().x * 0.5f), std::max(high.y, at.y + c.size().y * 0.5f)};
   }
-  LandscapeFit* fit = FitWholeToLandscape(panel, {(low + high) * 0.5f, high - low}, kDialogMaxScale);
+  LandscapeFit* fit = FitWholeToLandscape(panel, {(low + high) * 0.5f, high - low}, kDialogMaxScale, kDialogMargin);
   if (!fit) return;
   if (engine::GameObject* close = board->find("Close")) fit->AddFingerTarget(*close);
 }
+
+// The level clear's ribbon (higher at a chapter's end), card or gift and its "Tap to ..." line on a
+// wide screen.
+constexpr LandscapeFit::Box kLevelClearBox{{0, 0.65f}, {6.4f, 8.4f}};
 
 void BuildNamedPanel(engine::GameObject& panel, SceneName name);
 
@@ -105,7 +112,10 @@ void BuildNamedPanel(engine::GameObject& panel, SceneName name);
 
 void BuildPanel(engine::GameObject& panel, SceneName name) {
   BuildNamedPanel(panel, name);
-  FitDialogToWideScreens(panel);
+  if (name == SceneName::Success)
+    FitWholeToLandscape(panel, kLevelClearBox);
+  else
+    FitDialogToWideScreens(panel);
 }
 
 namespace {

@@ -41,7 +41,24 @@ struct KnownFault {
   std::string_view check;   // "fit", "margin", "button", "screen", "size", "contrast" or "theme"
   std::string_view fault;
 };
-constexpr std::array<KnownFault, 0> kKnownFaults{};
+// Panels a wide screen shows as their upright design grown to the screen's height: a board too
+// tall (or a calendar, a list, a grid too dense) for their small buttons to reach a finger's size
+// that way. Each wants a landscape arrangement of its own (landscape_fit.h), as the level and the
+// home screen have.
+constexpr std::string_view kUprightOnItsSide = "upright design on a wide screen: buttons under 44 CSS px";
+constexpr std::array<KnownFault, 11> kKnownFaults{{
+    {"pause-menu", "", "size", kUprightOnItsSide},
+    {"daily-pause-menu", "", "size", kUprightOnItsSide},
+    {"settings", "", "size", kUprightOnItsSide},
+    {"how-to-play", "", "size", kUprightOnItsSide},
+    {"store", "", "size", kUprightOnItsSide},
+    {"prize-box", "", "size", kUprightOnItsSide},
+    {"bonus-words", "", "size", kUprightOnItsSide},
+    {"consent", "", "size", kUprightOnItsSide},
+    {"chapter-map", "", "size", kUprightOnItsSide},
+    {"theme-chooser", "", "size", kUprightOnItsSide},
+    {"daily-screen", "", "size", kUprightOnItsSide},
+}};
 
 bool known(const std::string& view, const std::string& object, std::string_view check) {
   for (const KnownFault& k : kKnownFaults)

@@ -76,13 +76,15 @@ bool IsDialog(SceneName name) {
 namespace {
 
 // A dialog's board, with what sticks out of it (a ribbon, a close button), fills the height of a
-// wide screen, grown for a finger; its close button, alone in its corner, grows further where the
-// board is too tall to grow as much (landscape_fit.h).
+// wide screen, grown for a finger; its close button, alone in its corner, and the page arrows at
+// its sides grow further where the board is too tall to grow as much (landscape_fit.h).
 constexpr float kDialogMaxScale = 2.2f;
-// Of the screen's height, above and below: a ribbon's art reaches a little past its box.
-constexpr float kDialogMargin = 0.04f;
+// Of the screen's height, above and below; the lucky spin's ribbon takes its art's own size when it
+// opens (the daily bonus's is larger than the box it is built in), so it keeps more.
+constexpr float kDialogMargin = 0.02f;
+constexpr float kLuckySpinMargin = 0.04f;
 
-void FitDialogToWideScreens(engine::GameObject& panel) {
+void FitDialogToWideScreens(engine::GameObject& panel, SceneName name) {
   // A dialog's board, or the board a panel shows the same way (the prize box).
   const auto* dialog = panel.get_component<DialogCtrl>();
   engine::GameObject* board = dialog ? dialog->Tran_Board.get() : panel.find("Board");
@@ -93,13 +95,15 @@ void FitDialogToWideScreens(engine::GameObject& panel) {
     const engine::Transform& c = board->child(i).transform();
     const engine::RectData& r = c.rect_data();
     if (!c.has_rect() || r.anchor_min != r.anchor_max) continue;
-    const engine::Vec2 at = t.anchored_position() + c.anchored_position();
+    const engine::Vec2 at = t.anchored_position() + c.local_position().xy();
     low = {std::min(low.x, at.x - c.size().x * 0.5f), std::min(low.y, at.y - c.size().y * 0.5f)};
     high = {std::max(high.x, at.x + c.size().x * 0.5f), std::max(high.y, at.y + c.size().y * 0.5f)};
   }
-  LandscapeFit* fit = FitWholeToLandscape(panel, {(low + high) * 0.5f, high - low}, kDialogMaxScale, kDialogMargin);
+  const float margin = name == SceneName::GoldReward ? kLuckySpinMargin : kDialogMargin;
+  LandscapeFit* fit = FitWholeToLandscape(panel, {(low + high) * 0.5f, high - low}, kDialogMaxScale, margin);
   if (!fit) return;
-  if (engine::GameObject* close = board->find("Close")) fit->AddFingerTarget(*close);
+  for (const char* alone : {"Close", "LeftArrow", "RightArrow"})
+    if (engine::GameObject* button = board->find(alone)) fit->AddFingerTarget(*button);
 }
 
 // The level clear's ribbon (higher at a chapter's end), card or gift and its "Tap to ..." line on a
@@ -115,7 +119,7 @@ void BuildPanel(engine::GameObject& panel, SceneName name) {
   if (name == SceneName::Success)
     FitWholeToLandscape(panel, kLevelClearBox);
   else
-    FitDialogToWideScreens(panel);
+    FitDialogToWideScreens(panel, name);
 }
 
 namespace {

@@ -46,9 +46,7 @@ struct KnownFault {
 // that way. Each wants a landscape arrangement of its own (landscape_fit.h), as the level and the
 // home screen have.
 constexpr std::string_view kUprightOnItsSide = "upright design on a wide screen: buttons under 44 CSS px";
-constexpr std::array<KnownFault, 11> kKnownFaults{{
-    {"pause-menu", "", "size", kUprightOnItsSide},
-    {"daily-pause-menu", "", "size", kUprightOnItsSide},
+constexpr std::array<KnownFault, 9> kKnownFaults{{
     {"settings", "", "size", kUprightOnItsSide},
     {"how-to-play", "", "size", kUprightOnItsSide},
     {"store", "", "size", kUprightOnItsSide},

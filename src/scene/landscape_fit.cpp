@@ -67,8 +67,7 @@ void LandscapeFit::Scatter(Group& group) {
 }
 
 void LandscapeFit::AddFingerTarget(engine::GameObject& button) {
-  if (groups_.empty()) return;
-  targets_.push_back({engine::Handle<engine::GameObject>(button), groups_.size() - 1, 1});
+  targets_.push_back({engine::Handle<engine::GameObject>(button), groups_.empty() ? kNoGroup : groups_.size() - 1, 1});
   fitted_size_ = {-1, -1};  // grown at the next fit
 }
 
@@ -119,7 +118,7 @@ void LandscapeFit::Refit() {
     // From the design size and the group's scale, not the drawn one: a dialog's board may be
     // popping in (or out) right now.
     const engine::Vec2 size = button->transform().size();
-    const float shown = std::min(size.x, size.y) * scales[target.group];
+    const float shown = std::min(size.x, size.y) * (target.group == kNoGroup ? 1.0f : scales[target.group]);
     Grow(target, wide && shown > 0 ? std::max(1.0f, kLeastTargetUnits / shown) : 1.0f);
   }
 }

@@ -65,9 +65,9 @@ class LandscapeFit : public engine::Component {
   // them stands the first time the panel is wide. A null control is left out.
   void AddGroup(std::string name, std::vector<engine::GameObject*> controls, Box design_box, Room room,
                 float max_scale = kDefaultMaxScale);
-  // A button of the last group added that grows about its own place on a wide screen until it is
-  // at least kLeastTargetUnits wide and tall there (a dialog's close button, which has a corner to
-  // itself where its neighbours would not let it grow).
+  // A button of the last group added (of none, when there is none) that grows about its own
+  // place on a wide screen until it is at least kLeastTargetUnits wide and tall there (a dialog's
+  // close button, which has a corner to itself where its neighbours would not let it grow).
   void AddFingerTarget(engine::GameObject& button);
   // Lays every group out for the panel's current size now.
   void Refit();
@@ -91,6 +91,7 @@ class LandscapeFit : public engine::Component {
   void Scatter(Group& group);
   // The group's scale on a panel of `panel_size`.
   float Place(Group& group, engine::Vec2 panel_size);
+  static constexpr std::size_t kNoGroup = static_cast<std::size_t>(-1);
   struct Target {
     engine::Handle<engine::GameObject> button;
     std::size_t group;

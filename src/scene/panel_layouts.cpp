@@ -1,6 +1,7 @@
 #include "src/scene/panel_layouts.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "src/scene/chapter_layout.h"
 #include "src/scene/daily_layout.h"
@@ -84,6 +85,41 @@ constexpr float kDialogMaxScale = 2.2f;
 constexpr float kDialogMargin = 0.02f;
 constexpr float kLuckySpinMargin = 0.04f;
 
+// Buttons of a dialog with room enough around them on its board to grow for a finger: the
+// settings' switches, their rows further apart than a finger is wide, and the buttons under them.
+std::vector<const char*> ButtonsWithRoomAround(SceneName name) {
+  switch (name) {
+    case SceneName::Settings:
+      return {"MusicSwitch", "SoundSwitch", "NotificationSwitch", "OpenExplanation", "PrivacyPolicy"};
+    case SceneName::ExtraWords:
+      return {"Help", "BonusWords"};
+    default:
+      return {};
+  }
+}
+
+// The buttons in a full screen's top corners, which grow for a finger on a wide screen where the
+// screen itself stays as designed (its list or grid fills the screen's height already).
+std::vector<const char*> CornerButtons(SceneName name) {
+  switch (name) {
+    case SceneName::Chapter:
+      return {"Back", "Home"};
+    case SceneName::Theme:
+      return {"Btn_Back"};
+    default:
+      return {};
+  }
+}
+
+void GrowCornersOnWideScreens(engine::GameObject& panel, SceneName name) {
+  const std::vector<const char*> corners = CornerButtons(name);
+  if (corners.empty()) return;
+  auto& fit = panel.add_component<LandscapeFit>();
+  for (const char* corner : corners)
+    if (engine::GameObject* button = panel.find_descendant(corner)) fit.AddFingerTarget(*button);
+  fit.Refit();
+}
+
 void FitDialogToWideScreens(engine::GameObject& panel, SceneName name) {
   // A dialog's board, or the board a panel shows the same way (the prize box).
   const auto* dialog = panel.get_component<DialogCtrl>();
@@ -104,6 +140,8 @@ void FitDialogToWideScreens(engine::GameObject& panel, SceneName name) {
   if (!fit) return;
   for (const char* alone : {"Close", "LeftArrow", "RightArrow"})
     if (engine::GameObject* button = board->find(alone)) fit->AddFingerTarget(*button);
+  for (const char* roomy : ButtonsWithRoomAround(name))
+    if (engine::GameObject* button = board->find_descendant(roomy)) fit->AddFingerTarget(*button);
 }
 
 // The level clear's ribbon (higher at a chapter's end), card or gift and its "Tap to ..." line on a
@@ -120,6 +158,7 @@ void BuildPanel(engine::GameObject& panel, SceneName name) {
     FitWholeToLandscape(panel, kLevelClearBox);
   else
     FitDialogToWideScreens(panel, name);
+  GrowCornersOnWideScreens(panel, name);
 }
 
 namespace {

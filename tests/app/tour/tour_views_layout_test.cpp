@@ -46,15 +46,9 @@ struct KnownFault {
 // that way. Each wants a landscape arrangement of its own (landscape_fit.h), as the level and the
 // home screen have.
 constexpr std::string_view kUprightOnItsSide = "upright design on a wide screen: buttons under 44 CSS px";
-constexpr std::array<KnownFault, 9> kKnownFaults{{
-    {"settings", "", "size", kUprightOnItsSide},
-    {"how-to-play", "", "size", kUprightOnItsSide},
+constexpr std::array<KnownFault, 3> kKnownFaults{{
     {"store", "", "size", kUprightOnItsSide},
-    {"prize-box", "", "size", kUprightOnItsSide},
-    {"bonus-words", "", "size", kUprightOnItsSide},
     {"consent", "", "size", kUprightOnItsSide},
-    {"chapter-map", "", "size", kUprightOnItsSide},
-    {"theme-chooser", "", "size", kUprightOnItsSide},
     {"daily-screen", "", "size", kUprightOnItsSide},
 }};
 

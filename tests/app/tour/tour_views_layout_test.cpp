@@ -46,10 +46,9 @@ struct KnownFault {
 // that way. Each wants a landscape arrangement of its own (landscape_fit.h), as the level and the
 // home screen have.
 constexpr std::string_view kUprightOnItsSide = "upright design on a wide screen: buttons under 44 CSS px";
-constexpr std::array<KnownFault, 3> kKnownFaults{{
+constexpr std::array<KnownFault, 2> kKnownFaults{{
     {"store", "", "size", kUprightOnItsSide},
     {"consent", "", "size", kUprightOnItsSide},
-    {"daily-screen", "", "size", kUprightOnItsSide},
 }};
 
 bool known(const std::string& view, const std::string& object, std::string_view check) {

@@ -66,8 +66,9 @@ void LandscapeFit::Scatter(Group& group) {
     }
 }
 
-void LandscapeFit::AddFingerTarget(engine::GameObject& button) {
-  targets_.push_back({engine::Handle<engine::GameObject>(button), groups_.empty() ? kNoGroup : groups_.size() - 1, 1});
+void LandscapeFit::AddFingerTarget(engine::GameObject& button, bool height_only) {
+  targets_.push_back(
+      {engine::Handle<engine::GameObject>(button), groups_.empty() ? kNoGroup : groups_.size() - 1, height_only, 1});
   fitted_size_ = {-1, -1};  // grown at the next fit
 }
 
@@ -77,8 +78,13 @@ void LandscapeFit::Grow(Target& target, float growth) {
   // Relative to what was applied last, as the screen fit does: a scale the game set is kept.
   const float change = growth / target.applied;
   target.applied = growth;
-  const engine::Vec3 s = button->transform().local_scale();
-  button->transform().set_local_scale({s.x * change, s.y * change, s.z});
+  engine::Transform& t = button->transform();
+  if (target.height_only) {
+    t.set_size({t.size().x, t.size().y * change});
+    return;
+  }
+  const engine::Vec3 s = t.local_scale();
+  t.set_local_scale({s.x * change, s.y * change, s.z});
 }
 
 float LandscapeFit::Place(Group& group, engine::Vec2 panel) {
@@ -117,8 +123,10 @@ void LandscapeFit::Refit() {
     if (!button) continue;
     // From the design size and the group's scale, not the drawn one: a dialog's board may be
     // popping in (or out) right now.
+    // The size it was built at, less the growth it stands at now.
     const engine::Vec2 size = button->transform().size();
-    const float shown = std::min(size.x, size.y) * (target.group == kNoGroup ? 1.0f : scales[target.group]);
+    const float side = target.height_only ? size.y / target.applied : std::min(size.x, size.y);
+    const float shown = side * (target.group == kNoGroup ? 1.0f : scales[target.group]);
     Grow(target, wide && shown > 0 ? std::max(1.0f, kLeastTargetUnits / shown) : 1.0f);
   }
 }

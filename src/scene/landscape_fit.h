@@ -68,7 +68,8 @@ class LandscapeFit : public engine::Component {
   // A button of the last group added (of none, when there is none) that grows about its own
   // place on a wide screen until it is at least kLeastTargetUnits wide and tall there (a dialog's
   // close button, which has a corner to itself where its neighbours would not let it grow).
-  void AddFingerTarget(engine::GameObject& button);
+  // With `height_only` it grows taller alone, its width kept (a button beside another in a row).
+  void AddFingerTarget(engine::GameObject& button, bool height_only = false);
   // Lays every group out for the panel's current size now.
   void Refit();
 
@@ -95,6 +96,7 @@ class LandscapeFit : public engine::Component {
   struct Target {
     engine::Handle<engine::GameObject> button;
     std::size_t group;
+    bool height_only;
     float applied = 1;  // the growth the button stands at now
   };
   void Grow(Target& target, float growth);

@@ -90,12 +90,18 @@ constexpr float kLuckySpinMargin = 0.04f;
 std::vector<const char*> ButtonsWithRoomAround(SceneName name) {
   switch (name) {
     case SceneName::Settings:
-      return {"MusicSwitch", "SoundSwitch", "NotificationSwitch", "OpenExplanation", "PrivacyPolicy"};
+      return {"MusicSwitch", "SoundSwitch", "NotificationSwitch", "OpenExplanation"};
     case SceneName::ExtraWords:
       return {"Help", "BonusWords"};
     default:
       return {};
   }
+}
+
+// Buttons side by side in a row of a dialog, with room above and below: they grow taller alone.
+std::vector<const char*> ButtonsInARow(SceneName name) {
+  if (name == SceneName::Settings) return {"PrivacyPolicy", "OpenLicences"};
+  return {};
 }
 
 // The buttons in a full screen's top corners, which grow for a finger on a wide screen where the
@@ -142,6 +148,8 @@ void FitDialogToWideScreens(engine::GameObject& panel, SceneName name) {
     if (engine::GameObject* button = board->find(alone)) fit->AddFingerTarget(*button);
   for (const char* roomy : ButtonsWithRoomAround(name))
     if (engine::GameObject* button = board->find_descendant(roomy)) fit->AddFingerTarget(*button);
+  for (const char* in_a_row : ButtonsInARow(name))
+    if (engine::GameObject* button = board->find_descendant(in_a_row)) fit->AddFingerTarget(*button, true);
 }
 
 // The level clear's ribbon (higher at a chapter's end), card or gift and its "Tap to ..." line on a

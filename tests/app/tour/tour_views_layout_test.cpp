@@ -46,7 +46,8 @@ struct KnownFault {
 // that way. Each wants a landscape arrangement of its own (landscape_fit.h), as the level and the
 // home screen have.
 constexpr std::string_view kUprightOnItsSide = "upright design on a wide screen: buttons under 44 CSS px";
-constexpr std::array<KnownFault, 2> kKnownFaults{{
+constexpr std::array<KnownFault, 3> kKnownFaults{{
+    {"bonus-words", "Pref_Word", "size", kUprightOnItsSide},
     {"store", "", "size", kUprightOnItsSide},
     {"consent", "", "size", kUprightOnItsSide},
 }};
@@ -340,6 +341,19 @@ std::vector<Problem> problems_on_screen(engine::GameObject& canvas, const engine
     todo.pop_back();
     if (!o->active_in_hierarchy()) continue;
     for (int i = 0; i < o->child_count(); ++i) todo.push_back(&o->child(i));
+    // A finger's target, in a list or not.
+    if (const auto* button = o->get_component<engine::Button>(); button && button->is_live() && least_button > 0 &&
+                                                                 o->transform().has_rect()) {
+      const auto* image = o->get_component<engine::Image>();
+      const ScreenBox b = screen_box(*o, camera);
+      if (shows(*o, image ? std::max(image->color().a, 1.0f) : 1.0f) &&
+          std::min(b.max.x - b.min.x, b.max.y - b.min.y) < least_button) {
+        char figures[96];
+        std::snprintf(figures, sizeof figures, "%.1f x %.1f px, the least is %.1f px", b.max.x - b.min.x,
+                      b.max.y - b.min.y, least_button);
+        problems.push_back({"size", o->name(), std::string("too small for a finger: ") + figures});
+      }
+    }
     if (in_scroll_view(*o)) continue;  // a list scrolls its rows in and out of sight
     if (const auto* text = o->get_component<engine::Text>();
         text && text->is_live() && !text->text().empty() && shows(*o, text->color().a)) {
@@ -373,13 +387,6 @@ std::vector<Problem> problems_on_screen(engine::GameObject& canvas, const engine
         problems.push_back({"button", o->name(), "a blank button: no picture, no legible label"});
       if (o->transform().has_rect() && off_screen(*o))
         problems.push_back({"screen", o->name(), "the button leaves the screen"});
-      if (const ScreenBox b = screen_box(*o, camera); least_button > 0 && o->transform().has_rect() &&
-                                                      std::min(b.max.x - b.min.x, b.max.y - b.min.y) < least_button) {
-        char figures[96];
-        std::snprintf(figures, sizeof figures, "%.1f x %.1f px, the least is %.1f px", b.max.x - b.min.x,
-                      b.max.y - b.min.y, least_button);
-        problems.push_back({"size", o->name(), std::string("too small for a finger: ") + figures});
-      }
     }
   }
   contrast_problems(canvas, camera, problems);

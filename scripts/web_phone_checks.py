@@ -7,7 +7,8 @@ and a shared link's tracking in the address, in a browser that keeps Chromium's 
   - a finger on Play opens the level, and sound runs after that tap;
   - a finger spells on the wheel (the picture is taken mid-swipe);
   - sound sleeps while another tab is in front and runs again when the page is back;
-  - a rotate to landscape keeps the level on the screen;
+  - a rotate to landscape keeps the level on the screen, laid out for it with buttons a finger hits
+    (the hint button's red disc at least 44 CSS px across);
   - on a display slower than the browser's, the game keeps the clock's pace.
 Each returns a list of what failed, in words.
 """
@@ -71,6 +72,26 @@ def is_wheel(rgb):
     # The level's wheel is cream (grey under level 1's card); the home screen there is red or peach.
     r, g, b = rgb
     return abs(r - g) < 40 and abs(g - b) < 40
+
+
+# A finger's least target, in CSS px.
+LEAST_BUTTON_CSS_PX = 44
+# Where the level's hint button stands on an 844x390 screen (its centre at 809, 163, red in the
+# first theme): a strip of rows across it, left, top, width, height in CSS px.
+LANDSCAPE_HINT_STRIP = (765, 150, 79, 20)
+
+
+def red_span(browser, x, y, width, height):
+    """The widest run from first to last red pixel across the rows of a strip of the page, in CSS px:
+    one picture of the strip, not a pixel at a time."""
+    shot = browser.call("Page.captureScreenshot", format="png",
+                        clip={"x": x, "y": y, "width": width, "height": height, "scale": 1})
+    widest = 0
+    for row in driver.png_pixels(base64.b64decode(shot["data"])):
+        reds = [i for i, rgb in enumerate(row) if is_red(rgb[:3])]
+        if reds:
+            widest = max(widest, reds[-1] - reds[0] + 1)
+    return widest
 
 
 def offline_start(browser, base, query, shots, shotcheck):
@@ -142,8 +163,15 @@ def offline_start(browser, base, query, shots, shotcheck):
     size = evaluate(browser, "[Module.canvas.clientWidth, Module.canvas.clientHeight].join('x')")
     if size != f"{driver.HEIGHT}x{driver.WIDTH}":
         failures.append(f"after the rotate the canvas is {size} CSS px, not {driver.HEIGHT}x{driver.WIDTH}")
-    if not is_wheel(pixel(browser, driver.HEIGHT // 2, driver.WIDTH - 90)):
+    # The landscape layout: the board on the left half, the wheel on the right with its centre 3/4 of
+    # the way across and 233 CSS px down.
+    if not is_wheel(pixel(browser, driver.HEIGHT * 3 // 4, 233)):
         failures.append("after the rotate the level's wheel is not where it should be")
+    hint_px = red_span(browser, *LANDSCAPE_HINT_STRIP)
+    print(f"phone: in landscape the hint button's red disc is {hint_px} CSS px across", flush=True)
+    if hint_px < LEAST_BUTTON_CSS_PX:
+        failures.append(f"in landscape the hint button's red disc is {hint_px} CSS px across, "
+                        f"less than a finger's {LEAST_BUTTON_CSS_PX}")
     browser.call("Emulation.setDeviceMetricsOverride", width=driver.WIDTH, height=driver.HEIGHT,
                  deviceScaleFactor=browser.dpr, mobile=True, screenOrientation={"type": "portraitPrimary", "angle": 0})
     browser.pump(0.3)

@@ -27,18 +27,28 @@ namespace app {
 
 class TourPlayer;
 
-// A screen shape of the tour, in pixels of the picture (a phone held upright, a tall phone, a tablet).
+// A screen shape of the tour, in pixels of the picture (a phone held upright, a tall phone, a
+// tablet, phones turned on their side).
 struct TourShape {
   std::string_view name;  // as it appears in file names: "9x16"
   int width_px;
   int height_px;
+  // Pixels of the picture per CSS pixel of the phone the shape stands for, so that a finger's
+  // least target (44 CSS px) is known in the picture's pixels; 0 where the shape stands for no
+  // phone in particular.
+  float px_per_css_px = 0;
 };
 
-inline constexpr std::array<TourShape, 3> kTourShapes = {{
+inline constexpr std::array<TourShape, 5> kTourShapes = {{
     {"9x16", 540, 960},
     {"9x19.5", 540, 1170},
     {"3x4", 720, 960},
+    {"844x390", 844, 390, 1},
+    {"932x430", 932, 430, 1},
 }};
+
+// The least width and height of a button a finger must hit, in CSS pixels.
+inline constexpr float kLeastButtonCssPx = 44;
 
 inline constexpr int kTourThemeCount = 5;
 

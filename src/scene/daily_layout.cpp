@@ -1,6 +1,7 @@
 #include "src/scene/daily_layout.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
@@ -14,6 +15,7 @@
 #include "src/scene/dialog_parts.h"
 #include "src/scene/paint.h"
 #include "src/scene/scene_pictures.h"
+#include "src/scene/landscape_fit.h"
 #include "src/scene/screen_fit.h"
 #include "src/scene/themed_objects.h"
 #include "src/scene/ui_builders.h"
@@ -183,6 +185,33 @@ DailyData& BuildDailyBlock(engine::GameObject& parent, Vec2 position, Vec2 size)
   return data;
 }
 
+// On a wide screen (landscape_fit.h): the calendar fills the left half, its cells grown for a
+// finger; the header and the month above the badges, the day's progress and Play on the right.
+constexpr LandscapeFit::Box kCalendarBox{kCalendarPos, kCalendarSize};
+constexpr LandscapeFit::Room kCalendarRoom{{0, 0.01f}, {0.5f, 0.99f}};
+// From the month's arrows up to the top buttons.
+constexpr LandscapeFit::Box kHeaderBox{{0, 5.35f}, {7.2f, 1.9f}};
+constexpr LandscapeFit::Room kHeaderRoom{{0.5f, 0.72f}, {1, 1}};
+// From Play's foot up to the badges' tip.
+constexpr LandscapeFit::Box kTodayBox{{0, -3.65f}, {6.8f, 4.9f}};
+constexpr LandscapeFit::Room kTodayRoom{{0.5f, 0}, {1, 0.72f}};
+
+void FitToWideScreens(engine::GameObject& panel) {
+  auto controls = [&](std::initializer_list<const char*> names) {
+    std::vector<engine::GameObject*> found;
+    for (const char* name : names) found.push_back(panel.find(name));
+    return found;
+  };
+  auto& wide = panel.add_component<LandscapeFit>();
+  wide.AddGroup("CalendarSide", controls({"Calendar"}), kCalendarBox, kCalendarRoom);
+  wide.AddGroup("HeaderSide", controls({"Close", "Title", "Help", "LeftArrow", "RightArrow", "Text_Month"}),
+                kHeaderBox, kHeaderRoom);
+  wide.AddGroup("TodaySide",
+                controls({"MedalBronze", "MedalSilver", "MedalGold", "Tran_MedalTip", "DD", "Btn_Play", "Btn_Solved"}),
+                kTodayBox, kTodayRoom);
+  wide.Refit();
+}
+
 void BuildDaily(engine::GameObject& panel) {
   Background(panel);
   auto& daily = panel.add_component<DailyScene>();
@@ -229,6 +258,7 @@ void BuildDaily(engine::GameObject& panel) {
     if (t.has_rect() && r.anchor_min == r.anchor_max) fit.AddControl(child);
   }
   fit.Refit();
+  FitToWideScreens(panel);
 }
 
 void BuildDailyTip(engine::GameObject& panel) {

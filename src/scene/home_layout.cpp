@@ -9,6 +9,7 @@
 #include "src/rewards/easter_controller.h"
 #include "src/rewards/finder_anim.h"
 #include "src/rewards/show_data.h"
+#include "src/scene/landscape_fit.h"
 #include "src/scene/paint.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/screen_fit.h"
@@ -64,6 +65,39 @@ void TitleTiles(engine::GameObject& title, FinderAnim& letters) {
       letters.Array_Letter.emplace_back(tile.game_object());
     }
   }
+}
+
+// On a wide screen (landscape_fit.h): the title on the left, Play, Daily and the gift box on the
+// right, the balance above them and the small buttons in the bottom corners, each grown for a
+// finger.
+constexpr LandscapeFit::Box kTitleBox{{0, 3.5f}, {5.6f, 2.8f}};
+constexpr LandscapeFit::Room kTitleRoom{{0.02f, 0.1f}, {0.5f, 0.9f}};
+// The balance, its top 0.45 units under the design panel's top edge.
+constexpr LandscapeFit::Box kCoinsBox{{kCoinBoardPos.x, 6.4f + kCoinBoardPos.y}, {2.0f, 0.75f}};
+constexpr LandscapeFit::Room kCoinsRoom{{0.75f, 0.88f}, {1, 1}};
+// Play's top down to the gift box's countdown.
+constexpr LandscapeFit::Box kMiddleBox{{0, -2.9f}, {3.8f, 5.7f}};
+constexpr LandscapeFit::Room kMiddleRoom{{0.5f, 0.04f}, {0.98f, 0.9f}};
+constexpr float kMiddleMaxScale = 1.6f;
+// A corner button's place on the design panel, 0.95 and 1.6 units in from its corner.
+constexpr LandscapeFit::Box kSettingsBox{{-2.65f, -4.8f}, {1.2f, 1.2f}};
+constexpr LandscapeFit::Room kSettingsRoom{{0, 0}, {0.1f, 0.25f}};
+constexpr LandscapeFit::Box kShopBox{{2.65f, -4.8f}, {1.2f, 1.2f}};
+constexpr LandscapeFit::Room kShopRoom{{0.9f, 0}, {1, 0.25f}};
+constexpr float kCornerMaxScale = 1.6f;
+
+void FitToWideScreens(engine::GameObject& panel) {
+  engine::GameObject* buttons = panel.find("GameBtns");
+  auto of_buttons = [&](const char* name) { return buttons ? buttons->find(name) : nullptr; };
+  auto& wide = panel.add_component<LandscapeFit>();
+  wide.AddGroup("TitleSide", {panel.find("Light"), panel.find("Title"), panel.find("EasterTitle")}, kTitleBox,
+                kTitleRoom);
+  wide.AddGroup("CoinCorner", {panel.find("CoinBoard")}, kCoinsBox, kCoinsRoom);
+  wide.AddGroup("Middle", {of_buttons("Play"), of_buttons("ToDailyScene"), of_buttons("OpenBox")}, kMiddleBox,
+                kMiddleRoom, kMiddleMaxScale);
+  wide.AddGroup("SettingsCorner", {of_buttons("OpenSettings")}, kSettingsBox, kSettingsRoom, kCornerMaxScale);
+  wide.AddGroup("ShopCorner", {of_buttons("OpenShop")}, kShopBox, kShopRoom, kCornerMaxScale);
+  wide.Refit();
 }
 
 }  // namespace
@@ -144,6 +178,7 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   auto& fit = panel.add_component<ScreenFit>();
   for (engine::GameObject* wide : {&light.game_object(), &title.game_object()}) fit.AddControl(*wide);
   fit.Refit();
+  FitToWideScreens(panel);
   return h;
 }
 

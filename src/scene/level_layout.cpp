@@ -20,6 +20,7 @@
 #include "src/scene/board_room_fit.h"
 #include "src/scene/daily_layout.h"
 #include "src/scene/guide_layout.h"
+#include "src/scene/landscape_fit.h"
 #include "src/scene/palette.h"
 #include "src/scene/screen_fit.h"
 #include "src/scene/themed_objects.h"
@@ -434,6 +435,39 @@ void FitToScreen(engine::GameObject& panel) {
   fit.Refit();
 }
 
+// On a wide screen (landscape_fit.h): the header above the board on the left, the board under it,
+// the wheel with its buttons and the word display on the right, and the toast over the board.
+constexpr LandscapeFit::Box kTopBarBox{{0, kTopY}, {7.2f, 0.85f}};
+constexpr LandscapeFit::Room kTopBarRoom{{0, 0.855f}, {0.5f, 1}};
+// From the foot of the board's room up to the daily score bar's top.
+constexpr LandscapeFit::Box kBoardSideBox{{0, 2.75f}, {7.2f, 5.5f}};
+constexpr LandscapeFit::Room kBoardSideRoom{{0, 0.01f}, {0.5f, 0.855f}};
+// From the wheel's foot up to the combo's top; as wide as the side buttons.
+constexpr LandscapeFit::Box kWheelSideBox{{0, -2.75f}, {7.2f, 6.2f}};
+constexpr LandscapeFit::Room kWheelSideRoom{{0.5f, 0.01f}, {1, 0.99f}};
+constexpr LandscapeFit::Box kToastBox{kToastPos, kToastSize};
+constexpr LandscapeFit::Room kToastRoom{{0, 0.35f}, {0.5f, 0.65f}};
+constexpr float kToastMaxScale = 1.5f;
+
+void FitToWideScreens(engine::GameObject& panel) {
+  auto controls = [&](std::initializer_list<const char*> names) {
+    std::vector<engine::GameObject*> found;
+    for (const char* name : names) found.push_back(panel.find(name));
+    return found;
+  };
+  auto& wide = panel.add_component<LandscapeFit>();
+  wide.AddGroup("TopBar", controls({"Btn_Menu", "Text_CurrentLevel", "CoinBoard", "Btn_Store"}), kTopBarBox,
+                kTopBarRoom);
+  wide.AddGroup("BoardSide", controls({"DailyScoreObj", "Board", "SR_Answers"}), kBoardSideBox, kBoardSideRoom);
+  wide.AddGroup("WheelSide",
+                controls({"Img_ComboBoard", "Img_Combo", "ConnectWordsImg", "Wheel", "Btn_Shuffle",
+                          "Tran_ExtraWordsLight", "Btn_Gift", "Btn_Tip", "Btn_FreeCoins", "DailyTipObj",
+                          "FlyPathStart", "FlyPathEnd"}),
+                kWheelSideBox, kWheelSideRoom);
+  wide.AddGroup("ToastSide", controls({"Tran_Tip"}), kToastBox, kToastRoom, kToastMaxScale);
+  wide.Refit();
+}
+
 }  // namespace
 
 engine::Handle<GameScene> BuildLevel(engine::GameObject& panel) {
@@ -468,6 +502,7 @@ engine::Handle<GameScene> BuildLevel(engine::GameObject& panel) {
   level.Tran_GoldEffect = MakeStretched(panel, "Tran_GoldEffect");
   BuildGuide(panel);
   FitToScreen(panel);
+  FitToWideScreens(panel);
   return h;
 }
 

@@ -1,8 +1,12 @@
 #include "src/scene/panel_layouts.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "src/scene/chapter_layout.h"
 #include "src/scene/daily_layout.h"
 #include "src/scene/how_to_play_layout.h"
+#include "src/scene/landscape_fit.h"
 #include "src/scene/level_layout.h"
 #include "src/scene/meaning_card_layout.h"
 #include "src/scene/paint.h"
@@ -17,6 +21,7 @@
 #include "src/scene/theme_layout.h"
 #include "src/scene/themed_objects.h"
 #include "src/scene/ui_builders.h"
+#include "src/screens/scene_ctrl.h"
 #include "src/screens/titled_panel.h"
 #include "src/screens/shop_scene.h"
 
@@ -69,7 +74,104 @@ bool IsDialog(SceneName name) {
   }
 }
 
+namespace {
+
+// A dialog's board, with what sticks out of it (a ribbon, a close button), fills the height of a
+// wide screen, grown for a finger; its close button, alone in its corner, and the page arrows at
+// its sides grow further where the board is too tall to grow as much (landscape_fit.h).
+constexpr float kDialogMaxScale = 2.2f;
+// Of the screen's height, above and below; the lucky spin's ribbon takes its art's own size when it
+// opens (the daily bonus's is larger than the box it is built in), so it keeps more.
+constexpr float kDialogMargin = 0.02f;
+constexpr float kLuckySpinMargin = 0.04f;
+
+// Buttons of a dialog with room enough around them on its board to grow for a finger: the
+// settings' switches, their rows further apart than a finger is wide, and the buttons under them.
+std::vector<const char*> ButtonsWithRoomAround(SceneName name) {
+  switch (name) {
+    case SceneName::Settings:
+      return {"MusicSwitch", "SoundSwitch", "NotificationSwitch", "OpenExplanation"};
+    case SceneName::ExtraWords:
+      return {"Help", "BonusWords"};
+    default:
+      return {};
+  }
+}
+
+// Buttons side by side in a row of a dialog, with room above and below: they grow taller alone.
+std::vector<const char*> ButtonsInARow(SceneName name) {
+  if (name == SceneName::Settings) return {"PrivacyPolicy", "OpenLicences"};
+  return {};
+}
+
+// The buttons in a full screen's top corners, which grow for a finger on a wide screen where the
+// screen itself stays as designed (its list or grid fills the screen's height already).
+std::vector<const char*> CornerButtons(SceneName name) {
+  switch (name) {
+    case SceneName::Chapter:
+      return {"Back", "Home"};
+    case SceneName::Theme:
+      return {"Btn_Back"};
+    default:
+      return {};
+  }
+}
+
+void GrowCornersOnWideScreens(engine::GameObject& panel, SceneName name) {
+  const std::vector<const char*> corners = CornerButtons(name);
+  if (corners.empty()) return;
+  auto& fit = panel.add_component<LandscapeFit>();
+  for (const char* corner : corners)
+    if (engine::GameObject* button = panel.find_descendant(corner)) fit.AddFingerTarget(*button);
+  fit.Refit();
+}
+
+void FitDialogToWideScreens(engine::GameObject& panel, SceneName name) {
+  // A dialog's board, or the board a panel shows the same way (the prize box).
+  const auto* dialog = panel.get_component<DialogCtrl>();
+  engine::GameObject* board = dialog ? dialog->Tran_Board.get() : panel.find("Board");
+  if (!board) return;
+  const engine::Transform& t = board->transform();
+  engine::Vec2 low = t.anchored_position() - t.size() * 0.5f, high = t.anchored_position() + t.size() * 0.5f;
+  for (int i = 0; i < board->child_count(); ++i) {
+    const engine::Transform& c = board->child(i).transform();
+    const engine::RectData& r = c.rect_data();
+    if (!c.has_rect() || r.anchor_min != r.anchor_max) continue;
+    const engine::Vec2 at = t.anchored_position() + c.local_position().xy();
+    low = {std::min(low.x, at.x - c.size().x * 0.5f), std::min(low.y, at.y - c.size().y * 0.5f)};
+    high = {std::max(high.x, at.x + c.size().x * 0.5f), std::max(high.y, at.y + c.size().y * 0.5f)};
+  }
+  const float margin = name == SceneName::GoldReward ? kLuckySpinMargin : kDialogMargin;
+  LandscapeFit* fit = FitWholeToLandscape(panel, {(low + high) * 0.5f, high - low}, kDialogMaxScale, margin);
+  if (!fit) return;
+  for (const char* alone : {"Close", "LeftArrow", "RightArrow"})
+    if (engine::GameObject* button = board->find(alone)) fit->AddFingerTarget(*button);
+  for (const char* roomy : ButtonsWithRoomAround(name))
+    if (engine::GameObject* button = board->find_descendant(roomy)) fit->AddFingerTarget(*button);
+  for (const char* in_a_row : ButtonsInARow(name))
+    if (engine::GameObject* button = board->find_descendant(in_a_row)) fit->AddFingerTarget(*button, true);
+}
+
+// The level clear's ribbon (higher at a chapter's end), card or gift and its "Tap to ..." line on a
+// wide screen.
+constexpr LandscapeFit::Box kLevelClearBox{{0, 0.65f}, {6.4f, 8.4f}};
+
+void BuildNamedPanel(engine::GameObject& panel, SceneName name);
+
+}  // namespace
+
 void BuildPanel(engine::GameObject& panel, SceneName name) {
+  BuildNamedPanel(panel, name);
+  if (name == SceneName::Success)
+    FitWholeToLandscape(panel, kLevelClearBox);
+  else
+    FitDialogToWideScreens(panel, name);
+  GrowCornersOnWideScreens(panel, name);
+}
+
+namespace {
+
+void BuildNamedPanel(engine::GameObject& panel, SceneName name) {
   const std::string title(SceneObjectName(name));
   switch (name) {
     case SceneName::Game:
@@ -147,5 +249,7 @@ void BuildPanel(engine::GameObject& panel, SceneName name) {
     panel.add_component<TitledPanel>(name);
   }
 }
+
+}  // namespace
 
 }  // namespace wordwheel::scene

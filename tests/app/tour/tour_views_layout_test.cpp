@@ -1,7 +1,8 @@
 // Every view of the screenshot tour, on every screen shape and in every theme, as a player sees it:
 // each text fits its box with no word dropped and stands out from a plain colour behind it, each
-// button shows its picture or a legible label, no control or text is off the screen, and every
-// themed picture is the chosen theme's. Texts are measured with the fonts the window draws
+// button shows its picture or a legible label (and, on a shape that stands for a phone, is large
+// enough for a finger), no control or text is off the screen, and every themed picture is the
+// chosen theme's. Texts are measured with the fonts the window draws
 // with (DejaVu through SDL_ttf, on a software renderer: no display needed).
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -37,10 +38,19 @@ namespace {
 struct KnownFault {
   std::string_view view;    // "" for every view
   std::string_view object;  // the object's name
-  std::string_view check;   // "fit", "margin", "button", "screen", "contrast" or "theme"
+  std::string_view check;   // "fit", "margin", "button", "screen", "size", "contrast" or "theme"
   std::string_view fault;
 };
-constexpr std::array<KnownFault, 0> kKnownFaults{};
+// Panels a wide screen shows as their upright design grown to the screen's height: a board too
+// tall (or a calendar, a list, a grid too dense) for their small buttons to reach a finger's size
+// that way. Each wants a landscape arrangement of its own (landscape_fit.h), as the level and the
+// home screen have.
+constexpr std::string_view kUprightOnItsSide = "upright design on a wide screen: buttons under 44 CSS px";
+constexpr std::array<KnownFault, 3> kKnownFaults{{
+    {"bonus-words", "Pref_Word", "size", kUprightOnItsSide},
+    {"store", "", "size", kUprightOnItsSide},
+    {"consent", "", "size", kUprightOnItsSide},
+}};
 
 bool known(const std::string& view, const std::string& object, std::string_view check) {
   for (const KnownFault& k : kKnownFaults)
@@ -311,9 +321,13 @@ int theme_of_art(std::string_view key) {
   return key[kPrefix.size() + 1] == '/' && digit >= '1' && digit <= '9' ? digit - '0' : 0;
 }
 
+// A button a finger must hit is at least this wide and tall on the screen, in its pixels; 0 where
+// the shape stands for no phone (the upright designs keep their own sizes).
+float least_button_px(const TourShape& shape) { return shape.px_per_css_px * kLeastButtonCssPx; }
+
 std::vector<Problem> problems_on_screen(engine::GameObject& canvas, const engine::Camera& camera,
                                         const engine::TextMeasurer* measurer, engine::Vec2 screen_px,
-                                        int theme) {
+                                        int theme, float least_button) {
   std::vector<Problem> problems;
   constexpr float kEdgePx = 1;
   auto off_screen = [&](const engine::GameObject& o) {
@@ -327,6 +341,19 @@ std::vector<Problem> problems_on_screen(engine::GameObject& canvas, const engine
     todo.pop_back();
     if (!o->active_in_hierarchy()) continue;
     for (int i = 0; i < o->child_count(); ++i) todo.push_back(&o->child(i));
+    // A finger's target, in a list or not.
+    if (const auto* button = o->get_component<engine::Button>(); button && button->is_live() && least_button > 0 &&
+                                                                 o->transform().has_rect()) {
+      const auto* image = o->get_component<engine::Image>();
+      const ScreenBox b = screen_box(*o, camera);
+      if (shows(*o, image ? std::max(image->color().a, 1.0f) : 1.0f) &&
+          std::min(b.max.x - b.min.x, b.max.y - b.min.y) < least_button) {
+        char figures[96];
+        std::snprintf(figures, sizeof figures, "%.1f x %.1f px, the least is %.1f px", b.max.x - b.min.x,
+                      b.max.y - b.min.y, least_button);
+        problems.push_back({"size", o->name(), std::string("too small for a finger: ") + figures});
+      }
+    }
     if (in_scroll_view(*o)) continue;  // a list scrolls its rows in and out of sight
     if (const auto* text = o->get_component<engine::Text>();
         text && text->is_live() && !text->text().empty() && shows(*o, text->color().a)) {
@@ -366,6 +393,28 @@ std::vector<Problem> problems_on_screen(engine::GameObject& canvas, const engine
   return problems;
 }
 
+// The smallest button a player can press on screen (width or height, in pixels) and its name, for
+// the log: the figure the finger's least target is held against.
+std::pair<float, std::string> smallest_button(engine::GameObject& canvas, const engine::Camera& camera) {
+  std::pair<float, std::string> smallest{1e9f, ""};
+  std::vector<engine::GameObject*> todo{&canvas};
+  while (!todo.empty()) {
+    engine::GameObject* o = todo.back();
+    todo.pop_back();
+    if (!o->active_in_hierarchy()) continue;
+    for (int i = 0; i < o->child_count(); ++i) todo.push_back(&o->child(i));
+    const auto* button = o->get_component<engine::Button>();
+    const auto* image = o->get_component<engine::Image>();
+    if (!button || !button->is_live() || !o->transform().has_rect() ||
+        !shows(*o, image ? std::max(image->color().a, 1.0f) : 1.0f))
+      continue;
+    const ScreenBox b = screen_box(*o, camera);
+    if (const float least = std::min(b.max.x - b.min.x, b.max.y - b.min.y); least < smallest.first)
+      smallest = {least, o->name()};
+  }
+  return smallest;
+}
+
 class TourViewLayoutTest : public ::testing::TestWithParam<TourView> {
  protected:
   static void SetUpTestSuite() { fonts_ = new SoftwareFonts; }
@@ -396,8 +445,13 @@ TEST_P(TourViewLayoutTest, EveryTextFitsAndStandsOutEveryButtonShowsAndNothingLe
       // only the one on screen at the end) has said so.
       EXPECT_FALSE(lines.contains("does not fit its box")) << "a text lost its fit while the view was staged";
       const engine::Vec2 screen{static_cast<float>(shape.width_px), static_cast<float>(shape.height_px)};
-      for (const Problem& p : problems_on_screen(
-               session.player().canvas(), session.services().input().camera(), measurer, screen, theme)) {
+      if (shape.px_per_css_px > 0 && theme == 1)
+        if (const auto [px, name] = smallest_button(session.player().canvas(), session.services().input().camera());
+            !name.empty())
+          std::printf("smallest button on %s: %s, %.1f CSS px\n", tour_picture_name(view, theme, shape).c_str(),
+                      name.c_str(), px / shape.px_per_css_px);
+      for (const Problem& p : problems_on_screen(session.player().canvas(), session.services().input().camera(),
+                                                 measurer, screen, theme, least_button_px(shape))) {
         if (known(std::string(view.name), p.object, p.check))
           std::printf("known fault, %s on %s: %s: %s\n", p.check.c_str(),
                       tour_picture_name(view, theme, shape).c_str(), p.object.c_str(), p.what.c_str());

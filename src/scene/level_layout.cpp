@@ -67,7 +67,8 @@ constexpr Vec2 kLegendSize{4.6f, 1.15f};
 constexpr float kRowSpacing = 0.15f;
 constexpr float kCellSpacing = 0.1f;
 constexpr float kCellSize = 1.0f;
-constexpr float kCellLetterSize = 0.86f;
+// The found tile covers nearly all of its cell: on a big board every unit of the letter counts.
+constexpr float kCellLetterSize = 0.94f;
 // Combo, word display and toast.
 constexpr Vec2 kComboPos{0, -0.15f};
 constexpr Vec2 kComboBoardSize{3.2f, 1.0f};

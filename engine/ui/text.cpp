@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+// What a grown text keeps clear at each end of its box, in lines of the height it gained.
+constexpr float kGrownTextClearLines = 0.6f;
+
 class EstimatingMeasurer : public TextMeasurer {
  public:
   Vec2 measure(std::string_view text, std::string_view, float font_size, float line_spacing) const override {
@@ -55,26 +58,34 @@ const TextFit& Text::fitted() const {
   static const EstimatingMeasurer estimate;
   const TextMeasurer* measurer = w ? w->find_service<TextMeasurer>() : nullptr;
   const TextMeasurer& m = measurer ? *measurer : estimate;
-  // Grown, one line stays within its box's height (a tight box is common), but never below the
-  // laid-out size; best fit may still go as small as it would at the laid-out size.
-  float font_size = font_size_;
-  float min_font_size = min_font_size_;
-  if (key.scale > 1 && font_size_ > 0) {
-    font_size = font_size_ * key.scale;
-    const float line_h_per_size = m.measure("X", font_, 1, line_spacing_).y;
-    if (box.y > 0 && line_h_per_size > 0) font_size = std::min(font_size, std::max(font_size_, box.y / line_h_per_size));
-    if (best_fit_ && min_font_size <= 0) min_font_size = font_size_ * kBestFitDefaultMinFraction;
-  }
   TextFitRequest request{.text = text_,
                          .font = font_,
-                         .font_size = font_size,
+                         .font_size = font_size_,
                          .line_spacing = line_spacing_,
                          .box = box,
                          .wrap = fit_key_.wrap,
                          .limit_height = fit_key_.limit_height,
                          .best_fit = best_fit_,
-                         .min_font_size = min_font_size};
+                         .min_font_size = min_font_size_};
   fit_ = fit_text(request, m);
+  if (key.scale > 1 && font_size_ > 0) {
+    // Grown, one line stays within its box's height (a tight box is common), and the room the
+    // text has around it was laid out for its own size: the height it gains is kept clear at
+    // both ends inside its box. Where that leaves no room to grow, it keeps its laid-out fit, so
+    // a larger text size never makes a text smaller.
+    const float line_h_per_size = m.measure("X", font_, 1, line_spacing_).y;
+    float grown = font_size_ * key.scale;
+    if (box.y > 0 && line_h_per_size > 0) grown = std::min(grown, std::max(font_size_, box.y / line_h_per_size));
+    const float kept_clear = 2 * kGrownTextClearLines * (grown - font_size_) * line_h_per_size;
+    TextFitRequest larger = request;
+    larger.font_size = grown;
+    larger.min_font_size = min_font_size_ > 0 ? min_font_size_ : font_size_ * kBestFitDefaultMinFraction;
+    if (box.x > 0) larger.box.x = box.x - kept_clear;
+    if (grown > font_size_ && (box.x <= 0 || larger.box.x > 0)) {
+      TextFit fit = fit_text(larger, m);
+      if (fit.fits && fit.font_size > fit_.font_size) fit_ = std::move(fit);
+    }
+  }
   if (!fit_.fits)
     if (Log* log = w ? w->find_service<Log>() : nullptr) {
       char size[96];

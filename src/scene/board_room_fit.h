@@ -27,13 +27,18 @@ class BoardRoomFit : public engine::Component {
   engine::Handle<engine::GameObject> board;  // HAnswerGroup
   float room_height_units = 5.0f;
   float margin_units = 0.2f;
-  float large_text_margin_units = 0.05f;
+  float large_text_margin_units = 0.12f;
+  // What stands past a cell's side (a hinted cell's ring as it pulses), in cells: kept on the
+  // screen however large the cells grow.
+  float cell_overhang = 0.14f;
   float max_cell_units = 0.9f;
   float cell_units = 1.0f;  // a cell of the row template, before any scale
 
   // The zoom that makes a board of `board_size` (unscaled) shown at `rule_scale` fill `room`, with
   // cells of at most `max_cell_units` times `grow`; 0 when there is nothing to fit yet.
   float Zoom(engine::Vec2 board_size, float rule_scale, engine::Vec2 room, float grow = 1) const;
+  // The same, the room's width less the cells' overhang at both ends of `panel_width`.
+  float Zoom(engine::Vec2 board_size, float rule_scale, engine::Vec2 room, float grow, float panel_width) const;
 
  protected:
   void late_update() override;

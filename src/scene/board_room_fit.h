@@ -27,10 +27,10 @@ class BoardRoomFit : public engine::Component {
   engine::Handle<engine::GameObject> board;  // HAnswerGroup
   float room_height_units = 5.0f;
   float margin_units = 0.2f;
-  float large_text_margin_units = 0.12f;
-  // What stands past a cell's side (a hinted cell's ring as it pulses), in cells: kept on the
-  // screen however large the cells grow.
-  float cell_overhang = 0.14f;
+  float large_text_margin_units = 0.06f;
+  // What stands past a cell's side (a hinted cell's ring as it pulses, theme 1's letter picture),
+  // in cells: kept on the screen however large the cells grow.
+  float cell_overhang = 0.17f;
   float max_cell_units = 0.9f;
   float cell_units = 1.0f;  // a cell of the row template, before any scale
 

@@ -40,7 +40,7 @@ constexpr int kLevelUpFromNumber = 301;
 constexpr float kLevelUpQuietSec = 1.0f;
 constexpr float kColumnSpacing = 1.0f;
 // At the larger text sizes the columns stand closer, so a wide board's cells (and letters) grow.
-constexpr float kColumnSpacingLargeText = 0.6f;
+constexpr float kColumnSpacingLargeText = 0.3f;
 constexpr float kColumnSpacingJitter = 0.1f;
 constexpr float kBoardMaxWidthUnits = 6.0f;
 constexpr float kLetterTiltDeg = 12.0f;

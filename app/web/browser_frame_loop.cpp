@@ -43,7 +43,11 @@ void on_animation_frame(void* arg) {
   PageLoop& loop = *static_cast<PageLoop*>(arg);
   const double started_ms = emscripten_get_now();  // performance.now(): since the page began to load
   // The page's prefers-reduced-motion (page.js), which holds until the player chooses in the game.
-  wordwheel::AccessSettings::SetDeviceReducesMotion(EM_ASM_INT({ return Module.wordwheelReducedMotion ? 1 : 0; }) != 0);
+  const bool reduce = EM_ASM_INT({ return Module.wordwheelReducedMotion ? 1 : 0; }) != 0;
+  if (reduce != wordwheel::AccessSettings::DeviceReducesMotion()) {
+    std::printf(reduce ? "Page = the browser asks for reduced motion\n" : "Page = the browser no longer asks for reduced motion\n");
+    wordwheel::AccessSettings::SetDeviceReducesMotion(reduce);
+  }
   const bool going_on = loop.frame();
   const double now_ms = emscripten_get_now();
   if (!loop.drawn) {

@@ -8,11 +8,13 @@ namespace wordwheel {
 
 void FinderAnim::on_enable() {
   Start();
-  access_changed_ = AccessSettings::Changed.subscribe([this] { Start(); });
+  access_changed_ = AccessSettings::Changed.subscribe([this] {
+    if (AccessSettings::ReduceMotion() != still_) Start();
+  });
 }
 
 void FinderAnim::Start() {
-  const bool still = AccessSettings::ReduceMotion();
+  const bool still = still_ = AccessSettings::ReduceMotion();
   for (std::size_t i = 0; i < Array_Letter.size(); ++i) {
     engine::GameObject* letter = Array_Letter[i].get();
     if (!letter) continue;

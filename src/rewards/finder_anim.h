@@ -27,6 +27,7 @@ class FinderAnim : public engine::Component {
   void Start();
   void Stop();
   engine::Subscription access_changed_;
+  bool still_ = false;
 };
 
 }  // namespace wordwheel

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/ui/image.h"
+#include "src/rewards/finder_anim.h"
 #include "src/core/access_settings.h"
 #include "tests/src/screens/level/level_fixture.h"
 
@@ -90,6 +92,60 @@ TEST_F(ReducedMotionTest, ALevelClearAndASpinPayTheSameAtTheSameFramesWithAndWit
   EXPECT_GE(payouts, 3) << "the reward word, the level clear's coins and the spin all paid";
   EXPECT_GT(moving.reel_travel, 1.0f);
   EXPECT_EQ(still.reel_travel, 0.0f) << "the digits cross-fade in place";
+}
+
+// What the player sees move: the title's letters bob, and a refused word's letters swing; with
+// reduced motion the title stands still and the letters dim and come back instead, and a change in
+// the settings is followed by the title at once.
+TEST_F(ReducedMotionTest, TheTitleStandsStillAndARefusedWordDimsItsLettersInsteadOfSwingingThem) {
+  for (const bool reduce : {false, true}) {
+    SCOPED_TRACE(reduce ? "reduced" : "moving");
+    settings.delete_all();
+    settings.set_int("ReduceMotion", reduce ? 1 : 0);
+    PastTeaching();
+    ReachLevel("1_1");
+    abtest.configs["game_start"] = R"({"open": 1})";
+    Start();
+    const FinderAnim& title = *Find("Home/Title")->get_component<FinderAnim>();
+    ASSERT_FALSE(title.Array_Letter.empty());
+    float title_travel = 0;
+    for (int f = 0; f < 90; ++f) {
+      Step();
+      title_travel = std::max(title_travel, std::fabs(title.Array_Letter.front().get()->transform().local_position().y));
+    }
+    EXPECT_EQ(title_travel > 0.05f, !reduce);
+
+    Tap("Home/GameBtns/Play");
+    RunSeconds(1.5);
+    const std::vector<Letter*> letters = LettersFor("tac");
+    ASSERT_EQ(letters.size(), 3u);
+    const float tilt = letters.front()->Img_Latter.get()->transform().local_euler_angles().z;
+    PressAndSlide(letters);
+    Release();
+    float swing = 0, dimmest = 1;
+    for (int f = 0; f < 40; ++f) {
+      Step();
+      const engine::Image& picture = *letters.front()->Img_Latter.get();
+      swing = std::max(swing, std::fabs(picture.transform().local_euler_angles().z - tilt));
+      dimmest = std::min(dimmest, picture.color().a);
+    }
+    EXPECT_EQ(swing > 5.0f, !reduce);
+    EXPECT_EQ(dimmest < 0.5f, reduce);
+    EXPECT_EQ(letters.front()->Img_Latter.get()->color().a, 1.0f) << "the letter is whole again";
+  }
+  // Turned on in the settings over the home screen: the title stops bobbing at once.
+  settings.delete_all();
+  abtest.configs["game_start"] = R"({"open": 1})";
+  Start();
+  RunSeconds(2.0);
+  AccessSettings::SetReduceMotion(true);
+  const FinderAnim& title = *Find("Home/Title")->get_component<FinderAnim>();
+  float travel = 0;
+  for (int f = 0; f < 60; ++f) {
+    Step();
+    travel = std::max(travel, std::fabs(title.Array_Letter.front().get()->transform().local_position().y));
+  }
+  EXPECT_EQ(travel, 0.0f);
 }
 
 }  // namespace

@@ -386,7 +386,7 @@ void check_view(const TourView& view, int text_size, SoftwareFonts& fonts) {
   for (int theme = 1; theme <= kTourThemeCount; ++theme) {
     for (const TourShape& shape : kTourShapes) {
       SCOPED_TRACE(tour_picture_name(view, theme, shape) +
-                   (text_size != wordwheel::AccessSettings::kNormal ? " at the larger text size" : ""));
+                   " at text size " + std::string(wordwheel::AccessSettings::TextSizeName(text_size)));
       engine::Log log;
       auto& lines = log.add_sink<engine::CaptureSink>();
       FrontEndParts parts;
@@ -417,8 +417,9 @@ TEST_P(TourViewLayoutTest, EveryTextFitsAndStandsOutEveryButtonShowsAndNothingLe
   check_view(GetParam(), wordwheel::AccessSettings::kNormal, *fonts_);
 }
 
-// Every panel lays out at the largest text size as well: texts grown where their boxes have room,
+// Every panel lays out at the larger text sizes as well: texts grown where their boxes have room,
 // none cut off, every margin held.
+TEST_P(TourViewLayoutTest, AtTheLargeTextSizeToo) { check_view(GetParam(), wordwheel::AccessSettings::kLarge, *fonts_); }
 TEST_P(TourViewLayoutTest, AtTheLargerTextSizeToo) { check_view(GetParam(), wordwheel::AccessSettings::kLarger, *fonts_); }
 
 INSTANTIATE_TEST_SUITE_P(EveryView, TourViewLayoutTest, ::testing::ValuesIn(tour_views()),

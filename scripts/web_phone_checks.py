@@ -9,6 +9,7 @@ and a shared link's tracking in the address, in a browser that keeps Chromium's 
   - sound sleeps while another tab is in front and runs again when the page is back;
   - a rotate to landscape keeps the level on the screen, laid out for it with buttons a finger hits
     (the hint button's red disc at least 44 CSS px across);
+  - the browser's prefers-reduced-motion reaches the game while it runs;
   - on a display slower than the browser's, the game keeps the clock's pace.
 Each returns a list of what failed, in words.
 """
@@ -175,6 +176,16 @@ def offline_start(browser, base, query, shots, shotcheck):
     browser.call("Emulation.setDeviceMetricsOverride", width=driver.WIDTH, height=driver.HEIGHT,
                  deviceScaleFactor=browser.dpr, mobile=True, screenOrientation={"type": "portraitPrimary", "angle": 0})
     browser.pump(0.3)
+
+    # The browser's wish for less motion (prefers-reduced-motion) reaches the running game, and its end too.
+    browser.call("Emulation.setEmulatedMedia", features=[{"name": "prefers-reduced-motion", "value": "reduce"}])
+    asked = browser.wait_for("Page = the browser asks for reduced motion", 5)
+    browser.call("Emulation.setEmulatedMedia", features=[{"name": "prefers-reduced-motion", "value": "no-preference"}])
+    ended = browser.wait_for("Page = the browser no longer asks for reduced motion", 5)
+    print(f"phone: reduced motion asked {'seen' if asked else 'not seen'}, its end {'seen' if ended else 'not seen'}",
+          flush=True)
+    if not asked or not ended:
+        failures.append("the page's prefers-reduced-motion did not reach the game")
     return failures
 
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/tour/tour_session.h"
+#include "src/core/access_settings.h"
 #include "src/core/data_manager.h"
 #include "src/core/found_bonus_words.h"
 #include "src/core/game_manager.h"
@@ -174,6 +175,26 @@ void stage_big_board(TourPlayer& player) {
   constexpr int kMostWaitSteps = 50;
   for (int i = 0; i < kMostWaitSteps && wordwheel::DataManager::List_GameData().empty(); ++i) player.run_seconds(0.1);
   play_level(player, big_board_level());
+}
+
+// The same views for a reader who has chosen a larger text size in the settings.
+template <void (*Stage)(TourPlayer&), int Size>
+void at_text_size(TourPlayer& player) {
+  wordwheel::AccessSettings::SetTextSize(Size);
+  Stage(player);
+}
+
+// The board of 16 answers at the Large text size, with its first answers found, so its letters
+// show (the size a reader makes out on a phone).
+void stage_big_board_found(TourPlayer& player) {
+  stage_big_board(player);
+  const auto& level = wordwheel::GameScene::CurrentGameData;
+  if (!level) return;
+  constexpr std::size_t kFoundAnswers = 4;
+  for (std::size_t i = 0; i < level->Answers.size() && i < kFoundAnswers; ++i) player.slide_word(level->Answers[i]);
+  // The last answer, the longest row, too.
+  if (!level->Answers.empty()) player.slide_word(level->Answers.back());
+  player.run_seconds(kPanelSettleSec);
 }
 
 // Words of the wheel of kLevelInPlay that are not on its board: bonus words for the recap.
@@ -363,6 +384,13 @@ void stage_settings(TourPlayer& player) {
   player.run_seconds(kPanelSettleSec);
 }
 
+// The player picks the largest text size in the settings: the dialog grows in place.
+void stage_settings_larger(TourPlayer& player) {
+  stage_settings(player);
+  player.tap_button("Settings", "TextSizeLarger");
+  player.run_seconds(kPanelSettleSec);
+}
+
 // The full tutorial, opened from the settings, turned to its second page.
 void stage_how_to_play(TourPlayer& player) {
   stage_settings(player);
@@ -418,10 +446,13 @@ const std::vector<TourView>& tour_views() {
       {"home", "the home screen", stage_home},
       {"locked-daily", "the home screen's toast after a tap on the locked daily challenge", stage_locked_daily},
       {"level", "level 101 in play, with a ten-digit coin balance", stage_level},
+      {"level-larger", "level 101 at the Larger text size", at_text_size<stage_level, wordwheel::AccessSettings::kLarger>},
       {"mid-swipe", "a finger on the wheel, a word half spelled", stage_mid_swipe},
       {"hint", "a hint has revealed a letter", stage_hint},
       {"meaning-card", "a found word's meaning, after a tap on its row", stage_meaning_card},
       {"big-board", "a board of 16 answers", stage_big_board},
+      {"big-board-large", "a board of 16 answers at the Large text size, five answers found",
+       at_text_size<stage_big_board_found, wordwheel::AccessSettings::kLarge>},
       {"level-clear", "the level-clear panel after the last word, with its recap (two bonus words found)",
        stage_level_clear},
       {"chapter-clear", "the level-clear panel at a chapter's end, with its gift", stage_chapter_clear},
@@ -438,6 +469,8 @@ const std::vector<TourView>& tour_views() {
        stage_bonus_words},
       {"pause-menu", "the pause menu over the level", stage_pause_menu},
       {"settings", "the settings dialog over the home screen", stage_settings},
+      {"settings-larger", "the settings dialog at the Larger text size, chosen in it",
+       stage_settings_larger},
       {"how-to-play", "the how-to-play dialog from the settings, on its second page", stage_how_to_play},
       {"licences", "the licences from the settings: the game's own first, then every notice", stage_licences},
       {"privacy", "the privacy page from the settings, shown in the game where no browser is", stage_privacy},
@@ -466,6 +499,7 @@ const std::vector<TourView>& walk_views() {
     // Passed through by a later view, or a second look at a panel another view shows.
     constexpr std::string_view kOnTheWay[] = {"home",       "level",     "mid-swipe",    "big-board",
                                               "rate-us",    "rate-us-feedback", "prize-box", "settings",
+                                              "level-larger", "big-board-large", "settings-larger",
                                               "lucky-spin", "lucky-spin-prize", "daily-puzzle"};
     std::vector<TourView> picked;
     for (const TourView& view : tour_views())

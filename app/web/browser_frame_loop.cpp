@@ -2,7 +2,8 @@
 // (requestAnimationFrame through emscripten_set_main_loop) calls one frame per display refresh,
 // saves the store after it when it changed, and prints the page's own frame statistics to the
 // console: when the first frame was drawn (milliseconds since the page began to load) and, every
-// five seconds, the frames drawn per second with the median and slowest frame's work.
+// five seconds, the frames drawn per second with the median and slowest frame's work. Before each
+// frame it tells the game the page's wish for reduced motion.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "app/sdl/frame_loop.h"
 #include "app/web/page_store.h"
+#include "src/core/access_settings.h"
 
 namespace app::sdl {
 namespace {
@@ -40,6 +42,12 @@ void report_period(PageLoop& loop, double now_ms) {
 void on_animation_frame(void* arg) {
   PageLoop& loop = *static_cast<PageLoop*>(arg);
   const double started_ms = emscripten_get_now();  // performance.now(): since the page began to load
+  // The page's prefers-reduced-motion (page.js), which holds until the player chooses in the game.
+  const bool reduce = EM_ASM_INT({ return Module.wordwheelReducedMotion ? 1 : 0; }) != 0;
+  if (reduce != wordwheel::AccessSettings::DeviceReducesMotion()) {
+    std::printf(reduce ? "Page = the browser asks for reduced motion\n" : "Page = the browser no longer asks for reduced motion\n");
+    wordwheel::AccessSettings::SetDeviceReducesMotion(reduce);
+  }
   const bool going_on = loop.frame();
   const double now_ms = emscripten_get_now();
   if (!loop.drawn) {

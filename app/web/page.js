@@ -160,3 +160,15 @@ Module['wordwheelFirstFrame'] = function () {
     console.log('Page = cannot keep the page for offline play (' + error + '): it plays online only');
   });
 };
+
+// The player's wish for less motion, as the system or the browser has it (prefers-reduced-motion),
+// followed while the page is open: the game reads it every frame and goes by it until the player
+// chooses in the game's settings.
+(function () {
+  var query = window.matchMedia ? window.matchMedia('(prefers-reduced-motion: reduce)') : null;
+  Module['wordwheelReducedMotion'] = !!(query && query.matches);
+  if (!query) return;
+  var follow = function (event) { Module['wordwheelReducedMotion'] = !!event.matches; };
+  if (query.addEventListener) query.addEventListener('change', follow);
+  else if (query.addListener) query.addListener(follow);
+})();

@@ -11,6 +11,7 @@
 // there, so a test can put a fake in their place.
 //   world.provide<Settings>(settings);
 //   Settings& s = world.service<Settings>();   // aborts with a clear message if missing
+//   world.withdraw<Settings>(settings);        // its owner goes before the world
 //
 // Changing the tree from a hook is safe: objects made during update get their start() and first
 // update() in the next frame; objects destroyed go at the end of the frame.
@@ -79,6 +80,12 @@ class World {
   template <class T>
   void provide(T& service) {
     services_[std::type_index(typeid(T))] = &service;
+  }
+  // Takes `service` back, when it is the one provided for T (an owner that goes before the world).
+  template <class T>
+  void withdraw(T& service) {
+    auto it = services_.find(std::type_index(typeid(T)));
+    if (it != services_.end() && it->second == &service) services_.erase(it);
   }
   template <class T>
   T* find_service() const {

@@ -1,14 +1,19 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/text_measurer.h"
+#include "engine/ui/text_scale.h"
 
 namespace engine {
 namespace {
+
+// What a grown text keeps clear at each end of its box, in lines of the height it gained.
+constexpr float kGrownTextClearLines = 0.6f;
 
 class EstimatingMeasurer : public TextMeasurer {
  public:
@@ -19,11 +24,18 @@ class EstimatingMeasurer : public TextMeasurer {
 
 }  // namespace
 
+float Text::scale() const {
+  const World* w = game_object().world();
+  const TextScale* s = w ? w->find_service<TextScale>() : nullptr;
+  return s ? s->factor() : 1;
+}
+
 Vec2 Text::preferred_size() const {
   const World* w = game_object().world();
+  const float size = font_size_ * scale();
   if (const TextMeasurer* m = w ? w->find_service<TextMeasurer>() : nullptr)
-    return m->measure(text_, font_, font_size_, line_spacing_);
-  return estimate_text_size(text_, font_size_, line_spacing_);
+    return m->measure(text_, font_, size, line_spacing_);
+  return estimate_text_size(text_, size, line_spacing_);
 }
 
 const TextFit& Text::fitted() const {
@@ -32,6 +44,7 @@ const TextFit& Text::fitted() const {
   const FitKey key{font_size_,
                    line_spacing_,
                    min_font_size_,
+                   scale(),
                    box,
                    horizontal_overflow_ == HorizontalOverflow::Wrap,
                    vertical_overflow_ == VerticalOverflow::Truncate,
@@ -44,6 +57,7 @@ const TextFit& Text::fitted() const {
   const World* w = game_object().world();
   static const EstimatingMeasurer estimate;
   const TextMeasurer* measurer = w ? w->find_service<TextMeasurer>() : nullptr;
+  const TextMeasurer& m = measurer ? *measurer : estimate;
   TextFitRequest request{.text = text_,
                          .font = font_,
                          .font_size = font_size_,
@@ -53,7 +67,25 @@ const TextFit& Text::fitted() const {
                          .limit_height = fit_key_.limit_height,
                          .best_fit = best_fit_,
                          .min_font_size = min_font_size_};
-  fit_ = fit_text(request, measurer ? *measurer : estimate);
+  fit_ = fit_text(request, m);
+  if (key.scale > 1 && font_size_ > 0) {
+    // Grown, one line stays within its box's height (a tight box is common), and the room the
+    // text has around it was laid out for its own size: the height it gains is kept clear at
+    // both ends inside its box. Where that leaves no room to grow, it keeps its laid-out fit, so
+    // a larger text size never makes a text smaller.
+    const float line_h_per_size = m.measure("X", font_, 1, line_spacing_).y;
+    float grown = font_size_ * key.scale;
+    if (box.y > 0 && line_h_per_size > 0) grown = std::min(grown, std::max(font_size_, box.y / line_h_per_size));
+    const float kept_clear = 2 * kGrownTextClearLines * (grown - font_size_) * line_h_per_size;
+    TextFitRequest larger = request;
+    larger.font_size = grown;
+    larger.min_font_size = min_font_size_ > 0 ? min_font_size_ : font_size_ * kBestFitDefaultMinFraction;
+    if (box.x > 0) larger.box.x = box.x - kept_clear;
+    if (grown > font_size_ && (box.x <= 0 || larger.box.x > 0)) {
+      TextFit fit = fit_text(larger, m);
+      if (fit.fits && fit.font_size > fit_.font_size) fit_ = std::move(fit);
+    }
+  }
   if (!fit_.fits)
     if (Log* log = w ? w->find_service<Log>() : nullptr) {
       char size[96];

@@ -11,7 +11,8 @@
 // default), shrunk until it fits (text_fit.h holds the rule). The front end draws exactly those
 // lines at that size, so no word is ever lost. A text that cannot fit even at its smallest size
 // logs one error naming the object (and again whenever it changes); late_update checks it every
-// frame, so a headless run or test catches it without drawing. Wrap means lines break at spaces
+// frame, so a headless run or test catches it without drawing. Both grow with the world's
+// TextScale, when it has one (text_scale.h): font_size() stays the laid-out size. Wrap means lines break at spaces
 // to keep within the width; Truncate means the lines must stand in the height (nothing is cut:
 // a text too tall for its box is the error above). Layout (preferred_size) ignores both.
 //
@@ -83,11 +84,12 @@ class Text : public Graphic {
  private:
   // What the cached fit was made from; a change makes it again (and may log again).
   struct FitKey {
-    float font_size = -1, line_spacing = 0, min_font_size = 0;
+    float font_size = -1, line_spacing = 0, min_font_size = 0, scale = 1;
     Vec2 box;
     bool wrap = false, limit_height = false, best_fit = false;
     bool operator==(const FitKey&) const = default;
   };
+  float scale() const;
   mutable FitKey fit_key_;
   mutable std::string fit_text_, fit_font_;
   mutable TextFit fit_;

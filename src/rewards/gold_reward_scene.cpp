@@ -9,11 +9,13 @@
 #include "engine/core/world.h"
 #include "engine/routine/routine_runner.h"
 #include "engine/tween/tweener.h"
+#include "src/core/access_settings.h"
 #include "src/core/game_manager.h"
 #include "src/core/owed_spin.h"
 #include "src/core/util/player_prefs.h"
 #include "src/rewards/coin_payout.h"
 #include "src/rewards/free_gold_tip_scene.h"
+#include "src/rewards/reel_row_fade.h"
 #include "src/rewards/reward_effect.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/home_scene.h"
@@ -43,13 +45,28 @@ void SetLocalY(engine::GameObject& object, float y) {
   object.transform().set_local_position(p);
 }
 
+// A reel's row at a height of its roll (through its fade, reel_row_fade.h).
+void RollRow(engine::GameObject& row, float y) {
+  if (auto* fade = row.get_component<ReelRowFade>())
+    fade->Roll(y);
+  else
+    SetLocalY(row, y);
+}
+
 // A linear tween of an object's local height between two values, ended quietly with the object.
+// A reel's row rolls through its fade (reel_row_fade.h); with reduced motion a coin keeps still.
+// Either way the tween runs its whole time, so every beat of the spin comes when it would.
 engine::Tween MoveY(engine::GameObject& object, float from, float to, float sec) {
   engine::Handle<engine::GameObject> h(object);
   return engine::tweener_of(object)
       .value(from, to, sec,
              [h](float y) {
-               if (engine::GameObject* o = h.get()) SetLocalY(*o, y);
+               engine::GameObject* o = h.get();
+               if (!o) return;
+               if (o->get_component<ReelRowFade>())
+                 RollRow(*o, y);
+               else if (!AccessSettings::ReduceMotion())
+                 SetLocalY(*o, y);
              })
       .ease(engine::Ease::Linear)
       .target(object);
@@ -85,12 +102,12 @@ void GoldRewardScene::on_enable() {
   for (int i = 0; i < 3; ++i) {
     if (auto* row = Tran_Reward[static_cast<std::size_t>(i)].get()) {
       engine::kill_tweens_of(*row);
-      SetLocalY(*row, 0);
+      RollRow(*row, 0);
     }
     if (auto* text = Text_Reward[static_cast<std::size_t>(i)].get()) text->set_text("0");
     if (auto* row = Tran_Reward[static_cast<std::size_t>(i + 3)].get()) {
       engine::kill_tweens_of(*row);
-      SetLocalY(*row, kRowAbove);
+      RollRow(*row, kRowAbove);
     }
     if (auto* text = Text_Reward[static_cast<std::size_t>(i + 3)].get())
       text->set_text(std::to_string(RandomDigit()));

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/routine/routine_runner.h"
 #include "engine/tween/tweener.h"
+#include "src/core/access_settings.h"
 #include "src/core/game_manager.h"
 #include "src/rewards/coin_payout.h"
 #include "src/rewards/my_curve.h"
@@ -143,8 +144,11 @@ bool RewardEffect::LaunchCoin(const std::shared_ptr<Burst>& burst) {
   coin.transform().set_local_position({0, 0, 0});
   coin.transform().set_local_euler_angles({0, 0, 0});
   coin.transform().set_local_scale({1, 1, 1});
-  const engine::Vec3 scatter{random.range(-kScatterHalfWidth, kScatterHalfWidth),
-                             random.range(-kScatterHalfHeight, kScatterHalfHeight), 0};
+  engine::Vec3 scatter{random.range(-kScatterHalfWidth, kScatterHalfWidth),
+                       random.range(-kScatterHalfHeight, kScatterHalfHeight), 0};
+  // With reduced motion the coins wait at the source as long as they would scatter, then fly: the
+  // chance drawn and every time stay the same.
+  if (AccessSettings::ReduceMotion()) scatter = {0, 0, 0};
   MyCurve* curves = coin.get_component<MyCurve>();
   engine::Tween out = engine::local_move_to(coin, scatter, random.range(kScatterMinSec, kScatterMaxSec));
   if (curves) out.ease_curve(curves->curve1);

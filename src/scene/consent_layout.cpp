@@ -25,8 +25,9 @@ constexpr engine::Vec2 kRowSize{6.0f, 1.05f};
 // The columns: what is used and who uses it are a few words, what it is for is a sentence.
 constexpr float kShortColumnWidth = 1.5f;
 // The purpose column ends short of the row's right edge, so its wrapped lines do not touch it.
-constexpr float kLongColumnWidth = 2.6f;
-constexpr float kColumnGap = 0.05f;
+constexpr float kLongColumnWidth = 2.4f;
+// Also the room at the row's ends, which a grown text needs (a larger text size).
+constexpr float kColumnGap = 0.15f;
 constexpr float kRowTextHeight = 0.95f;
 constexpr float kRowFontSize = 0.2f;
 

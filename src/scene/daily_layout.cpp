@@ -150,7 +150,8 @@ void Badges(engine::GameObject& panel, DailyScene& daily, engine::Handle<DailySc
   engine::Image& tip = MakeImage(panel, "Tran_MedalTip", {0, kBadgeTipY}, kBadgeTipSize);
   tip.set_raycast_target(false);
   PictureOr(tip, "Toast.png", &Palette::paper);
-  daily.Text_MedalTip = MakeText(tip.game_object(), "Text", {0, 0}, kBadgeTipSize, "0/25", 0.32f);
+  // Clear of the pill's round ends.
+  daily.Text_MedalTip = MakeText(tip.game_object(), "Text", {0, 0}, {kBadgeTipSize.x - kBadgeTipSize.y, kBadgeTipSize.y}, "0/25", 0.32f);
   daily.Text_MedalTip->set_color(engine::Color::white());
   tip.game_object().transform().set_local_scale({0, 0, 0});
   daily.Tran_MedalTip = tip.game_object();
@@ -162,7 +163,10 @@ DailyData& BuildDailyBlock(engine::GameObject& parent, Vec2 position, Vec2 size)
   engine::GameObject& block = Plate(parent, "DD", position, size).game_object();
   auto& data = block.add_component<DailyData>();
   const float top = size.y / 2;
-  data.Text_ChooseDay = MakeText(block, "Text_ChooseDay", {-size.x / 4, top - 0.45f}, {size.x / 2 - 0.2f, 0.55f}, "", 0.36f);
+  // The day's name keeps clear of the plate's left edge, room a grown text needs.
+  constexpr float kDayLeftInset = 0.35f, kDayRightInset = 0.1f;
+  data.Text_ChooseDay = MakeText(block, "Text_ChooseDay", {-size.x / 4 + (kDayLeftInset - kDayRightInset) / 2, top - 0.45f},
+                                 {size.x / 2 - kDayLeftInset - kDayRightInset, 0.55f}, "", 0.36f);
   Paint(*data.Text_ChooseDay, &Palette::ink);
   for (std::size_t i = 0; i < 3; ++i) {
     const Vec2 at{size.x / 4 + 0.65f * (static_cast<float>(i) - 1), top - 0.45f};

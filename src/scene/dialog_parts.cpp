@@ -11,6 +11,8 @@ namespace {
 constexpr float kBoardY = 0.4f;
 constexpr float kTitleFromTop = 0.6f;
 constexpr float kTitleFontSize = 0.5f;
+// Low enough that a title grown for a larger text size keeps clear of the board's top edge.
+constexpr float kTitleBoxHeight = 0.7f;
 constexpr float kCloseSize = 0.7f;
 constexpr float kCloseInset = 0.4f;
 
@@ -27,7 +29,7 @@ engine::GameObject& Board(engine::GameObject& panel, std::string name, engine::V
   plate.set_preserve_aspect(false);
   PictureOr(plate, "Dialog/Board.png", &Palette::board);
   engine::GameObject& board = plate.game_object();
-  BoardText(board, "Title", {0, size.y / 2 - kTitleFromTop}, {size.x - 2 * kCloseSize - 0.2f, 0.8f},
+  BoardText(board, "Title", {0, size.y / 2 - kTitleFromTop}, {size.x - 2 * kCloseSize - 0.2f, kTitleBoxHeight},
             std::move(title), kTitleFontSize);
   return board;
 }

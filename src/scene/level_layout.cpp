@@ -68,7 +68,11 @@ constexpr Vec2 kLegendSize{4.6f, 1.15f};
 constexpr float kRowSpacing = 0.15f;
 constexpr float kCellSpacing = 0.1f;
 constexpr float kCellSize = 1.0f;
-constexpr float kCellLetterSize = 0.86f;
+// The found tile covers its cell: on a big board every unit of the letter counts. Theme 1 shows the
+// wheel's letters on the board, whose pictures have more room around the letter than a tile's:
+// drawn larger, their letters stand as tall as a tile's.
+constexpr float kCellLetterSize = 1.0f;
+constexpr float kCellWheelLetterSize = 1.34f;
 // Combo, word display and toast.
 constexpr Vec2 kComboPos{0, -0.15f};
 constexpr Vec2 kComboBoardSize{3.2f, 1.0f};
@@ -189,6 +193,8 @@ engine::GameObject& CellTemplate(engine::GameObject& templates) {
   engine::Image& word = PictureImage(templates, "Word", {0, 0}, {kCellLetterSize, kCellLetterSize}, {});
   word.set_enabled(false);
   Empty::Pref_Word = word.game_object();
+  Empty::TileSize = {kCellLetterSize, kCellLetterSize};
+  Empty::WheelLetterSize = {kCellWheelLetterSize, kCellWheelLetterSize};
   Empty::Pref_Anim = anim;
   Empty::Pref_EfStar = burst.game_object();
   return cell;

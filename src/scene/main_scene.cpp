@@ -13,6 +13,7 @@
 #include "src/scene/consent_layout.h"
 #include "src/scene/home_layout.h"
 #include "src/scene/panel_layouts.h"
+#include "src/scene/reader_text_scale.h"
 #include "src/scene/toast_layout.h"
 #include "src/scene/zun_sdk_layout.h"
 #include "src/screens/audio/audio_manager.h"
@@ -60,6 +61,7 @@ MainSceneRefs BuildMainScene(engine::World& world) {
   // Sized above already, so the layouts below can place by it; the helper sets the dialog scale
   // and follows the screen when its size changes.
   canvas.add_component<ScreenHelper>();
+  canvas.add_component<scene::ReaderTextScale>();
   refs.canvas = canvas;
   scene::RegisterGDPRDialog(canvas);
 

@@ -1,9 +1,11 @@
 #include "src/scene/settings_layout.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "src/core/access_settings.h"
 #include "src/scene/dialog_parts.h"
 #include "src/scene/paint.h"
 #include "src/scene/scene_pictures.h"
@@ -13,16 +15,41 @@
 namespace wordwheel::scene {
 namespace {
 
-constexpr engine::Vec2 kBoardSize{5.4f, 6.6f};
+// The rows stand one under another from the board's top (the music's and the sound's sliders, the
+// switches, the text size, the buttons); each kind of row takes its own step, and
+// the board is as tall as its rows. A new setting is one more row in BuildSettings and its step in
+// kRowsHeight.
+constexpr float kBoardWidth = 5.4f;
+constexpr float kTopToFirstRow = 1.4f;
+constexpr float kSwitchStep = 0.95f;
+constexpr float kChoiceLabelStep = 0.75f;  // the choice row's name, over its buttons
+constexpr float kChoiceStep = 1.1f;
+constexpr float kButtonStep = 1.0f;
+constexpr float kLastRowToBottom = 0.8f;
+constexpr int kSwitchRows = 4;
+constexpr float kRowsHeight = kTopToFirstRow + kSwitchRows * kSwitchStep + kChoiceLabelStep + kChoiceStep +
+                              kButtonStep + kLastRowToBottom;
+
 constexpr engine::Vec2 kTrackSize{1.3f, 0.62f};
 constexpr float kKnobSize = 0.56f;
 constexpr float kOffWordX = 0.25f;
-constexpr float kLabelX = -0.8f;
+// A setting's name runs from the board's left margin to just short of its switch.
+constexpr float kLabelLeft = -2.3f;
 constexpr float kSwitchX = 1.5f;
-constexpr float kFirstRowY = 1.6f;
-constexpr float kRowStep = 1.0f;
-constexpr float kHowToPlayY = -1.45f;
-constexpr float kPrivacyY = -2.5f;
+constexpr float kLabelGap = 0.1f;
+constexpr float kLabelWidth = kSwitchX - kTrackSize.x / 2 - kLabelGap - kLabelLeft;
+// Tall enough for the name at the largest text size.
+constexpr float kLabelHeight = 0.66f;
+constexpr float kLabelFont = 0.36f;
+constexpr engine::Vec2 kChoiceSize{1.5f, 0.75f};
+constexpr float kChoiceStepX = 1.6f;
+// The bar under the chosen button: a shape that tells it, not a colour alone.
+constexpr engine::Vec2 kChosenBarSize{0.9f, 0.08f};
+constexpr float kChosenBarBelow = 0.12f;
+constexpr engine::Vec2 kHowToPlaySize{4.4f, 0.9f};
+// The privacy policy and the licences side by side at the foot.
+constexpr engine::Vec2 kFootButtonSize{2.3f, 0.7f};
+constexpr float kFootButtonX = 1.2f;
 const engine::Color kOnInk{0.24f, 0.6f, 0.35f, 1};
 const engine::Color kOffInk{0.5f, 0.47f, 0.44f, 1};
 // A slider: the finger's target is the whole row's height, the bar drawn in it thin.
@@ -30,12 +57,18 @@ constexpr engine::Vec2 kSliderSize{1.7f, 0.62f};
 constexpr float kSliderBarHeight = 0.16f;
 const engine::Color kUnseen{1, 1, 1, 0};
 
+// A setting's name, on the left of its row, up to `width` (short of the row's control).
+void RowLabel(engine::GameObject& board, const std::string& name, const std::string& label, float y,
+              float width = kLabelWidth) {
+  BoardText(board, name + "Label", {kLabelLeft + width / 2, y}, {width, kLabelHeight}, label, kLabelFont)
+      .set_alignment(engine::Alignment::MiddleLeft);
+}
+
 // A row of the dialog: the setting's name and its switch; returns the knob. The track reads "ON"
 // on its left and "OFF" on its right, and the knob covers the word that does not apply.
 engine::GameObject& SwitchRow(engine::GameObject& board, const std::string& name, const std::string& label, float y,
                               std::function<void()> on_click) {
-  BoardText(board, name + "Label", {kLabelX, y}, {2.8f, 0.6f}, label, 0.36f)
-      .set_alignment(engine::Alignment::MiddleLeft);
+  RowLabel(board, name, label, y);
   engine::Button& track = MakeButton(board, name, {kSwitchX, y}, kTrackSize, "", std::move(on_click));
   engine::GameObject& t = track.game_object();
   if (auto* image = t.get_component<engine::Image>()) {
@@ -43,7 +76,7 @@ engine::GameObject& SwitchRow(engine::GameObject& board, const std::string& name
     PictureOr(*image, "Settings/Switch.png", &Palette::track);
   }
   // The wider word stands a little inside the knob's stop, clear of the track's round end.
-  MakeText(t, "On", {-0.31f, 0}, {0.6f, 0.5f}, "ON", 0.22f).set_color(kOnInk);
+  MakeText(t, "On", {-0.31f, 0}, {0.46f, 0.5f}, "ON", 0.22f).set_color(kOnInk);
   MakeText(t, "Off", {kOffWordX, 0}, {0.5f, 0.5f}, "OFF", 0.22f).set_color(kOffInk);
   engine::Image& knob = MakeImage(t, "Knob", {SettingsScene::kKnobOnX, 0}, {kKnobSize, kKnobSize});
   knob.set_raycast_target(false);
@@ -54,8 +87,7 @@ engine::GameObject& SwitchRow(engine::GameObject& board, const std::string& name
 // A row of the dialog: the setting's name and a slider over its level; returns the slider. The bar
 // fills in green from its left end up to the knob.
 engine::Slider& SliderRow(engine::GameObject& board, const std::string& name, const std::string& label, float y) {
-  BoardText(board, name + "Label", {kLabelX, y}, {2.8f, 0.6f}, label, 0.36f)
-      .set_alignment(engine::Alignment::MiddleLeft);
+  RowLabel(board, name, label, y, kSwitchX - kSliderSize.x / 2 - kLabelGap - kLabelLeft);
   engine::Image& track = MakeImage(board, name, {kSwitchX, y}, kSliderSize, kUnseen);
   engine::GameObject& t = track.game_object();
   engine::Image& bar = MakeImage(t, "Bar", {0, 0}, {kSliderSize.x, kSliderBarHeight});
@@ -73,25 +105,50 @@ engine::Slider& SliderRow(engine::GameObject& board, const std::string& name, co
   return slider;
 }
 
+// The text size: its name over a button for each size, a bar under the chosen one.
+void TextSizeRow(engine::GameObject& board, SettingsScene& settings, engine::Handle<SettingsScene> handle,
+                 float label_y, float y) {
+  RowLabel(board, "TextSize", "Text size", label_y);
+  engine::Image& mark = MakeImage(board, "TextSizeMark", {0, y - kChoiceSize.y / 2 - kChosenBarBelow}, kChosenBarSize);
+  mark.set_preserve_aspect(false);
+  mark.set_raycast_target(false);
+  Paint(mark, &Palette::ink);
+  settings.Tran_TextSizeMark = mark.game_object();
+  for (int size = 0; size < AccessSettings::kTextSizeCount; ++size) {
+    const std::string name(AccessSettings::TextSizeName(size));
+    const float x = (static_cast<float>(size) - 1) * kChoiceStepX;
+    engine::Button& choice = PlateButton(board, "TextSize" + name, {x, y}, kChoiceSize, name, "Blue", [handle, size] {
+      if (SettingsScene* s = handle.get()) s->ChooseTextSize(size);
+    });
+    settings.Array_TextSize[static_cast<std::size_t>(size)] = choice.game_object();
+  }
+}
+
 }  // namespace
 
 void BuildSettings(engine::GameObject& panel) {
   Dim(panel);
   auto& settings = panel.add_component<SettingsScene>();
   engine::Handle<SettingsScene> handle(settings);
-  engine::GameObject& board = Board(panel, "Board", kBoardSize, "Settings");
+  engine::GameObject& board = Board(panel, "Board", {kBoardWidth, kRowsHeight}, "Settings");
   CloseButton(board, Call(handle, &SettingsScene::Close));
 
-  settings.MusicSlider = SliderRow(board, "MusicSlider", "Music", kFirstRowY);
-  settings.SoundSlider = SliderRow(board, "SoundSlider", "Sound", kFirstRowY - kRowStep);
-  settings.Tran_Notification = SwitchRow(board, "NotificationSwitch", "Reminders", kFirstRowY - 2 * kRowStep,
+  float y = kRowsHeight / 2 - kTopToFirstRow;
+  auto next = [&y](float step) { return std::exchange(y, y - step); };
+  settings.MusicSlider = SliderRow(board, "MusicSlider", "Music", next(kSwitchStep));
+  settings.SoundSlider = SliderRow(board, "SoundSlider", "Sound", next(kSwitchStep));
+  settings.Tran_Notification = SwitchRow(board, "NotificationSwitch", "Reminders", next(kSwitchStep),
                                          Call(handle, &SettingsScene::NotificationSwitch));
+  settings.Tran_ReduceMotion = SwitchRow(board, "ReduceMotionSwitch", "Reduce motion", next(kSwitchStep),
+                                         Call(handle, &SettingsScene::ReduceMotionSwitch));
+  const float label_y = next(kChoiceLabelStep);
+  TextSizeRow(board, settings, handle, label_y, next(kChoiceStep));
 
-  PlateButton(board, "OpenExplanation", {0, kHowToPlayY}, {4.4f, 0.9f}, "How to play", "Blue",
+  PlateButton(board, "OpenExplanation", {0, next(kButtonStep)}, kHowToPlaySize, "How to play", "Blue",
               Call(handle, &SettingsScene::OpenExplanation));
-  PlateButton(board, "PrivacyPolicy", {-1.2f, kPrivacyY}, {2.3f, 0.7f}, "Privacy policy", "Grey",
+  PlateButton(board, "PrivacyPolicy", {-kFootButtonX, y}, kFootButtonSize, "Privacy policy", "Grey",
               Call(handle, &SettingsScene::PrivacyPolicy));
-  PlateButton(board, "OpenLicences", {1.2f, kPrivacyY}, {2.3f, 0.7f}, "Licences", "Grey",
+  PlateButton(board, "OpenLicences", {kFootButtonX, y}, kFootButtonSize, "Licences", "Grey",
               Call(handle, &SettingsScene::OpenLicences));
   settings.Tran_Board = board;
 }

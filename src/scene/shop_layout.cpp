@@ -91,8 +91,10 @@ void BuildShop(engine::GameObject& panel) {
       if (auto* s = handle.get()) s->Buy(i);
     });
     SetDialogButtonPictures(price, "Green");
+    // Clear of the plate's round ends, as a button's label is (ui_builders.h): the room a grown
+    // text needs.
     engine::Text& price_text =
-        MakeText(price.game_object(), "Text_Price", {0, 0.03f}, {1.25f, 0.6f}, pack.price, 0.3f);
+        MakeText(price.game_object(), "Text_Price", {0, 0.03f}, {0.93f, 0.6f}, pack.price, 0.3f);
     shop.List_Pack.push_back({r, coins, price_text});
   }
 

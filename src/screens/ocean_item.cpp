@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/tween/tweener.h"
+#include "src/core/access_settings.h"
 #include "src/screens/scene_manager.h"
 
 namespace wordwheel {
@@ -41,7 +42,9 @@ void OceanItem::Shake() {
           0.0f, 1.0f, kShakeSec,
           [self](float t) {
             if (OceanItem* item = self.get())
-              item->transform().set_local_euler_angles(item->rest_ + ShakeOffset(t, item->direction_deg_));
+              // With reduced motion it waits, still, through the same shakes.
+              item->transform().set_local_euler_angles(
+                  AccessSettings::ReduceMotion() ? item->rest_ : item->rest_ + ShakeOffset(t, item->direction_deg_));
           })
       .ease(engine::Ease::Linear)
       .target(game_object())

@@ -1,7 +1,8 @@
 #pragma once
 // OceanItem: a tappable item placed in a layout that invites the player to the review prompt.
 // While active it shakes its rotation without end (2 s shakes of strength 10 degrees, vibrato 10,
-// randomness 20, each fading out towards its end); a tap hides it and opens OceanTip.
+// randomness 20, each fading out towards its end), or keeps still with reduced motion
+// (AccessSettings); a tap hides it and opens OceanTip.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/ui/pointer_handlers.h"

@@ -30,7 +30,15 @@ void PlaceKnob(const engine::Handle<engine::GameObject>& knob, bool on) {
 void SettingsScene::on_enable() {
   ConnectSliders();
   PlaceKnobs();
+  MarkTextSize();
+  // The device's wish may change while the dialog is open (a browser's setting).
+  access_changed_ = AccessSettings::Changed.subscribe([this] {
+    PlaceKnob(Tran_ReduceMotion, AccessSettings::ReduceMotion());
+    MarkTextSize();
+  });
 }
+
+void SettingsScene::on_disable() { access_changed_.reset(); }
 
 void SettingsScene::ConnectSliders() {
   if (sliders_connected_) return;
@@ -55,6 +63,15 @@ void SettingsScene::PlaceKnobs() {
   if (engine::Slider* music = MusicSlider.get()) music->set_value(AudioManager::MusicVolume());
   if (engine::Slider* sound = SoundSlider.get()) sound->set_value(AudioManager::SoundVolume());
   PlaceKnob(Tran_Notification, AudioManager::Notification());
+  PlaceKnob(Tran_ReduceMotion, AccessSettings::ReduceMotion());
+}
+
+void SettingsScene::MarkTextSize() {
+  engine::GameObject* mark = Tran_TextSizeMark.get();
+  const engine::GameObject* chosen = Array_TextSize[static_cast<std::size_t>(AccessSettings::TextSize())].get();
+  if (!mark || !chosen) return;
+  mark->transform().set_anchored_position(
+      {chosen->transform().anchored_position().x, mark->transform().anchored_position().y});
 }
 
 void SettingsScene::MusicMoved(float level) { AudioManager::SetMusicVolume(level); }
@@ -78,6 +95,20 @@ void SettingsScene::NotificationSwitch() {
   AudioManager::PlaySound(kTapSound, false);
   AudioManager::SetNotification(!AudioManager::Notification());
   PlaceKnobs();
+}
+
+void SettingsScene::ReduceMotionSwitch() {
+  ZunGA::Event(events::Setting_ReduceMotion);
+  AudioManager::PlaySound(kTapSound, false);
+  AccessSettings::SetReduceMotion(!AccessSettings::ReduceMotion());
+  PlaceKnobs();
+}
+
+void SettingsScene::ChooseTextSize(int size) {
+  ZunGA::Event(events::Setting_TextSize);
+  AudioManager::PlaySound(kTapSound, false);
+  AccessSettings::SetTextSize(size);
+  MarkTextSize();
 }
 
 void SettingsScene::OpenExplanation() {

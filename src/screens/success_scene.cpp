@@ -19,6 +19,8 @@
 #include "src/core/daily_state.h"
 #include "src/screens/level/daily_puzzle_build.h"
 #include "src/screens/audio/audio_manager.h"
+#include "src/screens/audio/captions.h"
+#include "src/screens/toast.h"
 #include "src/screens/scene_manager.h"
 #include "src/services/ads/banner_abt.h"
 #include "src/services/ads/insert_abt.h"
@@ -78,6 +80,10 @@ void SuccessScene::on_enable() {
     ShowRecap(cleared);
   }
   AudioManager::PlaySound(chapter_cleared_ ? AudioManager::kChapterClear : kClearSound, false);
+  if (Captions::Needed())
+    Toast::Say(daily_mode_       ? Captions::kPuzzleCleared
+               : chapter_cleared_ ? Captions::kChapterCleared
+                                  : Captions::kLevelCleared);
   if (auto* title = Img_Title.get()) title->set_native_size(pixels_per_unit);
   if (auto* tip = Tran_Tip.get()) Pop(*tip);
 }

@@ -344,8 +344,12 @@ int make_letters(const std::string& root, const ThemeColors& t) {
       cairo_fill(p.cr());
       p.rounded_rect(3, 2, 94, 92, 18);
       p.fill_vertical_gradient(t.tile.lighter(0.18), t.tile, 2, 94);
+      // The letter fills most of its tile, so a board of many short cells still reads at a glance;
+      // the wide letters (M, W) shrink to stand inside the tile's rounded edge.
+      constexpr double kTileLetterPx = 96, kTileLetterWidestPx = 86;
+      const double width = p.text_width_px(letter, kTileLetterPx);
       p.set(t.tile_letter);
-      p.centred_text(letter, 50, 48, 64);
+      p.centred_text(letter, 50, 48, width > kTileLetterWidestPx ? kTileLetterPx * kTileLetterWidestPx / width : kTileLetterPx);
       written += save(p, root, key(t, std::string("Letters2/") + c + ".png"));
     }
   }

@@ -70,7 +70,11 @@ void Empty::Set(std::string_view letter, bool reward, int theme) {
 }
 
 void Empty::CheckTheme() {
-  if (engine::Image* word = Img_Word.get()) word->set_sprite(SpriteManager::Load(LetterKey(Answer)));
+  if (engine::Image* word = Img_Word.get()) {
+    word->set_sprite(SpriteManager::Load(LetterKey(Answer)));
+    const engine::Vec2 size = GameManager::ThemeID() == 1 ? WheelLetterSize : TileSize;
+    if (size.x > 0 && size.y > 0) word->game_object().transform().set_size(size);
+  }
   if (engine::Image* background = game_object().get_component<engine::Image>())
     background->set_sprite(Background(GameManager::ThemeID(), Bo_Reward));
 }

@@ -38,6 +38,10 @@ class Empty : public engine::Component {
   static inline engine::Handle<engine::GameObject> Pref_Word;
   static inline engine::Handle<engine::GameObject> Pref_EfStar;
   static inline engine::Handle<engine::GameObject> Pref_Anim;
+  // The letter's size in the cell: a tile's ("Letters2"), and the wheel's letters' that theme 1
+  // shows on the board, whose pictures hold more room around the letter (0 keeps the template's).
+  static inline engine::Vec2 TileSize{};
+  static inline engine::Vec2 WheelLetterSize{};
 
   // --- made on first use (empty until then) ---------------------------------------------------
   // The letter: the last child of the cell when it is made, over the star and the hint halo.

@@ -10,6 +10,7 @@
 #include "engine/ui/line_renderer.h"
 #include "engine/ui/linear_layout_group.h"
 #include "engine/ui/text.h"
+#include "src/core/access_settings.h"
 #include "src/core/data_manager.h"
 #include "src/core/game_manager.h"
 #include "src/core/shown_gold.h"
@@ -38,6 +39,8 @@ namespace {
 constexpr int kLevelUpFromNumber = 301;
 constexpr float kLevelUpQuietSec = 1.0f;
 constexpr float kColumnSpacing = 1.0f;
+// At the larger text sizes the columns stand closer, so a wide board's cells (and letters) grow.
+constexpr float kColumnSpacingLargeText = 0.3f;
 constexpr float kColumnSpacingJitter = 0.1f;
 constexpr float kBoardMaxWidthUnits = 6.0f;
 constexpr float kLetterTiltDeg = 12.0f;
@@ -225,7 +228,8 @@ void GameScene::LayOutBoard(const GameData& data) {
   const float first_scale = BoardRules::FirstScale(rows[0]);
 
   if (columns) {
-    columns->set_spacing(kColumnSpacing + Chance().range(-kColumnSpacingJitter, kColumnSpacingJitter));
+    const float spacing = AccessSettings::TextSize() == AccessSettings::kNormal ? kColumnSpacing : kColumnSpacingLargeText;
+    columns->set_spacing(spacing + Chance().range(-kColumnSpacingJitter, kColumnSpacingJitter));
     columns->relayout();
   }
   engine::start_routine(*this, ScaleBoardWhenSettled(first_scale));

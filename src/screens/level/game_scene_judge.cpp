@@ -20,6 +20,7 @@
 #include "src/core/util/saturating.h"
 #include "src/core/daily_state.h"
 #include "src/screens/audio/audio_manager.h"
+#include "src/screens/audio/captions.h"
 
 namespace wordwheel {
 namespace {
@@ -120,6 +121,7 @@ void GameScene::CheckAnswer() {
                             : reward ? kSoundRewardOrExtra
                                      : AudioManager::ComboChime(combo),
                             false);
+    if (Captions::Needed()) ShowTip(Captions::AnswerFound(w));
     return;
   }
   if (IsExtraWord(w)) {
@@ -138,6 +140,7 @@ void GameScene::CheckAnswer() {
     ShowCombo();
     CollectExtraWords();
     AudioManager::PlaySound(kSoundRewardOrExtra, false);
+    if (Captions::Needed()) ShowTip(Captions::kBonusWord);
     return;
   }
   announcements::Say(*this, announcements::kNotAWord);
@@ -145,6 +148,7 @@ void GameScene::CheckAnswer() {
   for (const engine::Handle<Letter>& letter : List_Btn_Letter)
     if (Letter* l = letter.get()) l->Shake();
   AudioManager::PlaySound(kSoundWrong, false);
+  if (Captions::Needed()) ShowTip(Captions::kNotAWord);
 }
 
 void GameScene::ShowCombo() {

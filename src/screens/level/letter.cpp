@@ -9,6 +9,7 @@
 #include "engine/ui/animation.h"
 #include "engine/ui/image.h"
 #include "engine/ui/particle_system.h"
+#include "src/core/access_settings.h"
 #include "src/core/game_manager.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/screens/level/game_scene.h"
@@ -46,6 +47,17 @@ bool Letter::IsListed() const {
 }
 
 void Letter::Shake() {
+  // With reduced motion the letter dims and comes back over the shake's time instead of swinging.
+  constexpr float kDimAlpha = 0.35f;
+  constexpr float kDimSec = 0.15f;
+  if (AccessSettings::ReduceMotion()) {
+    engine::Image* picture = Img_Latter.get();
+    if (!picture) return;
+    engine::kill_tweens_of(*picture);
+    picture->set_alpha(1);
+    engine::fade_to(*picture, kDimAlpha, kDimSec).loops(2, engine::LoopType::Yoyo);
+    return;
+  }
   engine::Animation* anim = ShakeAnim.get();
   if (!anim) return;
   anim->stop();

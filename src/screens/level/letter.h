@@ -59,6 +59,7 @@ class Letter : public engine::Component,
 
   void Set(std::string_view letter);
   void CheckTheme();
+  // A refused word: the letter swings (ShakeAnim), or dims and comes back with reduced motion.
   void Shake();
   void Refresh() { SetBo_Choose(false); }
   bool Bo_Choose() const { return bo_choose_; }

@@ -92,6 +92,8 @@ inline constexpr const char* Setting_Music = "Setting_Music";
 inline constexpr const char* Setting_Notification = "Setting_Notification";
 inline constexpr const char* Setting_HowToPlay = "Setting_HowToPlay";
 inline constexpr const char* Setting_CloseX = "Setting_CloseX";
+inline constexpr const char* Setting_TextSize = "Setting_TextSize";
+inline constexpr const char* Setting_ReduceMotion = "Setting_ReduceMotion";
 
 inline constexpr const char* Shop_Close = "Shop_Close";
 inline constexpr const char* Shop_FreeCoins = "Shop_FreeCoins";

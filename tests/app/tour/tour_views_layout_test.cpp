@@ -29,6 +29,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "src/core/access_settings.h"
 
 namespace app {
 namespace {
@@ -426,19 +427,22 @@ class TourViewLayoutTest : public ::testing::TestWithParam<TourView> {
 };
 SoftwareFonts* TourViewLayoutTest::fonts_ = nullptr;
 
-TEST_P(TourViewLayoutTest, EveryTextFitsAndStandsOutEveryButtonShowsAndNothingLeavesTheScreen) {
-  const TourView& view = GetParam();
-  const engine::TextMeasurer* measurer = fonts_->fonts();
+// Stages `view` in every theme and on every shape, the reader's text size set to `text_size` first
+// (a view that picks its own size then picks it over this), and fails on every problem seen.
+void check_view(const TourView& view, int text_size, SoftwareFonts& fonts) {
+  const engine::TextMeasurer* measurer = fonts.fonts();
   if (!measurer) std::puts("no window fonts here: texts are measured by the headless estimate");
   for (int theme = 1; theme <= kTourThemeCount; ++theme) {
     for (const TourShape& shape : kTourShapes) {
-      SCOPED_TRACE(tour_picture_name(view, theme, shape));
+      SCOPED_TRACE(tour_picture_name(view, theme, shape) +
+                   " at text size " + std::string(wordwheel::AccessSettings::TextSizeName(text_size)));
       engine::Log log;
       auto& lines = log.add_sink<engine::CaptureSink>();
       FrontEndParts parts;
-      parts.text_measurer = fonts_->fonts();
+      parts.text_measurer = fonts.fonts();
       parts.platform = view.platform;
       TourSession session(log, theme, shape, parts);
+      if (text_size != wordwheel::AccessSettings::kNormal) wordwheel::AccessSettings::SetTextSize(text_size);
       view.stage(session.player());
       EXPECT_FALSE(lines.contains("tour = no ")) << "the view could not be staged";
       // A text that could not fit anywhere on the way to the view (a panel passed through, not
@@ -462,6 +466,15 @@ TEST_P(TourViewLayoutTest, EveryTextFitsAndStandsOutEveryButtonShowsAndNothingLe
     }
   }
 }
+
+TEST_P(TourViewLayoutTest, EveryTextFitsAndStandsOutEveryButtonShowsAndNothingLeavesTheScreen) {
+  check_view(GetParam(), wordwheel::AccessSettings::kNormal, *fonts_);
+}
+
+// Every panel lays out at the larger text sizes as well: texts grown where their boxes have room,
+// none cut off, every margin held.
+TEST_P(TourViewLayoutTest, AtTheLargeTextSizeToo) { check_view(GetParam(), wordwheel::AccessSettings::kLarge, *fonts_); }
+TEST_P(TourViewLayoutTest, AtTheLargerTextSizeToo) { check_view(GetParam(), wordwheel::AccessSettings::kLarger, *fonts_); }
 
 INSTANTIATE_TEST_SUITE_P(EveryView, TourViewLayoutTest, ::testing::ValuesIn(tour_views()),
                          [](const ::testing::TestParamInfo<TourView>& info) {

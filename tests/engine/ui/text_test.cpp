@@ -7,6 +7,7 @@
 
 #include "engine/ui/linear_layout_group.h"
 #include "engine/ui/text_measurer.h"
+#include "engine/ui/text_scale.h"
 #include "tests/engine/ui/ui_test_support.h"
 
 namespace engine {
@@ -81,6 +82,45 @@ TEST(TextPreferredSize, SizesTextsInALayoutGroupThatControlsThem) {
   test::step_frames(world, 1);
   EXPECT_FLOAT_EQ(a.transform().size().x, 6);
   EXPECT_FLOAT_EQ(test::offset_from_top_left(b, row).x, 7);
+}
+
+// A reader's larger text size: a text grows by the factor as far as its box has room (a line no
+// taller than its box, the height it gains kept clear inside the box's ends), and never ends up
+// smaller than it is drawn at the laid-out size.
+TEST(TextScale, GrowsATextAsFarAsItsBoxHasRoomAndNeverShrinksOne) {
+  struct Case {
+    const char* what;
+    Vec2 box;
+    float factor, drawn;
+  };
+  const std::vector<Case> cases = {
+      {"room all round", {20, 3}, 1.5f, 1.5f},
+      {"one line as tall as its box", {20, 1.2f}, 1.5f, 1.2f},
+      {"a box lower than the line already", {20, 0.8f}, 1.5f, 1.0f},
+      // Grown, "ABC" would need 4.5 and its ends 0.6 more: the laid-out fit stays.
+      {"no room in the width", {3.5f, 3}, 1.5f, 1.0f},
+      {"no factor", {20, 3}, 1.0f, 1.0f},
+  };
+  World world;
+  FixedWidthMeasurer measurer;
+  world.provide<TextMeasurer>(measurer);
+  TextScale scale;
+  world.provide<TextScale>(scale);
+  GameObject& label = test::make_rect(world, "Label", {1, 1});
+  Text& text = label.add_component<Text>("ABC", 1.0f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    label.transform().set_size(c.box);
+    scale.set_factor(c.factor);
+    test::step_frames(world, 1);
+    EXPECT_NEAR(text.fitted().font_size, c.drawn, 1e-4f);
+    EXPECT_TRUE(text.fitted().fits);
+    EXPECT_FLOAT_EQ(text.font_size(), 1.0f) << "the laid-out size is kept";
+  }
+  scale.set_factor(1.5f);
+  EXPECT_EQ(text.preferred_size(), (Vec2{4.5f, 1.5f})) << "a box sized to its text grows with it";
+  world.withdraw<TextScale>(scale);
+  EXPECT_EQ(text.preferred_size(), (Vec2{3, 1})) << "without the service texts keep their size";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/rect2.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_measurer.h"
+#include "src/core/access_settings.h"
 #include "src/screens/level/empty.h"
 #include "src/screens/level/empty_answer.h"
 #include "src/screens/level/game_scene.h"
@@ -337,6 +338,38 @@ TEST_F(BoardLayoutTest, TheBoardUsesTheRoomBetweenTopBarAndWheelOnEveryShape) {
       EXPECT_GT(std::max(width_share, height_share), 0.98f);
       EXPECT_GT(board.max.x - board.min.x, 0.7f * (screen.max.x - screen.min.x))
           << "well over half the width";
+    }
+  }
+}
+
+// A reader's larger text size: a small board's cells grow by the board's scale at once, a big one
+// (held back by the room at every size) comes closer to the sides and its columns closer together
+// at its next build, and either stays on the screen.
+TEST_F(BoardLayoutTest, AtTheLargerTextSizesTheCellsGrowAndTheBoardStaysOnTheScreen) {
+  auto built_at = [&](int size, const char* lvid) {
+    AccessSettings::SetTextSize(size);
+    StartOn({444, 960});
+    BuildAndSettle(lvid);
+    const engine::Rect2 screen = Screen(), board = BoardRect();
+    EXPECT_TRUE(screen.contains(board.min) && screen.contains(board.max)) << "the board leaves the screen";
+    return CellSide();
+  };
+  for (const char* lvid : {"20_5", "1601_1"}) {
+    SCOPED_TRACE(lvid);
+    const float normal = built_at(AccessSettings::kNormal, lvid);
+    AccessSettings::SetTextSize(AccessSettings::kLarge);
+    RunSeconds(0.1);
+    const float at_once = CellSide();
+    const float large = built_at(AccessSettings::kLarge, lvid);
+    const float larger = built_at(AccessSettings::kLarger, lvid);
+    EXPECT_GE(at_once, normal);
+    if (std::string(lvid) == "20_5") {
+      // Held back by the cells' largest size at Normal: it grows until the room holds it back.
+      EXPECT_GT(large / normal, 1.1f);
+      EXPECT_GE(larger, large);
+    } else {
+      EXPECT_GT(large / normal, 1.03f);
+      EXPECT_GE(larger, large);
     }
   }
 }

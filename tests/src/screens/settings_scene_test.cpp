@@ -6,6 +6,8 @@
 
 #include "engine/net/browser.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "src/core/access_settings.h"
 #include "src/services/app_config.h"
 #include "tests/src/screens/panel_fixture.h"
 
@@ -141,6 +143,69 @@ TEST_F(SettingsTest, MusicFollowsItsSliderAsItMovesAndTheNotificationSwitchIsOnl
 
   EXPECT_EQ(EventsSince(events),
             (std::vector<std::string>{"Setting_Music", "Setting_Music", "Setting_Notification"}));
+}
+
+// The reader's text size: a tap stores it, frames the chosen button, and the texts behind and on
+// the dialog grow at once (and shrink back).
+TEST_F(SettingsTest, TheTextSizeChoicesStoreTheSizeFrameTheChoiceAndGrowTheTextsAtOnce) {
+  OpenSettings();
+  const engine::Text* label = Find("Settings/Board/MusicSliderLabel")->get_component<engine::Text>();
+  const float normal = label->fitted().font_size;
+  const std::size_t events = LogMark();
+  const std::size_t sounds = SoundMark();
+  auto mark_x = [&] { return Find("Settings/Board/TextSizeMark")->transform().anchored_position().x; };
+  auto choice_x = [&](const char* name) {
+    return Find(std::string("Settings/Board/TextSize") + name)->transform().anchored_position().x;
+  };
+  EXPECT_FLOAT_EQ(mark_x(), choice_x("Normal"));
+
+  struct Case {
+    const char* button;
+    int stored;
+    float grown;
+  };
+  for (const Case& c : {Case{"Larger", 2, 1.5f}, Case{"Large", 1, 1.25f}, Case{"Normal", 0, 1.0f}}) {
+    SCOPED_TRACE(c.button);
+    Tap(std::string("Settings/Board/TextSize") + c.button);
+    Step();
+    EXPECT_EQ(settings.get_int("TextSize", -1), c.stored);
+    EXPECT_FLOAT_EQ(mark_x(), choice_x(c.button));
+    EXPECT_NEAR(label->fitted().font_size, normal * c.grown, 1e-3f);
+  }
+  EXPECT_EQ(EventsSince(events), (std::vector<std::string>(3, "Setting_TextSize")));
+  EXPECT_EQ(SoundsSince(sounds), (std::vector<int>(3, 0)));
+
+  // A stored size is there at the next start.
+  settings.set_int("TextSize", 2);
+  OpenSettings();
+  EXPECT_FLOAT_EQ(mark_x(), choice_x("Larger"));
+  EXPECT_NEAR(Find("Settings/Board/MusicSliderLabel")->get_component<engine::Text>()->fitted().font_size,
+              normal * 1.5f, 1e-3f);
+}
+
+// Until the player chooses, the switch shows the device's wish (a browser's prefers-reduced-motion)
+// and follows it; once chosen, the choice holds whatever the device says.
+TEST_F(SettingsTest, TheReduceMotionSwitchFollowsTheDevicesWishUntilThePlayerChooses) {
+  OpenSettings();
+  EXPECT_FLOAT_EQ(Knob("ReduceMotionSwitch"), -0.31f);
+  AccessSettings::SetDeviceReducesMotion(true);
+  Step();
+  EXPECT_FLOAT_EQ(Knob("ReduceMotionSwitch"), 0.31f) << "the open dialog follows the device";
+  EXPECT_TRUE(AccessSettings::ReduceMotion());
+  EXPECT_FALSE(settings.has_key("ReduceMotion"));
+
+  const std::size_t events = LogMark();
+  Tap("Settings/Board/ReduceMotionSwitch");
+  EXPECT_EQ(settings.get_int("ReduceMotion", -1), 0);
+  EXPECT_FLOAT_EQ(Knob("ReduceMotionSwitch"), -0.31f);
+  AccessSettings::SetDeviceReducesMotion(false);
+  AccessSettings::SetDeviceReducesMotion(true);
+  Step();
+  EXPECT_FALSE(AccessSettings::ReduceMotion()) << "the player's choice holds";
+  EXPECT_FLOAT_EQ(Knob("ReduceMotionSwitch"), -0.31f);
+  Tap("Settings/Board/ReduceMotionSwitch");
+  EXPECT_EQ(settings.get_int("ReduceMotion", -1), 1);
+  EXPECT_EQ(EventsSince(events), (std::vector<std::string>(2, "Setting_ReduceMotion")));
 }
 
 TEST_F(SettingsTest, HowToPlayOpensOverTheSettingsAndCloseLeavesTheHomeScreen) {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "src/core/access_settings.h"
 #include "src/screens/audio/audio_manager.h"
 #include "src/core/data_manager.h"
 #include "src/core/game_manager.h"
@@ -138,6 +139,7 @@ void GameFixture::Start() {
   // A new start is a new process: the class-wide state of the last one goes.
   TimerManager::ResetAll();
   GameManager::ResetForTests();
+  AccessSettings::ResetForTests();
   DataManager::Clear();
   TarnAbtConfigBase::ResetAll();
   SceneManager::SceneList.clear();

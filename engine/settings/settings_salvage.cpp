@@ -181,7 +181,8 @@ SalvagedRows salvage_rows(const std::filesystem::path& path) {
     run(db.get(), "PRAGMA cell_size_check=ON");
     run(db.get(), "PRAGMA writable_schema=ON");
     std::string type = "none";
-    if (run(db.get(), "SELECT type FROM sqlite_master WHERE name = 'settings' COLLATE NOCASE", &type) != SQLITE_OK)
+    if (run(db.get(), "SELECT type FROM sqlite_master WHERE name = 'settings' COLLATE NOCASE", &type) !=
+        SQLITE_OK)
       continue;
     if (type == "none") return {};
     return Salvage(db.get(), file_bytes).run(type == "table");

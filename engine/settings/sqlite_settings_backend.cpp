@@ -442,7 +442,8 @@ std::string SqliteSettingsBackend::read(const std::filesystem::path& path, Setti
       std::string warning, tables;
       SettingsMap loaded;
       // SQLite finds a table by its name in any letter case, and so does the game's open.
-      rc = run(raw, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings' COLLATE NOCASE",
+      rc = run(raw,
+               "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings' COLLATE NOCASE",
                &tables);
       if (rc == SQLITE_OK && tables == "0") {  // made but never written: nothing stored yet
         values.clear();

@@ -90,7 +90,7 @@ constexpr float kLuckySpinMargin = 0.04f;
 std::vector<const char*> ButtonsWithRoomAround(SceneName name) {
   switch (name) {
     case SceneName::Settings:
-      return {"MusicSwitch", "SoundSwitch", "NotificationSwitch", "OpenExplanation"};
+      return {"MusicSlider", "SoundSlider", "NotificationSwitch", "ReduceMotionSwitch", "OpenExplanation"};
     case SceneName::ExtraWords:
       return {"Help", "BonusWords"};
     default:
@@ -100,7 +100,8 @@ std::vector<const char*> ButtonsWithRoomAround(SceneName name) {
 
 // Buttons side by side in a row of a dialog, with room above and below: they grow taller alone.
 std::vector<const char*> ButtonsInARow(SceneName name) {
-  if (name == SceneName::Settings) return {"PrivacyPolicy", "OpenLicences"};
+  if (name == SceneName::Settings)
+    return {"TextSizeNormal", "TextSizeLarge", "TextSizeLarger", "PrivacyPolicy", "OpenLicences"};
   return {};
 }
 
@@ -142,7 +143,10 @@ void FitDialogToWideScreens(engine::GameObject& panel, SceneName name) {
     high = {std::max(high.x, at.x + c.size().x * 0.5f), std::max(high.y, at.y + c.size().y * 0.5f)};
   }
   const float margin = name == SceneName::GoldReward ? kLuckySpinMargin : kDialogMargin;
-  LandscapeFit* fit = FitWholeToLandscape(panel, {(low + high) * 0.5f, high - low}, kDialogMaxScale, margin);
+  // The settings' board takes another shape of its own on a wide screen.
+  const LandscapeFit::Box box = name == SceneName::Settings ? SettingsBoxOnWideScreens(t.anchored_position())
+                                                            : LandscapeFit::Box{(low + high) * 0.5f, high - low};
+  LandscapeFit* fit = FitWholeToLandscape(panel, box, kDialogMaxScale, margin);
   if (!fit) return;
   for (const char* alone : {"Close", "LeftArrow", "RightArrow"})
     if (engine::GameObject* button = board->find(alone)) fit->AddFingerTarget(*button);

@@ -1,5 +1,6 @@
 #include "src/scene/settings_layout.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "src/scene/dialog_parts.h"
 #include "src/scene/paint.h"
 #include "src/scene/scene_pictures.h"
+#include "src/scene/settings_side_by_side.h"
 #include "src/scene/ui_builders.h"
 #include "src/screens/settings_scene.h"
 
@@ -29,6 +31,12 @@ constexpr float kLastRowToBottom = 0.8f;
 constexpr int kSwitchRows = 4;
 constexpr float kRowsHeight = kTopToFirstRow + kSwitchRows * kSwitchStep + kChoiceLabelStep + kChoiceStep +
                               kButtonStep + kLastRowToBottom;
+// On a wide screen the switches stand in a left column and the rest in a right one, beside them;
+// the right column (the text size's name, its choices, how-to-play) is as tall as the switches'.
+constexpr float kRightColumnSteps = kChoiceLabelStep + kChoiceStep + kButtonStep;
+constexpr float kWideRowsHeight =
+    kTopToFirstRow + std::max((kSwitchRows - 1) * kSwitchStep, kRightColumnSteps) + kLastRowToBottom;
+constexpr engine::Vec2 kWideBoardSize{2 * kBoardWidth, kWideRowsHeight};
 
 constexpr engine::Vec2 kTrackSize{1.3f, 0.62f};
 constexpr float kKnobSize = 0.56f;
@@ -66,8 +74,8 @@ void RowLabel(engine::GameObject& board, const std::string& name, const std::str
 
 // A row of the dialog: the setting's name and its switch; returns the knob. The track reads "ON"
 // on its left and "OFF" on its right, and the knob covers the word that does not apply.
-engine::GameObject& SwitchRow(engine::GameObject& board, const std::string& name, const std::string& label, float y,
-                              std::function<void()> on_click) {
+engine::GameObject& SwitchRow(engine::GameObject& board, const std::string& name, const std::string& label,
+                              float y, std::function<void()> on_click) {
   RowLabel(board, name, label, y);
   engine::Button& track = MakeButton(board, name, {kSwitchX, y}, kTrackSize, "", std::move(on_click));
   engine::GameObject& t = track.game_object();
@@ -86,7 +94,8 @@ engine::GameObject& SwitchRow(engine::GameObject& board, const std::string& name
 
 // A row of the dialog: the setting's name and a slider over its level; returns the slider. The bar
 // fills in green from its left end up to the knob.
-engine::Slider& SliderRow(engine::GameObject& board, const std::string& name, const std::string& label, float y) {
+engine::Slider& SliderRow(engine::GameObject& board, const std::string& name, const std::string& label,
+                          float y) {
   RowLabel(board, name, label, y, kSwitchX - kSliderSize.x / 2 - kLabelGap - kLabelLeft);
   engine::Image& track = MakeImage(board, name, {kSwitchX, y}, kSliderSize, kUnseen);
   engine::GameObject& t = track.game_object();
@@ -109,7 +118,8 @@ engine::Slider& SliderRow(engine::GameObject& board, const std::string& name, co
 void TextSizeRow(engine::GameObject& board, SettingsScene& settings, engine::Handle<SettingsScene> handle,
                  float label_y, float y) {
   RowLabel(board, "TextSize", "Text size", label_y);
-  engine::Image& mark = MakeImage(board, "TextSizeMark", {0, y - kChoiceSize.y / 2 - kChosenBarBelow}, kChosenBarSize);
+  engine::Image& mark =
+      MakeImage(board, "TextSizeMark", {0, y - kChoiceSize.y / 2 - kChosenBarBelow}, kChosenBarSize);
   mark.set_preserve_aspect(false);
   mark.set_raycast_target(false);
   Paint(mark, &Palette::ink);
@@ -117,11 +127,33 @@ void TextSizeRow(engine::GameObject& board, SettingsScene& settings, engine::Han
   for (int size = 0; size < AccessSettings::kTextSizeCount; ++size) {
     const std::string name(AccessSettings::TextSizeName(size));
     const float x = (static_cast<float>(size) - 1) * kChoiceStepX;
-    engine::Button& choice = PlateButton(board, "TextSize" + name, {x, y}, kChoiceSize, name, "Blue", [handle, size] {
-      if (SettingsScene* s = handle.get()) s->ChooseTextSize(size);
-    });
+    engine::Button& choice =
+        PlateButton(board, "TextSize" + name, {x, y}, kChoiceSize, name, "Blue", [handle, size] {
+          if (SettingsScene* s = handle.get()) s->ChooseTextSize(size);
+        });
     settings.Array_TextSize[static_cast<std::size_t>(size)] = choice.game_object();
   }
+}
+
+// Every object of the board keeps its distance from the board's top; the rows from the text size
+// down move to the right column and up beside the switches.
+void SideBySideOnWideScreens(engine::GameObject& panel, engine::GameObject& board, float first_right_row_y) {
+  const engine::Vec2 upright = board.transform().size();
+  const float keep_top = (kWideBoardSize.y - upright.y) / 2;
+  const float up_beside = kSwitchRows * kSwitchStep;
+  std::vector<SettingsSideBySide::Shift> shifts;
+  for (int i = 0; i < board.child_count(); ++i) {
+    engine::GameObject& object = board.child(i);
+    engine::Vec2 by{-kBoardWidth / 2, keep_top};
+    if (object.name() == "Title")
+      by = {0, keep_top};
+    else if (object.name() == "Close")
+      by = {(kWideBoardSize.x - upright.x) / 2, keep_top};
+    else if (object.transform().anchored_position().y < first_right_row_y + 0.01f)
+      by = {kBoardWidth / 2, keep_top + up_beside};
+    shifts.push_back({&object, by});
+  }
+  panel.add_component<SettingsSideBySide>().Set(board, kWideBoardSize, shifts);
 }
 
 }  // namespace
@@ -151,6 +183,11 @@ void BuildSettings(engine::GameObject& panel) {
   PlateButton(board, "OpenLicences", {kFootButtonX, y}, kFootButtonSize, "Licences", "Grey",
               Call(handle, &SettingsScene::OpenLicences));
   settings.Tran_Board = board;
+  SideBySideOnWideScreens(panel, board, label_y);
+}
+
+LandscapeFit::Box SettingsBoxOnWideScreens(engine::Vec2 board_centre) {
+  return {board_centre, kWideBoardSize};
 }
 
 }  // namespace wordwheel::scene

@@ -20,7 +20,8 @@ bool IsScreen(SceneName name) {
 // The level's hint button, pressed as a finger would press it (its price, the store when coins
 // run short).
 void PressHint(GameScene& level) {
-  if (engine::Button* hint = level.Btn_Tip.get(); hint && hint->game_object().active_in_hierarchy()) hint->click();
+  if (engine::Button* hint = level.Btn_Tip.get(); hint && hint->game_object().active_in_hierarchy())
+    hint->click();
 }
 
 }  // namespace

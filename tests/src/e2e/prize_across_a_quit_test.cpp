@@ -46,14 +46,14 @@ class PrizeAcrossAQuitTest : public testing::LevelFixture {
 TEST_F(PrizeAcrossAQuitTest, AChapterPrizeDrawnOrOwedBeforeAQuitIsPaidOnceAtTheNextStart) {
   struct Case {
     const char* level;
-    int progress;     // "Chapter1" before the win
-    bool gift;        // the spin comes from the chapter gift (else it opens with the level clear)
+    int progress;  // "Chapter1" before the win
+    bool gift;     // the spin comes from the chapter gift (else it opens with the level clear)
     QuitAt quit_at;
     int level_coins;  // the reward word's coins of the won level
   };
   const Case cases[] = {
-      {"1_5", 5, true, QuitAt::LevelClearShown, 0}, {"1_5", 5, true, QuitAt::GiftOpening, 0},
-      {"1_5", 5, true, QuitAt::ReelsRolling, 0},    {"1_5", 5, true, QuitAt::JustPaid, 0},
+      {"1_5", 5, true, QuitAt::LevelClearShown, 0},   {"1_5", 5, true, QuitAt::GiftOpening, 0},
+      {"1_5", 5, true, QuitAt::ReelsRolling, 0},      {"1_5", 5, true, QuitAt::JustPaid, 0},
       {"1_3", 3, false, QuitAt::LevelClearShown, 15}, {"1_3", 3, false, QuitAt::ReelsRolling, 15},
       {"1_3", 3, false, QuitAt::JustPaid, 15},
   };
@@ -90,7 +90,8 @@ TEST_F(PrizeAcrossAQuitTest, AChapterPrizeDrawnOrOwedBeforeAQuitIsPaidOnceAtTheN
     }
     ASSERT_TRUE(SpinOpen()) << "the spin owed opens at the next start ";
     EXPECT_EQ(GameManager::Gold(), gold_before_spin);
-    EXPECT_FALSE(Find("GoldReward/Board/DaiylTip")->active_in_hierarchy()) << "a chapter reward, not the daily bonus";
+    EXPECT_FALSE(Find("GoldReward/Board/DaiylTip")->active_in_hierarchy())
+        << "a chapter reward, not the daily bonus";
     PressSpin();
     RunSeconds(5.5);
     const int paid = GameManager::Gold() - gold_before_spin;
@@ -116,7 +117,8 @@ TEST_F(PrizeAcrossAQuitTest, TheGiftBoxSpinOpenedOrDrawnBeforeAQuitIsPaidOnceAtT
     abtest.configs["game_start"] = R"({"open": 1})";
     settings.set_int("Gold", kStartGold);
     // The box has been ready since midnight.
-    settings.set_string("efftime", std::to_string(engine::DateTime::from_fields(2026, 3, 15, 0, 0, 0).ticks()));
+    settings.set_string("efftime",
+                        std::to_string(engine::DateTime::from_fields(2026, 3, 15, 0, 0, 0).ticks()));
     StartAgain();
     Tap("Home/GameBtns/OpenBox");
     RunSeconds(0.6);

@@ -2,13 +2,14 @@
 // wheel on the right) and plays there as upright, by a finger sliding over the wheel; a rotate in
 // the middle of a level keeps the level and its found words, lays it out again, and the wheel
 // still spells where it is drawn now. Upright again, the panel's tree is as it was built.
+#include "src/scene/landscape_fit.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/ui/linear_layout_group.h"
-#include "src/scene/landscape_fit.h"
 #include "tests/src/screens/level/level_fixture.h"
 
 namespace wordwheel::testing {
@@ -72,7 +73,8 @@ class LandscapeTest : public LevelFixture {
   // The board's rows wherever the layout has put the board.
   std::vector<EmptyAnswer*> BoardRows() {
     engine::HorizontalLayoutGroup* board = level().HAnswerGroup.get();
-    return board ? board->game_object().get_components_in_children<EmptyAnswer>() : std::vector<EmptyAnswer*>{};
+    return board ? board->game_object().get_components_in_children<EmptyAnswer>()
+                 : std::vector<EmptyAnswer*>{};
   }
 
   std::vector<std::string> Found() {
@@ -132,6 +134,36 @@ TEST_F(LandscapeTest, ARotateMidLevelKeepsTheLevelAndItsFoundWordsAndTheWheelSpe
   EXPECT_NE(Find("Game/Btn_Menu"), nullptr);
   SlideWord(answers[2]);
   EXPECT_EQ(Found().size(), 3u) << answers[2] << " was not found after the rotate back";
+}
+
+// The settings on a phone turned on its side stand in two columns, drawn large enough for a finger;
+// a choice made there is marked under its button, and upright again every row is back in place.
+TEST_F(LandscapeTest, TheSettingsTurnedSidewaysStandInTwoColumnsAndComeBackUprightAsBuilt) {
+  PlayLevelOn(kUpright, "1_2");
+  Tap("Game/Btn_Menu");
+  RunSeconds(0.6);
+  Tap("Menu/Board/Settings");
+  RunSeconds(0.6);
+  ASSERT_EQ(SceneManager::CurrentScene(), SceneName::Settings);
+  engine::GameObject* board = Find("Settings/Board");
+  ASSERT_NE(board, nullptr);
+  auto world_of = [&](const char* name) { return board->find_descendant(name)->transform().position().xy(); };
+  const engine::Vec2 upright_music = world_of("MusicSlider"), upright_larger = world_of("TextSizeLarger");
+
+  Rotate(kSideways);
+  EXPECT_LT(world_of("MusicSlider").x, world_of("TextSizeLarger").x - 1.0f)
+      << "the switches left, the text size right";
+  EXPECT_NEAR(world_of("MusicSlider").y, world_of("TextSizeLabel").y, 0.05f) << "the two columns start level";
+  TapWorld(world_of("TextSizeLarger"));
+  RunSeconds(0.3);
+  EXPECT_EQ(settings.get_int("TextSize", -1), 2);
+  EXPECT_NEAR(world_of("TextSizeMark").x, world_of("TextSizeLarger").x, 0.01f);
+
+  Rotate(kUpright);
+  EXPECT_NEAR(world_of("MusicSlider").x, upright_music.x, 1e-4f);
+  EXPECT_NEAR(world_of("MusicSlider").y, upright_music.y, 1e-4f);
+  EXPECT_NEAR(world_of("TextSizeLarger").y, upright_larger.y, 1e-4f);
+  EXPECT_NEAR(world_of("TextSizeMark").x, upright_larger.x, 0.01f) << "the mark came back with its row";
 }
 
 // The room a group takes: the box fills it as far as the narrower side lets it, never past the cap.

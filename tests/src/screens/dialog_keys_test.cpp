@@ -29,7 +29,8 @@ class DialogKeysTest : public LevelFixture {
   }
   int ShownLetters() {
     int n = 0;
-    for (const std::string& row : RowTexts()) n += static_cast<int>(std::count_if(row.begin(), row.end(), [](char c) { return c != '_'; }));
+    for (const std::string& row : RowTexts())
+      n += static_cast<int>(std::count_if(row.begin(), row.end(), [](char c) { return c != '_'; }));
     return n;
   }
 };
@@ -50,7 +51,8 @@ TEST_F(DialogKeysTest, TheKeysAloneAskForAHintWinTheLevelSpinTheSpinAndGoOn) {
   EXPECT_EQ(ShownLetters(), 1) << "one letter shows, as after a tap on the hint button";
   EXPECT_EQ(GameManager::Gold(), 500 - GameScene::kHintPrice);
 
-  for (const std::string_view answer : GameScene::CurrentGameData->Answers) TypeAndSubmit(std::string(answer));
+  for (const std::string_view answer : GameScene::CurrentGameData->Answers)
+    TypeAndSubmit(std::string(answer));
   RunSeconds(2.0);  // the win, the board going, the level clear and the spin over it
   ASSERT_EQ(SceneManager::CurrentScene(), SceneName::GoldReward);
   EXPECT_TRUE(Said("Lucky spin. Enter: Spin.")) << "the spin has no close button: Escape is not offered";

@@ -48,11 +48,11 @@ if [ ! -f "$art/.made" ] || [ "$desktop/assets/.art_stamp" -nt "$art/.made" ] ||
     xargs -0 -P "$jobs" -n 16 sh -c 'pngquant --quality=80-100 --speed 3 --skip-if-larger --force --ext .png "$@"; s=$?; [ $s -eq 0 ] || [ $s -eq 98 ] || [ $s -eq 99 ]' pngquant
   # The sounds as IMA ADPCM WAV (sox), a quarter of 16-bit PCM, which SDL's WAV reader decodes: the
   # browser build's SDL_mixer has no Ogg decoder (its port needs sources third_party/ does not keep).
-  # The music (the clips of more than ten seconds) at 11025 Hz: its pads hold nothing above 5.5 kHz
-  # (80 dB under the whole), so nothing is lost, and the page is about 170 KB lighter.
+  # The music (the clips of more than ten seconds) at 8000 Hz: its pads hold nothing above 4 kHz
+  # (75 dB under the whole), so nothing is lost, and the page is about 280 KB lighter.
   find "$art" -name '*.wav' -print0 | while IFS= read -r -d '' sound; do
     rate=()
-    if [ "$(soxi -D "$sound" | cut -d. -f1)" -gt 10 ]; then rate=(-r 11025); fi
+    if [ "$(soxi -D "$sound" | cut -d. -f1)" -gt 10 ]; then rate=(-r 8000); fi
     sox "$sound" "${rate[@]}" -e ima-adpcm "$sound.adpcm.wav" && mv "$sound.adpcm.wav" "$sound"
   done
   touch "$art/.made"

@@ -3,7 +3,11 @@
 // button shows its picture or a legible label (and, on a shape that stands for a phone, is large
 // enough for a finger), no control or text is off the screen, and every themed picture is the
 // chosen theme's. Texts are measured with the fonts the window draws
-// with (DejaVu through SDL_ttf, on a software renderer: no display needed).
+// with (DejaVu through SDL_ttf, on a software renderer: no display needed). Each view is drawn
+// too, as the window draws it, and its contrasts measured on the pixels: every text and letter at
+// 4.5:1 at least against what lies behind it, every cell, button plate and mark at 3:1 against its
+// surroundings (WW_CONTRAST_REPORT=FILE writes every figure measured). Colours do not change with
+// the text size: the contrasts are measured at the normal size.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,7 +24,6 @@
 #include <vector>
 
 #include "app/scene_services.h"
-#include "app/sdl/font_cache.h"
 #include "app/tour/tour_session.h"
 #include "app/tour/tour_views.h"
 #include "engine/core/game_object.h"
@@ -28,8 +32,12 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "src/core/access_settings.h"
+#include "src/screens/level/empty.h"
+#include "tests/app/tour/drawn_contrast.h"
+#include "tests/app/tour/software_drawing.h"
 
 namespace app {
 namespace {
@@ -59,29 +67,6 @@ bool known(const std::string& view, const std::string& object, std::string_view 
       return true;
   return false;
 }
-
-// Drawing with the fonts of the window, on pixels nobody sees.
-class SoftwareFonts {
- public:
-  SoftwareFonts() : files_(asset_roots(AppOptions{}), log_) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-    if (renderer_) fonts_ = std::make_unique<sdl::FontCache>(*renderer_, files_, log_);
-  }
-  ~SoftwareFonts() {
-    fonts_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-  }
-  sdl::FontCache* fonts() { return fonts_ && fonts_->ready() ? fonts_.get() : nullptr; }
-
- private:
-  engine::Log log_;
-  engine::Assets files_;
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<sdl::FontCache> fonts_;
-};
 
 float drawn_alpha(const engine::GameObject& object, float own_alpha) {
   float alpha = own_alpha;
@@ -177,14 +162,11 @@ const engine::GameObject* plate_of(const engine::GameObject& text_object) {
   return nullptr;
 }
 
-// What is wrong with the margin `text` keeps inside its plate, or empty.
-std::string margin_problem(const engine::Text& text, const engine::TextMeasurer* measurer,
-                           const engine::Camera& camera) {
-  const engine::GameObject& o = text.game_object();
-  const engine::Transform& t = o.transform();
-  const engine::GameObject* plate = plate_of(o);
+// Where the lines of `text` are drawn on the screen: its widest line by the line height of its
+// lines, placed in its box by its alignment.
+ScreenBox ink_box(const engine::Text& text, const engine::TextMeasurer* measurer, const engine::Camera& camera) {
+  const engine::Transform& t = text.game_object().transform();
   const engine::TextFit& fit = text.fitted();
-  if (!plate || !t.has_rect() || fit.lines.empty()) return {};
   auto size_of = [&](const std::string& s) {
     return measurer ? measurer->measure(s, text.font(), fit.font_size, text.line_spacing())
                     : engine::estimate_text_size(s, fit.font_size, text.line_spacing());
@@ -201,6 +183,18 @@ std::string margin_problem(const engine::Text& text, const engine::TextMeasurer*
     ink.min = {std::min(ink.min.x, px.x), std::min(ink.min.y, px.y)};
     ink.max = {std::max(ink.max.x, px.x), std::max(ink.max.y, px.y)};
   }
+  return ink;
+}
+
+// What is wrong with the margin `text` keeps inside its plate, or empty.
+std::string margin_problem(const engine::Text& text, const engine::TextMeasurer* measurer,
+                           const engine::Camera& camera) {
+  const engine::GameObject& o = text.game_object();
+  const engine::Transform& t = o.transform();
+  const engine::GameObject* plate = plate_of(o);
+  const engine::TextFit& fit = text.fitted();
+  if (!plate || !t.has_rect() || fit.lines.empty()) return {};
+  const ScreenBox ink = ink_box(text, measurer, camera);
   const ScreenBox p = screen_box(*plate, camera);
   const engine::Vec2 centre{(ink.min.x + ink.max.x) / 2, (ink.min.y + ink.max.y) / 2};
   if (centre.x < p.min.x || centre.x > p.max.x || centre.y < p.min.y || centre.y > p.max.y) return {};
@@ -311,6 +305,128 @@ void contrast_problems(engine::GameObject& canvas, const engine::Camera& camera,
   }
 }
 
+// On the drawn picture: every text and board or wheel letter against what lies behind it, at least
+// 4.5:1; every cell, button plate and mark against its surroundings, at least 3:1 (WCAG's floors for
+// text and for the parts of a control). Texts and letters caught mid-fade are not judged; a list
+// scrolls its rows under its mask, so they are neither.
+
+tour::PixelBox pixel_box(const ScreenBox& b) { return {b.min.x, b.min.y, b.max.x, b.max.y}; }
+
+// The middle of a letter's picture, where its letter and its tile or disc are and not the ground
+// around them.
+tour::PixelBox letter_box(const ScreenBox& b) {
+  constexpr float kInset = 0.15f;
+  const float dx = (b.max.x - b.min.x) * kInset, dy = (b.max.y - b.min.y) * kInset;
+  return {b.min.x + dx, b.min.y + dy, b.max.x - dx, b.max.y - dy};
+}
+
+bool is_letter_picture(std::string_view key) {
+  return key.find("/Letters") != std::string_view::npos || key.find("/Hinted/") != std::string_view::npos;
+}
+// The word display and its verdict marks, the hint's ring around a cell.
+bool is_mark_picture(std::string_view key) {
+  return key.find("/Connect/") != std::string_view::npos || key.ends_with("/Hint.png");
+}
+
+std::string figure(double ratio) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.2f", ratio);
+  return text;
+}
+
+// Every contrast measured, one line each ("object<TAB>what<TAB>ratio"), for a report.
+using Measured = std::vector<std::string>;
+
+void drawn_contrast_problems(engine::GameObject& canvas, const engine::Camera& camera,
+                             const engine::TextMeasurer* measurer, const tour::DrawnPicture& picture,
+                             std::vector<Problem>& problems, Measured& measured) {
+  auto note = [&](const engine::GameObject& o, const std::string& what, double ratio) {
+    std::string one_line = what;
+    std::replace(one_line.begin(), one_line.end(), '\n', ' ');
+    std::replace(one_line.begin(), one_line.end(), '\t', ' ');
+    measured.push_back(o.name() + "\t" + one_line + "\t" + figure(ratio));
+  };
+  if (!picture.pixels) return;
+  const engine::Vec2 screen{static_cast<float>(picture.width_px), static_cast<float>(picture.height_px)};
+  auto on_screen = [&](const ScreenBox& b) {
+    return b.min.x >= 0 && b.min.y >= 0 && b.max.x <= screen.x && b.max.y <= screen.y && b.max.x > b.min.x &&
+           b.max.y > b.min.y;
+  };
+  std::vector<engine::GameObject*> order;
+  in_draw_order(canvas, order);
+  // What is drawn later over an object's middle or over a quarter of it or more (a veil, a dialog,
+  // a letter's tile over its cell, a tip over a medal) hides it: it is judged where it shows.
+  struct Cover {
+    std::size_t index;
+    ScreenBox box;
+  };
+  std::vector<Cover> covers;
+  for (std::size_t i = 0; i < order.size(); ++i)
+    if (const auto* image = order[i]->get_component<engine::Image>();
+        image && image->is_live() && order[i]->transform().has_rect() &&
+        drawn_alpha(*order[i], image->color().a) >= 0.3f)
+      covers.push_back({i, screen_box(*order[i], camera)});
+  auto covered = [&](std::size_t i, const ScreenBox& b) {
+    const engine::Vec2 centre{(b.min.x + b.max.x) / 2, (b.min.y + b.max.y) / 2};
+    const float area = (b.max.x - b.min.x) * (b.max.y - b.min.y);
+    for (const Cover& c : covers) {
+      if (c.index <= i || order[c.index]->is_child_of(*order[i])) continue;
+      if (centre.x > c.box.min.x && centre.x < c.box.max.x && centre.y > c.box.min.y && centre.y < c.box.max.y)
+        return true;
+      const float w = std::min(b.max.x, c.box.max.x) - std::max(b.min.x, c.box.min.x);
+      const float h = std::min(b.max.y, c.box.max.y) - std::max(b.min.y, c.box.min.y);
+      if (w > 0 && h > 0 && w * h >= area * 0.25f) return true;
+    }
+    return false;
+  };
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    engine::GameObject* o = order[i];
+    if (in_scroll_view(*o) || !o->transform().has_rect()) continue;
+    if (const auto* text = o->get_component<engine::Text>();
+        text && text->is_live() && drawn_alpha(*o, text->color().a) >= 0.9f &&
+        text->text().find_first_not_of(' ') != std::string::npos && !text->fitted().lines.empty()) {
+      const ScreenBox b = ink_box(*text, measurer, camera);
+      if (!on_screen(b) || covered(i, b)) continue;
+      const double ratio = tour::ink_contrast(picture, pixel_box(b));
+      note(*o, "'" + text->text() + "'", ratio);
+      if (ratio < tour::kLeastTextContrast)
+        problems.push_back({"contrast", o->name(), "'" + text->text() + "' drawn at " + figure(ratio) + ":1"});
+    }
+    const auto* image = o->get_component<engine::Image>();
+    // A slider's bar, fill and knob are parts of a control as a button's plate is, plain colours
+    // or pictures.
+    const bool slider_part = o->parent() && o->parent()->get_component<engine::Slider>();
+    if (!image || !image->is_live() || (!image->active_sprite().valid && !slider_part)) continue;
+    const std::string key = image->active_sprite().valid ? image->active_sprite().key : o->name() + " (plain)";
+    const ScreenBox b = screen_box(*o, camera);
+    // The hint's halo is a ring round its cell: the letter over its middle hides none of it.
+    const bool ring = key.ends_with("/Hint.png");
+    if (!on_screen(b) || (!ring && covered(i, b))) continue;
+    // A letter of the board, the wheel or the word display, a hinted one too.
+    if (is_letter_picture(key) && drawn_alpha(*o, image->color().a) >= 0.3f) {
+      const double ratio = tour::ink_contrast(picture, letter_box(b));
+      note(*o, key, ratio);
+      if (ratio < tour::kLeastTextContrast)
+        problems.push_back({"contrast", o->name(), key + " drawn at " + figure(ratio) + ":1"});
+      continue;
+    }
+    // A picture greyed by its tint is a control shown as not open yet (a locked theme's tile):
+    // WCAG leaves such controls out, and so does this.
+    const engine::Color tint = image->color();
+    if (drawn_alpha(*o, tint.a) < 0.9f || (tint.r == tint.g && tint.g == tint.b && tint.r < 0.8f)) continue;
+    const bool plate = (o->get_component<engine::Button>() || slider_part) && b.max.x - b.min.x < screen.x * 0.5f &&
+                       b.max.y - b.min.y < screen.y * 0.5f;
+    const auto* cell = o->get_component<wordwheel::Empty>();
+    // A hinted cell's edge lies under its halo, which is judged as the mark it is.
+    if (cell && cell->IsHinted()) continue;
+    if (!plate && !cell && !is_mark_picture(key)) continue;
+    const double ratio = tour::edge_contrast(picture, pixel_box(b));
+    note(*o, key + " (edge)", ratio);
+    if (ratio < tour::kLeastPartContrast)
+      problems.push_back({"contrast", o->name(), key + " stands out at " + figure(ratio) + ":1"});
+  }
+}
+
 // The theme whose art a picture key is, "Theme3/BG.png" -> 3, or 0 for art every theme shares. A
 // theme's icon is no theme's look: the chooser's tiles and the announcement show each theme's own.
 int theme_of_art(std::string_view key) {
@@ -418,19 +534,19 @@ std::pair<float, std::string> smallest_button(engine::GameObject& canvas, const 
 
 class TourViewLayoutTest : public ::testing::TestWithParam<TourView> {
  protected:
-  static void SetUpTestSuite() { fonts_ = new SoftwareFonts; }
+  static void SetUpTestSuite() { drawing_ = new tour::SoftwareDrawing; }
   static void TearDownTestSuite() {
-    delete fonts_;
-    fonts_ = nullptr;
+    delete drawing_;
+    drawing_ = nullptr;
   }
-  static SoftwareFonts* fonts_;
+  static tour::SoftwareDrawing* drawing_;
 };
-SoftwareFonts* TourViewLayoutTest::fonts_ = nullptr;
+tour::SoftwareDrawing* TourViewLayoutTest::drawing_ = nullptr;
 
 // Stages `view` in every theme and on every shape, the reader's text size set to `text_size` first
 // (a view that picks its own size then picks it over this), and fails on every problem seen.
-void check_view(const TourView& view, int text_size, SoftwareFonts& fonts) {
-  const engine::TextMeasurer* measurer = fonts.fonts();
+void check_view(const TourView& view, int text_size, tour::SoftwareDrawing& drawing) {
+  const engine::TextMeasurer* measurer = drawing.fonts();
   if (!measurer) std::puts("no window fonts here: texts are measured by the headless estimate");
   for (int theme = 1; theme <= kTourThemeCount; ++theme) {
     for (const TourShape& shape : kTourShapes) {
@@ -439,7 +555,7 @@ void check_view(const TourView& view, int text_size, SoftwareFonts& fonts) {
       engine::Log log;
       auto& lines = log.add_sink<engine::CaptureSink>();
       FrontEndParts parts;
-      parts.text_measurer = fonts.fonts();
+      parts.text_measurer = drawing.fonts();
       parts.platform = view.platform;
       TourSession session(log, theme, shape, parts);
       if (text_size != wordwheel::AccessSettings::kNormal) wordwheel::AccessSettings::SetTextSize(text_size);
@@ -454,8 +570,24 @@ void check_view(const TourView& view, int text_size, SoftwareFonts& fonts) {
             !name.empty())
           std::printf("smallest button on %s: %s, %.1f CSS px\n", tour_picture_name(view, theme, shape).c_str(),
                       name.c_str(), px / shape.px_per_css_px);
-      for (const Problem& p : problems_on_screen(session.player().canvas(), session.services().input().camera(),
-                                                 measurer, screen, theme, least_button_px(shape))) {
+      const engine::Camera& camera = session.services().input().camera();
+      std::vector<Problem> problems =
+          problems_on_screen(session.player().canvas(), camera, measurer, screen, theme, least_button_px(shape));
+      if (text_size == wordwheel::AccessSettings::kNormal) {
+        Measured measured;
+        drawn_contrast_problems(session.player().canvas(), camera, measurer,
+                                drawing.draw(session.services().world().root(), camera, shape), problems,
+                                measured);
+        // WW_CONTRAST_REPORT=FILE adds every contrast measured to FILE, a line each, after the
+        // picture's name: the figures of a contrast table.
+        if (const char* report = std::getenv("WW_CONTRAST_REPORT"); report && *report)
+          if (FILE* out = std::fopen(report, "a")) {
+            for (const std::string& line : measured)
+              std::fprintf(out, "%s\t%s\n", tour_picture_name(view, theme, shape).c_str(), line.c_str());
+            std::fclose(out);
+          }
+      }
+      for (const Problem& p : problems) {
         if (known(std::string(view.name), p.object, p.check))
           std::printf("known fault, %s on %s: %s: %s\n", p.check.c_str(),
                       tour_picture_name(view, theme, shape).c_str(), p.object.c_str(), p.what.c_str());
@@ -468,13 +600,13 @@ void check_view(const TourView& view, int text_size, SoftwareFonts& fonts) {
 }
 
 TEST_P(TourViewLayoutTest, EveryTextFitsAndStandsOutEveryButtonShowsAndNothingLeavesTheScreen) {
-  check_view(GetParam(), wordwheel::AccessSettings::kNormal, *fonts_);
+  check_view(GetParam(), wordwheel::AccessSettings::kNormal, *drawing_);
 }
 
 // Every panel lays out at the larger text sizes as well: texts grown where their boxes have room,
 // none cut off, every margin held.
-TEST_P(TourViewLayoutTest, AtTheLargeTextSizeToo) { check_view(GetParam(), wordwheel::AccessSettings::kLarge, *fonts_); }
-TEST_P(TourViewLayoutTest, AtTheLargerTextSizeToo) { check_view(GetParam(), wordwheel::AccessSettings::kLarger, *fonts_); }
+TEST_P(TourViewLayoutTest, AtTheLargeTextSizeToo) { check_view(GetParam(), wordwheel::AccessSettings::kLarge, *drawing_); }
+TEST_P(TourViewLayoutTest, AtTheLargerTextSizeToo) { check_view(GetParam(), wordwheel::AccessSettings::kLarger, *drawing_); }
 
 INSTANTIATE_TEST_SUITE_P(EveryView, TourViewLayoutTest, ::testing::ValuesIn(tour_views()),
                          [](const ::testing::TestParamInfo<TourView>& info) {

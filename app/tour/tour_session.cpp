@@ -115,6 +115,11 @@ bool TourPlayer::slide_word(std::string_view word, bool release) {
   return true;
 }
 
+void TourPlayer::release_slide(double seconds) {
+  services_.pointer().release();
+  run_seconds(seconds);
+}
+
 void TourPlayer::solve_level() {
   std::vector<std::string> unfound;
   for (const auto& row_handle : wordwheel::GameScene::List_EmptyAnswer)

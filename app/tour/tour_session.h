@@ -52,6 +52,9 @@ class TourPlayer {
   // finger on them; with `release` lets go on the last and waits for the judgement. False when the
   // wheel cannot spell the word.
   bool slide_word(std::string_view word, bool release = true);
+  // Lifts the finger of a slide left pressed (slide_word with release false) and lets `seconds`
+  // pass: the moment the word display shows its verdict, before the word is acted on.
+  void release_slide(double seconds);
   // Slides every answer of the level still unfound.
   void solve_level();
 

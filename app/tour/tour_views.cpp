@@ -135,6 +135,36 @@ void stage_mid_swipe(TourPlayer& player) {
   if (!word.empty()) player.slide_word(word, /*release=*/false);
 }
 
+// The word display the moment after a release, with its verdict: two frames in, the mark shows
+// and the word is not yet acted on (that comes 0.12 s after the release).
+constexpr double kVerdictShownSec = 2 * TourPlayer::kStepSec;
+
+void show_verdict_of(TourPlayer& player, std::string_view word) {
+  if (player.slide_word(word, /*release=*/false)) player.release_slide(kVerdictShownSec);
+}
+
+void stage_verdict_new_answer(TourPlayer& player) {
+  play_level(player, kLevelInPlay);
+  const auto& level = wordwheel::GameScene::CurrentGameData;
+  if (level && !level->Answers.empty()) show_verdict_of(player, level->Answers.front());
+}
+
+void stage_verdict_found_already(TourPlayer& player) {
+  play_level(player, kLevelInPlay);
+  const auto& level = wordwheel::GameScene::CurrentGameData;
+  if (!level || level->Answers.empty()) return;
+  player.slide_word(level->Answers.front());
+  show_verdict_of(player, level->Answers.front());
+}
+
+// Letters of the wheel of kLevelInPlay in an order that spells no word.
+constexpr const char* kNoWordInPlay = "nrt";
+
+void stage_verdict_not_a_word(TourPlayer& player) {
+  play_level(player, kLevelInPlay);
+  show_verdict_of(player, kNoWordInPlay);
+}
+
 // The longest answer is found, then its row is tapped: the card tells what the word means.
 void stage_meaning_card(TourPlayer& player) {
   play_level(player, kLevelInPlay);
@@ -199,6 +229,11 @@ void stage_big_board_found(TourPlayer& player) {
 
 // Words of the wheel of kLevelInPlay that are not on its board: bonus words for the recap.
 constexpr const char* kBonusWordsInPlay[] = {"to", "on"};
+
+void stage_verdict_bonus(TourPlayer& player) {
+  play_level(player, kLevelInPlay);
+  show_verdict_of(player, kBonusWordsInPlay[0]);
+}
 
 void stage_level_clear(TourPlayer& player) {
   play_level(player, kLevelInPlay);
@@ -448,6 +483,14 @@ const std::vector<TourView>& tour_views() {
       {"level", "level 101 in play, with a ten-digit coin balance", stage_level},
       {"level-larger", "level 101 at the Larger text size", at_text_size<stage_level, wordwheel::AccessSettings::kLarger>},
       {"mid-swipe", "a finger on the wheel, a word half spelled", stage_mid_swipe},
+      {"verdict-new-answer", "the word display at the release of a new answer: its mark and a tick",
+       stage_verdict_new_answer},
+      {"verdict-not-a-word", "the word display at the release of letters that spell no word: a cross",
+       stage_verdict_not_a_word},
+      {"verdict-found-already", "the word display at the release of an answer found before",
+       stage_verdict_found_already},
+      {"verdict-bonus", "the word display at the release of a new bonus word, as it flies to the prize box",
+       stage_verdict_bonus},
       {"hint", "a hint has revealed a letter", stage_hint},
       {"meaning-card", "a found word's meaning, after a tap on its row", stage_meaning_card},
       {"big-board", "a board of 16 answers", stage_big_board},
@@ -500,7 +543,9 @@ const std::vector<TourView>& walk_views() {
     constexpr std::string_view kOnTheWay[] = {"home",       "level",     "mid-swipe",    "big-board",
                                               "rate-us",    "rate-us-feedback", "prize-box", "settings",
                                               "level-larger", "big-board-large", "settings-larger",
-                                              "lucky-spin", "lucky-spin-prize", "daily-puzzle"};
+                                              "lucky-spin", "lucky-spin-prize", "daily-puzzle",
+                                              "verdict-new-answer", "verdict-not-a-word",
+                                              "verdict-found-already", "verdict-bonus"};
     std::vector<TourView> picked;
     for (const TourView& view : tour_views())
       if (std::find(std::begin(kOnTheWay), std::end(kOnTheWay), view.name) == std::end(kOnTheWay))

@@ -78,6 +78,10 @@ constexpr Vec2 kComboPos{0, -0.15f};
 constexpr Vec2 kComboBoardSize{3.2f, 1.0f};
 constexpr Vec2 kDisplayPos{0, -0.9f};
 constexpr float kDisplayLetterSize = 0.6f;
+// The verdict's plate over the display: room for "already found".
+constexpr Vec2 kVerdictSize{2.4f, 0.44f};
+constexpr Vec2 kVerdictTextSize{2.1f, 0.38f};
+constexpr float kVerdictGap = 0.04f;
 constexpr Vec2 kToastPos{0, 0.5f};
 // Tall enough for two lines; the text keeps clear of the pill's round ends.
 constexpr Vec2 kToastSize{6.8f, 1.1f};
@@ -337,8 +341,9 @@ void WordDisplay(engine::GameObject& panel, GameScene& level, engine::GameObject
   level.Img_Combo = combo;
   for (int i = 0; i < 4; ++i) {
     level.Sp_Combo[static_cast<std::size_t>(i)] = Picture(panel, "Combo/" + std::to_string(i + 1) + ".png");
-    level.ConnectBoardSp[static_cast<std::size_t>(i)] =
-        Picture(panel, "Connect/" + std::to_string(i) + ".png");
+    for (std::size_t theme = 0; theme < level.ConnectBoardSp.size(); ++theme)
+      level.ConnectBoardSp[theme][static_cast<std::size_t>(i)] = Picture(
+          panel, SpriteManager::ThemeKey(static_cast<int>(theme) + 1, "Connect/" + std::to_string(i) + ".png"));
   }
 
   engine::Image& display =
@@ -356,6 +361,16 @@ void WordDisplay(engine::GameObject& panel, GameScene& level, engine::GameObject
       engine::FitMode::PreferredSize);
   display.set_enabled(false);
   level.ConnectWordsImg = display;
+  // The verdict rides on the display, above its top edge, out of its row of letters (and flies
+  // with it into the prize box).
+  engine::Image& verdict = PictureImage(display.game_object(), "Verdict", {0, 0}, kVerdictSize,
+                                        Picture(panel, "Connect/Tag.png"));
+  verdict.game_object().add_component<engine::LayoutElement>().set_ignore_layout(true);
+  verdict.transform().set_anchors({0.5f, 1}, {0.5f, 1});
+  verdict.transform().set_pivot({0.5f, 0});
+  verdict.transform().set_anchored_position({0, kVerdictGap});
+  level.Text_Verdict = MakeText(verdict.game_object(), "Text_Verdict", {0, 0}, kVerdictTextSize, "", 0.26f);
+  verdict.game_object().set_active(false);
   engine::Image& letter =
       PictureImage(templates, "ConnectLetter", {0, 0}, {kDisplayLetterSize, kDisplayLetterSize}, {});
   auto& letter_size = letter.game_object().add_component<engine::LayoutElement>();

@@ -202,14 +202,14 @@ int make_word_marks(const std::string& root) {
     p.fill_radial_gradient(240, 80, 260, Rgb::hex(0xFFF3B0), kGold, 0.95, 0.0);
     n += save(p, root, "Combo/Board.png");
   }
-  static constexpr unsigned kMarks[4] = {0x3DBE6A, 0xEF5350, 0x9E9AA8,
-                                         0x3D8BEF};  // new, no word, again, extra
-  for (int i = 0; i < 4; ++i) {
-    Painter p(120, 90);
-    p.rounded_rect(4, 4, 112, 82, 24);
-    p.set(Rgb::hex(kMarks[i]), 0.92);
+  {
+    // The plate of the word display's verdict ("already found", "Bonus!"): a dark pill whose
+    // white words read over any theme's background and over the combo's picture.
+    Painter p(240, 44);
+    p.rounded_rect(2, 2, 236, 40, 20);
+    p.set(Rgb::hex(0x26222E), 0.94);
     cairo_fill(p.cr());
-    n += save(p, root, "Connect/" + std::to_string(i) + ".png");
+    n += save(p, root, "Connect/Tag.png");
   }
   // A chosen wheel letter: white over the theme's chosen disc (Theme{n}/Select.png), in the
   // place and size of the theme's own letters.

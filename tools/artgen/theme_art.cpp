@@ -269,6 +269,27 @@ void draw_round_button(Painter& p, double cx, double cy, double radius, Rgb colo
 
 namespace {
 
+// The word display's board: the theme's disc colour edged in the theme's letter colour; with a
+// verdict, a band of its colour just inside the edge.
+int save_word_display(const std::string& root, const ThemeColors& t, const std::string& file, Rgb inside,
+                      unsigned verdict) {
+  Painter p(120, 90);
+  p.rounded_rect(4, 4, 112, 82, 24);
+  p.set(inside, 0.97);
+  cairo_fill(p.cr());
+  if (verdict != 0) {
+    p.rounded_rect(9, 9, 102, 72, 20);
+    cairo_set_line_width(p.cr(), 7);
+    p.set(Rgb::hex(verdict));
+    cairo_stroke(p.cr());
+  }
+  p.rounded_rect(4, 4, 112, 82, 24);
+  cairo_set_line_width(p.cr(), 3);
+  p.set(t.wheel_letter);
+  cairo_stroke(p.cr());
+  return save(p, root, key(t, file));
+}
+
 // The background, the wheel and its chosen disc, the word display's board and a hinted cell's halo.
 int make_background_and_wheel(const std::string& root, const ThemeColors& t) {
   int written = 0;
@@ -297,12 +318,15 @@ int make_background_and_wheel(const std::string& root, const ThemeColors& t) {
   {
     // The word display above the wheel: the wheel's own disc colour, on which the theme's letters
     // are drawn to be read (white on most themes, the night-blue disc under theme 4's yellow).
-    Painter p(120, 90);
-    p.rounded_rect(4, 4, 112, 82, 24);
-    p.set(t.wheel, 0.95);
-    cairo_fill(p.cr());
-    written += save(p, root, key(t, "Connect/Board.png"));
+    // Its edge is drawn in the letters' colour, which stands out on the theme's background.
+    written += save_word_display(root, t, "Connect/Board.png", t.wheel, 0);
   }
+  // The verdicts on the word display, the same board in a band of the verdict's colour inside its
+  // edge: new answer, not a word, found already, extra word. The hues stay apart for a red-green
+  // colour-blind eye too (bluish green, vermilion, grey, blue), and a mark and a word say it besides.
+  static constexpr unsigned kVerdicts[4] = {0x009E73, 0xD55E00, 0x8C8A94, 0x0072B2};
+  for (int i = 0; i < 4; ++i)
+    written += save_word_display(root, t, "Connect/" + std::to_string(i) + ".png", t.wheel, kVerdicts[i]);
   {
     // The halo of a hinted board cell: a ring just outside the cell, open in the middle, so the
     // half-shown letter inside stays readable (the halo lies behind it).
@@ -352,6 +376,16 @@ int make_letters(const std::string& root, const ThemeColors& t) {
       p.centred_text(letter, 50, 48, width > kTileLetterWidestPx ? kTileLetterPx * kTileLetterWidestPx / width : kTileLetterPx);
       written += save(p, root, key(t, std::string("Letters2/") + c + ".png"));
     }
+    {
+      // A hinted letter: no tile, the letter on its empty cell with a bar under it, so the hint
+      // shows by its shape as well as its colour.
+      Painter p(100, 100);
+      p.set(t.hint_letter);
+      p.centred_text(letter, 50, 44, 60);
+      p.rounded_rect(28, 80, 44, 8, 4);
+      cairo_fill(p.cr());
+      written += save(p, root, key(t, std::string("Hinted/") + c + ".png"));
+    }
   }
   return written;
 }
@@ -364,8 +398,9 @@ int make_cells(const std::string& root, const ThemeColors& t) {
     p.rounded_rect(4, 4, 92, 92, 18);
     p.set(reward ? kGold.lighter(0.5) : t.cell, reward ? std::max(0.75, t.cell_alpha) : t.cell_alpha);
     cairo_fill_preserve(p.cr());
+    // Edged in the letters' colour, which stands out on the theme's background.
     cairo_set_line_width(p.cr(), 4);
-    p.set(reward ? kGoldDark : t.cell.darker(0.25), reward ? 0.9 : 0.35);
+    p.set(reward ? kGoldDark : t.wheel_letter, 0.9);
     cairo_stroke(p.cr());
     written += save(p, root, key(t, reward ? "Empty_Reward.png" : "Empty.png"));
   }

@@ -22,20 +22,26 @@ struct ThemeColors {
   Rgb tile;                 // a found board letter's tile
   Rgb tile_letter;
   Rgb ink;                  // text on the theme's buttons
+  Rgb hint_letter;          // a hinted board letter, drawn on its empty cell and underlined
 };
 
 inline const std::array<ThemeColors, 5>& themes() {
   static const std::array<ThemeColors, 5> all = {{
       {1, Rgb::hex(0xFFD194), Rgb::hex(0xF0767A), Motif::SunRays, Rgb::hex(0xE8505B), Rgb::hex(0xFFF6EA), 0.95,
-       Rgb::hex(0x5B2A45), Rgb::hex(0xFFFFFF), 0.9, Rgb::hex(0xE8505B), Rgb::hex(0xFFFFFF), Rgb::hex(0xFFFFFF)},
+       Rgb::hex(0x5B2A45), Rgb::hex(0xFFFFFF), 0.9, Rgb::hex(0xE8505B), Rgb::hex(0xFFFFFF), Rgb::hex(0xFFFFFF),
+       Rgb::hex(0x9E1B32)},
       {2, Rgb::hex(0x5BCBEF), Rgb::hex(0x174A87), Motif::Waves, Rgb::hex(0x0F8BC6), Rgb::hex(0xEAF8FF), 0.92,
-       Rgb::hex(0x0D3B66), Rgb::hex(0xFFFFFF), 0.35, Rgb::hex(0xFFD166), Rgb::hex(0x12355B), Rgb::hex(0xFFFFFF)},
+       Rgb::hex(0x0D3B66), Rgb::hex(0xFFFFFF), 0.35, Rgb::hex(0xFFD166), Rgb::hex(0x12355B), Rgb::hex(0xFFFFFF),
+       Rgb::hex(0x0A3556)},
       {3, Rgb::hex(0xC6EBA0), Rgb::hex(0x2C7A4B), Motif::Hills, Rgb::hex(0x3E9B5C), Rgb::hex(0xF5FBEF), 0.94,
-       Rgb::hex(0x1E4D2B), Rgb::hex(0xFFFFFF), 0.5, Rgb::hex(0x5DAF4E), Rgb::hex(0xFFFFFF), Rgb::hex(0xFFFFFF)},
+       Rgb::hex(0x1E4D2B), Rgb::hex(0xFFFFFF), 0.5, Rgb::hex(0x5DAF4E), Rgb::hex(0xFFFFFF), Rgb::hex(0xFFFFFF),
+       Rgb::hex(0x14401A)},
       {4, Rgb::hex(0x1A1845), Rgb::hex(0x5E449A), Motif::Stars, Rgb::hex(0x7B5CD6), Rgb::hex(0x2E2A6B), 0.9,
-       Rgb::hex(0xFFE66D), Rgb::hex(0x6A5BB0), 0.92, Rgb::hex(0xFFE66D), Rgb::hex(0x2E2A6B), Rgb::hex(0xFFFFFF)},
+       Rgb::hex(0xFFE66D), Rgb::hex(0x6A5BB0), 0.92, Rgb::hex(0xFFE66D), Rgb::hex(0x2E2A6B), Rgb::hex(0xFFFFFF),
+       Rgb::hex(0xFFE66D)},
       {5, Rgb::hex(0xFBC7EA), Rgb::hex(0x9C88D4), Motif::Bubbles, Rgb::hex(0xF2679F), Rgb::hex(0xFFFFFF), 0.93,
-       Rgb::hex(0x7B3FA0), Rgb::hex(0xFFFFFF), 0.7, Rgb::hex(0xF2679F), Rgb::hex(0xFFFFFF), Rgb::hex(0xFFFFFF)},
+       Rgb::hex(0x7B3FA0), Rgb::hex(0xFFFFFF), 0.7, Rgb::hex(0xF2679F), Rgb::hex(0xFFFFFF), Rgb::hex(0xFFFFFF),
+       Rgb::hex(0x8E2467)},
   }};
   return all;
 }

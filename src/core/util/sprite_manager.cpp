@@ -63,6 +63,10 @@ std::string SpriteManager::Letters2Key(int theme, std::string_view letter) {
   return "Theme" + std::to_string(theme) + "/Letters2/" + Lower(letter) + ".png";
 }
 
+std::string SpriteManager::HintedKey(int theme, std::string_view letter) {
+  return "Theme" + std::to_string(theme) + "/Hinted/" + Lower(letter) + ".png";
+}
+
 std::string SpriteManager::ThemeKey(int theme, std::string_view file) {
   return "Theme" + std::to_string(theme) + "/" + std::string(file);
 }

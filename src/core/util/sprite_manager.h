@@ -62,6 +62,7 @@ class SpriteManager : public engine::Component {
   // The keys the game forms; `letter` is lower-cased, theme and page numbers are decimal.
   static std::string LettersKey(int theme, std::string_view letter);   // Theme{0}/Letters/{1}.png
   static std::string Letters2Key(int theme, std::string_view letter);  // Theme{0}/Letters2/{1}.png
+  static std::string HintedKey(int theme, std::string_view letter);    // Theme{0}/Hinted/{1}.png
   static std::string ThemeKey(int theme, std::string_view file);       // Theme{0}/{file}
   static std::string ExplanationKey(int page);                         // Explanation/{0}.png
 

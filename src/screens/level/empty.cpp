@@ -38,8 +38,9 @@ const engine::Sprite& Background(int theme, bool reward) {
   return reward ? cache.reward : cache.normal;
 }
 
-std::string LetterKey(std::string_view letter) {
+std::string LetterKey(std::string_view letter, bool hinted) {
   const int theme = GameManager::ThemeID();
+  if (hinted) return SpriteManager::HintedKey(theme, letter);
   // Theme 1's board letters are the wheel's; the other themes have a second set for the board.
   return theme == 1 ? SpriteManager::LettersKey(theme, letter) : SpriteManager::Letters2Key(theme, letter);
 }
@@ -51,6 +52,7 @@ void Empty::Set(std::string_view letter, bool reward) { Set(letter, reward, Game
 void Empty::Set(std::string_view letter, bool reward, int theme) {
   Bo_Reward = reward;
   Answer = std::string(letter);
+  hinted_ = false;
   engine::Image* background = game_object().get_component<engine::Image>();
   if (background) background->set_sprite(Background(theme, reward));
   if (reward) {
@@ -71,8 +73,10 @@ void Empty::Set(std::string_view letter, bool reward, int theme) {
 
 void Empty::CheckTheme() {
   if (engine::Image* word = Img_Word.get()) {
-    word->set_sprite(SpriteManager::Load(LetterKey(Answer)));
-    const engine::Vec2 size = GameManager::ThemeID() == 1 ? WheelLetterSize : TileSize;
+    word->set_sprite(SpriteManager::Load(LetterKey(Answer, hinted_)));
+    // A hinted letter's picture is a tile's size in every theme (theme 1's found letters are the
+    // wheel's).
+    const engine::Vec2 size = GameManager::ThemeID() == 1 && !hinted_ ? WheelLetterSize : TileSize;
     if (size.x > 0 && size.y > 0) word->game_object().transform().set_size(size);
   }
   if (engine::Image* background = game_object().get_component<engine::Image>())
@@ -107,6 +111,7 @@ void Empty::ShowTip() {
   engine::Image* word = WordImage();
   if (!word) return;
   engine::GameObject& letter = word->game_object();
+  hinted_ = true;
   word->set_color({1, 1, 1, kTipAlpha});
   letter.transform().set_local_scale({0, 0, 0});
   CheckTheme();
@@ -139,6 +144,7 @@ void Empty::ShowAnswer() {
   engine::Image* word = WordImage();
   if (!word) return;
   engine::GameObject& letter = word->game_object();
+  hinted_ = false;
   word->set_color(engine::Color::white());
   letter.transform().set_local_scale({0, 0, 0});
   CheckTheme();
@@ -160,6 +166,7 @@ void Empty::ShowFoundLetter() {
   engine::Image* word = WordImage();
   if (!word) return;
   engine::kill_tweens_of(word->game_object());
+  hinted_ = false;
   word->set_color(engine::Color::white());
   word->game_object().transform().set_local_scale({1, 1, 1});
   CheckTheme();

@@ -28,7 +28,9 @@ namespace wordwheel {
 
 class Empty : public engine::Component {
  public:
-  static constexpr float kTipAlpha = 0.5f;
+  // A hinted letter is drawn in full, to be read: its own picture (the letter underlined, on the
+  // bare cell) is what tells it from a found one, not a fade.
+  static constexpr float kTipAlpha = 1.0f;
 
   // --- set by the layout ----------------------------------------------------------------------
   // Templates of the letter (an image, off), of the star burst and of the hint animation, shared
@@ -66,6 +68,8 @@ class Empty : public engine::Component {
 
   // The letter is on show (hinted or found).
   bool IsShown() const;
+  // The letter is on show by a hint, its word not found yet.
+  bool IsHinted() const { return hinted_ && IsShown(); }
   bool HasStar() const;
 
  protected:
@@ -81,6 +85,7 @@ class Empty : public engine::Component {
   engine::GameObject* ShownAnim() const;
 
   engine::Subscription theme_changed_;
+  bool hinted_ = false;
 };
 
 }  // namespace wordwheel

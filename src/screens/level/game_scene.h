@@ -155,8 +155,12 @@ class GameScene : public SceneCtrl, public LevelInPlay {
   engine::Handle<engine::Image> Img_Combo;
   engine::Handle<engine::Image> Img_ComboBoard;
   engine::Handle<engine::Animation> ComboAnim;
-  // Marks of the word display: 0 new answer, 1 not a word, 2 found already, 3 extra word.
-  std::array<engine::Sprite, 4> ConnectBoardSp;
+  // Marks of the word display in each theme ([ThemeID - 1]): 0 new answer, 1 not a word, 2 found
+  // already, 3 extra word.
+  std::array<std::array<engine::Sprite, 4>, 5> ConnectBoardSp;
+  // The verdict in a mark and a word over the word display ("✓", "✗", "already found", "Bonus!"),
+  // on its plate; shown with the mark, gone with it.
+  engine::Handle<engine::Text> Text_Verdict;
   engine::Handle<engine::GameObject> Tran_Tip;  // with a canvas group
   engine::Handle<engine::Button> Btn_Tip;  // the hint button, which the "?" key presses too
   engine::Handle<engine::Text> Text_Tip;
@@ -291,7 +295,10 @@ class GameScene : public SceneCtrl, public LevelInPlay {
   // The swipe line in the colour of the current theme (LineColorOfTheme).
   void ColourSwipeLine();
   void ResetToast();
-  void SetDisplayMark(int mark);
+  // The mark and its verdict in words.
+  void SetDisplayMark(int mark, std::string_view verdict);
+  const engine::Sprite& MarkPicture(int mark) const;
+  void ShowVerdict(std::string_view verdict);
   void UpdateSwipeLine();
   void ClearSwipeLine();
   bool IsAnswer(std::string_view word) const;

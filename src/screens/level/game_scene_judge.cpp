@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/core/data_manager.h"
+#include "src/core/game_manager.h"
 #include "src/core/found_bonus_words.h"
 #include "src/screens/level/empty_answer.h"
 #include "src/screens/level/game_scene.h"
@@ -29,6 +30,12 @@ constexpr int kMarkNewAnswer = 0;
 constexpr int kMarkNotAWord = 1;
 constexpr int kMarkFoundAlready = 2;
 constexpr int kMarkExtraWord = 3;
+
+// What the verdict over the word display says, so that it is not told by the mark's hue alone.
+constexpr std::string_view kVerdictNewAnswer = "\u2713";  // ✓
+constexpr std::string_view kVerdictNotAWord = "\u2717";   // ✗
+constexpr std::string_view kVerdictFoundAlready = "already found";
+constexpr std::string_view kVerdictExtraWord = "Bonus!";
 
 constexpr int kSoundRewardOrExtra = 9;
 constexpr int kSoundWrong = 11;
@@ -68,10 +75,24 @@ EmptyAnswer* GameScene::FirstUnfoundRow(std::string_view word) const {
   return nullptr;
 }
 
-void GameScene::SetDisplayMark(int mark) {
+const engine::Sprite& GameScene::MarkPicture(int mark) const {
+  const int theme = std::clamp(GameManager::ThemeID(), 1, static_cast<int>(ConnectBoardSp.size()));
+  return ConnectBoardSp[static_cast<std::size_t>(theme - 1)][static_cast<std::size_t>(mark)];
+}
+
+void GameScene::SetDisplayMark(int mark, std::string_view verdict) {
   display_mark_ = mark;
-  if (engine::Image* display = ConnectWordsImg.get())
-    display->set_override_sprite(ConnectBoardSp[static_cast<std::size_t>(mark)]);
+  if (engine::Image* display = ConnectWordsImg.get()) display->set_override_sprite(MarkPicture(mark));
+  ShowVerdict(verdict);
+}
+
+void GameScene::ShowVerdict(std::string_view verdict) {
+  engine::Text* text = Text_Verdict.get();
+  if (!text) return;
+  // The verdict's plate is the text's parent: both show, or neither.
+  engine::GameObject* plate = text->game_object().parent();
+  if (plate) plate->set_active(!verdict.empty());
+  text->set_text(std::string(verdict));
 }
 
 void GameScene::CheckCurrentWordsImg() {
@@ -81,19 +102,20 @@ void GameScene::CheckCurrentWordsImg() {
   if (CurrentGameData && n < CurrentGameData->MinLength) ShowTip(kTipLength);
   if (IsAnswer(w)) {
     if (FirstUnfoundRow(w)) {
-      SetDisplayMark(kMarkNewAnswer);
+      SetDisplayMark(kMarkNewAnswer, kVerdictNewAnswer);
     } else {
       ShowTip(kTipFoundAlready);
-      SetDisplayMark(kMarkFoundAlready);
+      SetDisplayMark(kMarkFoundAlready, kVerdictFoundAlready);
     }
     return;
   }
   if (IsExtraWord(w)) {
-    SetDisplayMark(kMarkExtraWord);
-    if (IsFoundExtraWord(w)) ShowTip(kTipBonusAlready);
+    const bool again = IsFoundExtraWord(w);
+    SetDisplayMark(kMarkExtraWord, again ? kVerdictFoundAlready : kVerdictExtraWord);
+    if (again) ShowTip(kTipBonusAlready);
     return;
   }
-  SetDisplayMark(kMarkNotAWord);
+  SetDisplayMark(kMarkNotAWord, kVerdictNotAWord);
 }
 
 void GameScene::CheckAnswer() {
@@ -178,7 +200,7 @@ void GameScene::CollectExtraWords() {
   engine::GameObject& copy = world().instantiate(display->game_object(), &game_object(), true);
   copy.set_name("FlyingWord");
   if (engine::Image* image = copy.get_component<engine::Image>())
-    image->set_override_sprite(ConnectBoardSp[kMarkExtraWord]);
+    image->set_override_sprite(MarkPicture(kMarkExtraWord));
   std::vector<engine::Vec3> path;
   engine::GameObject* start = FlyPathStart.get();
   engine::GameObject* end = FlyPathEnd.get();

@@ -60,6 +60,7 @@ void GameScene::CheckCurrentWords() {
     display->set_enabled(false);
     display->set_override_sprite({});
     display_mark_ = -1;
+    ShowVerdict({});
     for (const auto& image : List_ConnectLetter)
       if (engine::Image* i = image.get()) i->game_object().set_active(false);
     return;

@@ -28,13 +28,16 @@ TEST_F(HintTest, AFourLetterWordTakesThreeHintsForItsLettersAndAFourthCompletesI
   TapHint();
   TapHint();
   EXPECT_EQ(RowTexts(), (std::vector<std::string>{"mea_"}));
-  // A hinted letter stays half transparent and a little small until its word is found.
+  // A hinted letter stays a little small until its word is found, drawn as a hint (underlined,
+  // without a found letter's tile: its shape tells it, not only its colour).
   EXPECT_FLOAT_EQ(Cell(0, 0).Img_Word->alpha(), Empty::kTipAlpha);
   EXPECT_NEAR(Cell(0, 0).Img_Word->transform().local_scale().x, 0.9f, 1e-4);
+  EXPECT_TRUE(Cell(0, 0).IsHinted());
   EXPECT_EQ(settings.get_int("Gold", -1), 120);
   TapHint();
   EXPECT_EQ(RowTexts(), (std::vector<std::string>{"meat"}));
   EXPECT_FLOAT_EQ(Cell(0, 0).Img_Word->alpha(), 1.0f);
+  EXPECT_FALSE(Cell(0, 0).IsHinted());
   EXPECT_EQ(settings.get_int("Gold", -1), 0);
   EXPECT_EQ(settings.get_int("TipCount", 0), 4);
   EXPECT_EQ(ZunGA::LevelHintCoins, 480);

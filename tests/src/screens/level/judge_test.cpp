@@ -126,6 +126,45 @@ TEST_F(JudgeTest, ANewExtraWordFliesFromTheDisplayIntoThePrizeBoxAndIsGone) {
   EXPECT_EQ(Find("Game/FlyingWord"), nullptr);
 }
 
+// What the word display says over its mark at the release, as a player reads it, and that it
+// goes with the word.
+TEST_F(JudgeTest, TheWordDisplaySaysItsVerdictInAMarkOrAWordNotByItsHueAlone) {
+  settings.set_int("Extrama", 1);  // a bonus word this player found in an earlier level
+  struct Case {
+    const char* word;
+    const char* verdict;
+  };
+  const Case cases[] = {
+      {"eat", "\u2713"},           // a new answer: ✓
+      {"eat", "already found"},    // the same again
+      {"at", "Bonus!"},            // a new bonus word
+      {"at", "already found"},     // the same again
+      {"ma", "already found"},     // a bonus word found in another level
+      {"tae", "\u2717"},           // no word: ✗
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    PressAndSlide(LettersFor(c.word));
+    Release();
+    engine::GameObject* verdict = Find("Game/ConnectWordsImg/Verdict");
+    ASSERT_NE(verdict, nullptr);
+    EXPECT_TRUE(verdict->active_in_hierarchy());
+    EXPECT_EQ(verdict->get_component_in_children<engine::Text>()->text(), c.verdict);
+    RunSeconds(0.2);
+    EXPECT_FALSE(verdict->active_in_hierarchy()) << "the verdict stays after its word is gone";
+  }
+}
+
+TEST_F(JudgeTest, ANewBonusWordFliesToThePrizeBoxSayingBonus) {
+  Spell("at");
+  engine::GameObject* flying = Find("Game/FlyingWord");
+  ASSERT_NE(flying, nullptr);
+  engine::GameObject* verdict = flying->find("Verdict");
+  ASSERT_NE(verdict, nullptr);
+  EXPECT_TRUE(verdict->active_in_hierarchy());
+  EXPECT_EQ(verdict->get_component_in_children<engine::Text>()->text(), "Bonus!");
+}
+
 TEST_F(JudgeTest, ANonWordShakesTheChosenLettersAndEndsTheChain) {
   SpellReading("eat");
   EXPECT_EQ(level().combo, 1);

@@ -145,6 +145,7 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   FollowTheme(play);
   engine::Button& daily = MakeButton(buttons, "ToDailyScene", {0, -2.1f}, {3.6f, 1.2f}, "DAILY", OnHome(h, &HomeScene::ToDailyScene));
   FollowTheme(daily);
+  if (auto* label = daily.game_object().get_component_in_children<engine::Text>()) Paint(*label, &Palette::light_plate_ink);
   engine::GameObject& daily_object = daily.game_object();
   engine::Image& red_tip = MakeImage(daily_object, "RedTip", {1.55f, 0.45f}, {0.4f, 0.4f}, kRedDotPlain);
   red_tip.set_raycast_target(false);

@@ -104,6 +104,7 @@ constexpr Vec2 kPrizeBoxLightSize{1.2f, 1.2f};
 constexpr Vec2 kHintPos{3.0f, -2.2f};
 constexpr Vec2 kFreeCoinsPos{3.0f, -4.7f};
 constexpr Vec2 kSideButtonSize{0.95f, 0.95f};
+constexpr Vec2 kPricePlateSize{0.85f, 0.34f};
 constexpr Vec2 kTipBubblePos{1.9f, -1.25f};
 constexpr Vec2 kTipBubbleSize{3.0f, 0.62f};
 // One line, clear of the pill's round ends and of its top and bottom.
@@ -247,6 +248,7 @@ void TopBar(engine::GameObject& panel, GameScene& level, engine::Handle<GameScen
   FollowTheme(
       MakeButton(panel, "Btn_Menu", kMenuPos, kTopButtonSize, "", OnLevel(h, [](GameScene& g) { g.OpenMenu(); })));
   level.Text_CurrentLevel = MakeText(panel, "Text_CurrentLevel", kTitlePos, kTitleSize, "", 0.45f);
+  Paint(*level.Text_CurrentLevel, &Palette::sky_ink);
   engine::Image& board =
       PictureImage(panel, "CoinBoard", kCoinBoardPos, kCoinBoardSize, Picture(panel, "CoinBoard.png"));
   engine::Image& coin =
@@ -420,8 +422,11 @@ void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene
   level.Tran_ExtraWordsLight = light.game_object();
   themed_button("Btn_Gift", kPrizeBoxPos, OnLevel(h, [](GameScene& g) { g.OpenPrizeBox(); }));
   engine::Button& hint = themed_button("Btn_Tip", kHintPos, OnLevel(h, [](GameScene& g) { g.Tip(false); }));
-  MakeText(hint.game_object(), "Price", {0, -0.55f}, {0.9f, 0.35f}, std::to_string(GameScene::kHintPrice),
-           0.26f);
+  // The price on a plate of its own: it hangs below the button, over whatever the sky is there.
+  engine::Image& price_plate = MakeImage(hint.game_object(), "PricePlate", {0, -0.58f}, kPricePlateSize);
+  price_plate.set_raycast_target(false);
+  Paint(price_plate, &Palette::coin_plate);
+  MakeText(price_plate.game_object(), "Price", {0, 0}, {0.7f, 0.3f}, std::to_string(GameScene::kHintPrice), 0.24f);
   level.Btn_Tip = hint;
   level.TipAnim = AddClip(hint.game_object(), PopClip("TipPop", 1.2f));
   level.TipAnim->set_scale_relative_to_rest(true);

@@ -15,7 +15,8 @@ constexpr Palette kShared{
     .ink = {0.3f, 0.2f, 0.1f, 1},
     .soft_ink = {0.45f, 0.35f, 0.3f, 1},
     .paper = {0.97f, 0.94f, 0.88f, 1},
-    .heading_ink = {0.55f, 0.45f, 0.38f, 1},
+    // 4.5:1 and more on the paper, as every text of the game.
+    .heading_ink = {0.42f, 0.34f, 0.28f, 1},
     .track = {0.82f, 0.78f, 0.72f, 1},
     .fill = {0.33f, 0.72f, 0.35f, 1},
     .shade_track = {0, 0, 0, 0.25f},
@@ -26,21 +27,27 @@ constexpr Palette kShared{
     .sky = {0.18f, 0.42f, 0.66f, 1},
     .screen_dim = {0.55f, 0.6f, 0.75f, 1},
     .gold = {1.0f, 0.8f, 0.2f, 1},
-    .coin_plate = {0, 0, 0, 0.3f},
+    .coin_plate = {0, 0, 0, 0.62f},
+    .sky_ink = {1, 1, 1, 1},
+    .light_plate_ink = {0.3f, 0.2f, 0.1f, 1},
 };
 
-constexpr Palette Row(engine::Color swipe_line) {
+constexpr Palette Row(engine::Color swipe_line, engine::Color sky_ink) {
   Palette row = kShared;
   row.swipe_line = swipe_line;
+  row.sky_ink = sky_ink;
   return row;
 }
 
 // The swipe line in the colour of the theme's chosen discs, so that it stands out on the theme's
-// wheel (theme 4's wheel is dark: its line is a lighter violet than its buttons).
+// wheel (theme 4's wheel is dark: its line is a lighter violet than its buttons). Words on the sky
+// in the theme's dark letter colour where the sky's top is light; white on theme 4's night.
 constexpr PaletteTable kTable{
-    Row(engine::Color::hex(0xE8505B, 0.9f)), Row(engine::Color::hex(0x0F8BC6, 0.9f)),
-    Row(engine::Color::hex(0x3E9B5C, 0.9f)), Row(engine::Color::hex(0xA58BFF, 0.9f)),
-    Row(engine::Color::hex(0xF2679F, 0.9f))};
+    Row(engine::Color::hex(0xC43C48, 0.9f), engine::Color::hex(0x5B2A45)),
+    Row(engine::Color::hex(0x0A6E9E, 0.9f), engine::Color::hex(0x0D3B66)),
+    Row(engine::Color::hex(0x2E7D46, 0.9f), engine::Color::hex(0x1E4D2B)),
+    Row(engine::Color::hex(0xA58BFF, 0.9f), engine::Color::hex(0xFFFFFF)),
+    Row(engine::Color::hex(0xC2387A, 0.9f), engine::Color::hex(0x7B3FA0))};
 
 constexpr NamedRole kRoles[] = {
     {"veil", &Palette::veil},
@@ -61,6 +68,8 @@ constexpr NamedRole kRoles[] = {
     {"screen_dim", &Palette::screen_dim},
     {"gold", &Palette::gold},
     {"coin_plate", &Palette::coin_plate},
+    {"sky_ink", &Palette::sky_ink},
+    {"light_plate_ink", &Palette::light_plate_ink},
     {"swipe_line", &Palette::swipe_line},
 };
 // A role added to Palette but not named here would escape the palette's test.

@@ -4,8 +4,8 @@
 // with the role (paint.h), which also keeps the graphic in the role's colour of a theme chosen
 // after the panel was built. Changing a colour of the game is changing this table.
 //
-// Today the themes differ only in the swipe line: the dialogs and plates are drawn the same over
-// every theme's art. A role left out of a row reads as clear (all zero), which the palette's test
+// The themes differ in the swipe line and in the words written straight on their sky: the dialogs
+// and plates are drawn the same over every theme's art. A role left out of a row reads as clear (all zero), which the palette's test
 // refuses.
 //
 // Colours that only one object has (a reel's inside, the prize box's chest where the art lacks it)
@@ -46,7 +46,11 @@ struct Palette {
   engine::Color screen_dim = kUnset;  // a themed background dimmed behind a screen's plates
   // Coins and stars where the art has no picture.
   engine::Color gold = kUnset;        // a coin, a heap of coins, a star
-  engine::Color coin_plate = kUnset;  // the plate of a coin counter
+  engine::Color coin_plate = kUnset;  // the plate of a coin counter, and of the hint's price
+  // Words straight on the theme's sky (the level's title): dark on a light sky, light on a dark one.
+  engine::Color sky_ink = kUnset;
+  // The label of the home screen's daily button, on its light orange.
+  engine::Color light_plate_ink = kUnset;
   // The level's swipe line (the level colours it for the chosen theme as it draws it).
   engine::Color swipe_line = kUnset;
 };

@@ -58,8 +58,9 @@ constexpr engine::Vec2 kHowToPlaySize{4.4f, 0.9f};
 // The privacy policy and the licences side by side at the foot.
 constexpr engine::Vec2 kFootButtonSize{2.3f, 0.7f};
 constexpr float kFootButtonX = 1.2f;
-const engine::Color kOnInk{0.24f, 0.6f, 0.35f, 1};
-const engine::Color kOffInk{0.5f, 0.47f, 0.44f, 1};
+// Deep enough to read on the switch's light track (4.5:1 and more).
+const engine::Color kOnInk = engine::Color::hex(0x1B5E20);
+const engine::Color kOffInk = engine::Color::hex(0x4F4842);
 // A slider: the finger's target is the whole row's height, the bar drawn in it thin.
 constexpr engine::Vec2 kSliderSize{1.7f, 0.62f};
 constexpr float kSliderBarHeight = 0.16f;

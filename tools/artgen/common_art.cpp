@@ -19,14 +19,21 @@ constexpr Rgb kGrey = Rgb::hex(0x9E9AA8);
 
 int save(Painter& p, const std::string& root, const std::string& k) { return p.save(root, k) ? 1 : 0; }
 
+// The dialogs' wide buttons carry white words: each colour is deep enough for them (4.5:1 and
+// more over the whole plate, its light top included).
+constexpr Rgb kButtonGreen = Rgb::hex(0x237A3B);
+constexpr Rgb kButtonBlue = Rgb::hex(0x1F66C9);
+constexpr Rgb kButtonRed = Rgb::hex(0xC62828);
+constexpr Rgb kButtonGrey = Rgb::hex(0x65616F);
+
 void wide_button(Painter& p, Rgb color, bool pressed) {
   const Rgb base = pressed ? color.darker(0.18) : color;
   const double w = p.width() - 12, h = p.height() - 16;
   p.rounded_rect(6, 12, w, h, h / 2);
-  p.set(base.darker(0.35));
+  p.set(base.darker(0.45));
   cairo_fill(p.cr());
   p.rounded_rect(6, pressed ? 10 : 6, w, h, h / 2);
-  p.fill_vertical_gradient(base.lighter(0.25), base, 6, 6 + h);
+  p.fill_vertical_gradient(base.lighter(0.1), base, 6, 6 + h);
 }
 
 void padlock(Painter& p, double cx, double cy, double s, Rgb body) {
@@ -277,7 +284,12 @@ int make_dialog_parts(const std::string& root) {
     p.set({0, 0, 0}, 0.12);
     cairo_fill(p.cr());
     p.rounded_rect(4, 2, 252, 112, 56);
-    p.fill_vertical_gradient(Rgb::hex(0xE4DED4), Rgb::hex(0xCFC6B8), 2, 114);
+    p.fill_vertical_gradient(Rgb::hex(0xE4DED4), Rgb::hex(0xD8D0C4), 2, 114);
+    // Edged, so the track stands out from the dialog's light board.
+    p.rounded_rect(6, 4, 248, 108, 54);
+    cairo_set_line_width(p.cr(), 5);
+    p.set(Rgb::hex(0x7A6E62));
+    cairo_stroke(p.cr());
     n += save(p, root, "Settings/Switch.png");
     Painter k(112, 112);
     k.circle(56, 60, 50);
@@ -287,7 +299,8 @@ int make_dialog_parts(const std::string& root) {
     k.fill_radial_gradient(46, 40, 60, Rgb::hex(0xFFFFFF), Rgb::hex(0xE6E1DA));
     n += save(k, root, "Settings/Knob.png");
   }
-  for (auto [name, color] : {std::pair{"Green", kGreen}, {"Blue", kBlue}, {"Red", kRed}, {"Grey", kGrey}})
+  for (auto [name, color] : {std::pair{"Green", kButtonGreen}, {"Blue", kButtonBlue}, {"Red", kButtonRed},
+                             {"Grey", kButtonGrey}})
     for (bool pressed : {false, true}) {
       Painter p(320, 110);
       wide_button(p, color, pressed);
@@ -395,9 +408,9 @@ int make_store_and_bars(const std::string& root) {
     n += save(f, root, "Bar/Fill.png");
   }
   {
-    Painter p(260, 80);  // the coin counter's plate
+    Painter p(260, 80);  // the coin counter's plate: dark enough for its white figure on any sky
     p.rounded_rect(4, 8, 252, 64, 32);
-    p.set({0, 0, 0}, 0.3);
+    p.set({0, 0, 0}, 0.62);
     cairo_fill(p.cr());
     draw_coin(p, 40, 40, 30);
     n += save(p, root, "CoinBoard.png");

@@ -235,7 +235,7 @@ struct ThemedPill {
 
 // Wide buttons whose label the scene writes over them.
 const ThemedPill kPills[] = {{"Btn_Play", false}, {"Play", false}, {"ToDailyScene", true}};
-constexpr Rgb kSecondary = Rgb::hex(0xFF9F43);
+constexpr Rgb kSecondary = Rgb::hex(0xFF9F43);  // light: its label is dark ink
 
 int save(Painter& p, const std::string& root, const std::string& k) { return p.save(root, k) ? 1 : 0; }
 
@@ -249,6 +249,7 @@ void draw_background(Painter& p, const ThemeColors& t, double scale) {
 
 void draw_round_button(Painter& p, double cx, double cy, double radius, Rgb color, bool pressed) {
   const Rgb base = pressed ? color.darker(0.18) : color;
+  // Edged twice, dark outside and light inside, so that it stands out on light and dark ground.
   p.circle(cx, cy + radius * 0.08, radius);
   p.set(base.darker(0.35), 0.9);
   cairo_fill(p.cr());
@@ -261,9 +262,13 @@ void draw_round_button(Painter& p, double cx, double cy, double radius, Rgb colo
   cairo_set_source(p.cr(), g);
   cairo_fill(p.cr());
   cairo_pattern_destroy(g);
-  cairo_set_line_width(p.cr(), radius * 0.06);
+  cairo_set_line_width(p.cr(), radius * 0.07);
   p.circle(cx, cy + lift, radius * 0.9);
-  p.set({1, 1, 1}, 0.35);
+  p.set({1, 1, 1}, 0.9);
+  cairo_stroke(p.cr());
+  cairo_set_line_width(p.cr(), radius * 0.08);
+  p.circle(cx, cy + lift, radius * 0.96);
+  p.set(base.darker(0.6));
   cairo_stroke(p.cr());
 }
 
@@ -367,7 +372,7 @@ int make_letters(const std::string& root, const ThemeColors& t) {
       p.set(t.tile.darker(0.3), 0.9);
       cairo_fill(p.cr());
       p.rounded_rect(3, 2, 94, 92, 18);
-      p.fill_vertical_gradient(t.tile.lighter(0.18), t.tile, 2, 94);
+      p.fill_vertical_gradient(t.tile.lighter(0.08), t.tile, 2, 94);
       // The letter fills most of its tile, so a board of many short cells still reads at a glance;
       // the wide letters (M, W) shrink to stand inside the tile's rounded edge.
       constexpr double kTileLetterPx = 96, kTileLetterWidestPx = 86;
@@ -399,8 +404,8 @@ int make_cells(const std::string& root, const ThemeColors& t) {
     p.set(reward ? kGold.lighter(0.5) : t.cell, reward ? std::max(0.75, t.cell_alpha) : t.cell_alpha);
     cairo_fill_preserve(p.cr());
     // Edged in the letters' colour, which stands out on the theme's background.
-    cairo_set_line_width(p.cr(), 4);
-    p.set(reward ? kGoldDark : t.wheel_letter, 0.9);
+    cairo_set_line_width(p.cr(), 6);
+    p.set(reward ? kGoldDark : t.wheel_letter);
     cairo_stroke(p.cr());
     written += save(p, root, key(t, reward ? "Empty_Reward.png" : "Empty.png"));
   }
@@ -427,10 +432,19 @@ int make_buttons(const std::string& root, const ThemeColors& t) {
       p.set(base.darker(0.35));
       cairo_fill(p.cr());
       p.rounded_rect(10, pressed ? 16 : 10, 400, 112, 56);
-      p.fill_vertical_gradient(base.lighter(0.25), base, 10, 122);
+      p.fill_vertical_gradient(base.lighter(0.1), base, 10, 122);
       p.rounded_rect(40, pressed ? 22 : 16, 340, 36, 18);
-      p.set({1, 1, 1}, 0.18);
+      p.set({1, 1, 1}, 0.12);
       cairo_fill(p.cr());
+      // Edged dark outside and light inside, as the round buttons are.
+      p.rounded_rect(18, pressed ? 24 : 18, 384, 96, 48);
+      cairo_set_line_width(p.cr(), 5);
+      p.set({1, 1, 1}, 0.9);
+      cairo_stroke(p.cr());
+      p.rounded_rect(12, pressed ? 18 : 12, 396, 108, 54);
+      cairo_set_line_width(p.cr(), 6);
+      p.set(base.darker(0.6));
+      cairo_stroke(p.cr());
       written += save(p, root, key(t, std::string(pill.name) + (pressed ? "1" : "") + ".png"));
     }
   return written;

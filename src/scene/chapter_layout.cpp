@@ -16,7 +16,8 @@ namespace wordwheel::scene {
 namespace {
 
 // The top bar's dark strip, over the list scrolled under it.
-const engine::Color kBar{0, 0, 0, 0.28f};
+// Dark enough for its white title on any theme's sky.
+const engine::Color kBar{0, 0, 0, 0.6f};
 // Where the art has no level plate, no tick, no play button.
 const engine::Color kLevelPlatePlain{1, 0.99f, 0.96f, 1};
 const engine::Color kFinishPlain{0.24f, 0.75f, 0.42f, 1};

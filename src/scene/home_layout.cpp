@@ -40,6 +40,9 @@ constexpr engine::Vec2 kEasterTitlePos{0, 1.75f};
 constexpr engine::Vec2 kEasterTitleSize{4.4f, 1.25f};
 constexpr engine::Vec2 kCoinBoardPos{1.5f, -0.45f};
 constexpr engine::Vec2 kCoinBoardSize{1.9f, 0.65f};
+// The dark pills under the daily button's lock note and the gift box's time.
+constexpr engine::Vec2 kNotePlateSize{4.0f, 0.5f};
+constexpr engine::Vec2 kTimePlateSize{2.2f, 0.5f};
 
 std::string TileKey(int row, int i) { return "Home/Tile" + std::to_string(row) + std::to_string(i) + ".png"; }
 
@@ -145,15 +148,21 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   FollowTheme(play);
   engine::Button& daily = MakeButton(buttons, "ToDailyScene", {0, -2.1f}, {3.6f, 1.2f}, "DAILY", OnHome(h, &HomeScene::ToDailyScene));
   FollowTheme(daily);
-  if (auto* label = daily.game_object().get_component_in_children<engine::Text>()) Paint(*label, &Palette::light_plate_ink);
+  if (auto* label = daily.game_object().get_component_in_children<engine::Text>(/*include_inactive=*/true))
+    Paint(*label, &Palette::light_plate_ink);
   engine::GameObject& daily_object = daily.game_object();
   engine::Image& red_tip = MakeImage(daily_object, "RedTip", {1.55f, 0.45f}, {0.4f, 0.4f}, kRedDotPlain);
   red_tip.set_raycast_target(false);
   SetPicture(red_tip, "Home/RedDot.png");
   home.RedTipObj = red_tip.game_object();
   // Says when it opens, by the same numbers the lock is kept by.
-  home.lockText =
-      MakeText(daily_object, "LockText", {0, -0.85f}, {3.6f, 0.4f}, DailyState::LockedMessage(), 0.3f).game_object();
+  // On a dark pill of its own: it lies on the sky, light or dark as the theme has it.
+  engine::Image& lock_plate = MakeImage(daily_object, "LockPlate", {0, -0.88f}, kNotePlateSize);
+  lock_plate.set_raycast_target(false);
+  lock_plate.set_preserve_aspect(false);
+  SetPicture(lock_plate, "SkyTag.png");
+  MakeText(lock_plate.game_object(), "LockText", {0, 0}, {3.4f, 0.38f}, DailyState::LockedMessage(), 0.28f);
+  home.lockText = lock_plate.game_object();
   // The small buttons sit in the bottom corners, so wide and narrow screens keep them clear of the box.
   engine::Button& settings = MakeButton(buttons, "OpenSettings", {0, 0}, {1.1f, 1.1f}, "", OnHome(h, &HomeScene::OpenSettings));
   settings.game_object().transform().set_anchors({0, 0}, {0, 0});
@@ -170,7 +179,11 @@ engine::Handle<HomeScene> BuildHome(engine::GameObject& panel) {
   animator.add_state({"eggAni", engine::AnimationClip{}});
   animator.add_state({"eggCanGet", engine::AnimationClip{}});
   home.boxegg = animator;
-  home.timeText = MakeText(box_object, "TimeText", {0, -0.9f}, {2.0f, 0.45f}, "", 0.32f);
+  engine::Image& time_plate = MakeImage(box_object, "TimePlate", {0, -0.92f}, kTimePlateSize);
+  time_plate.set_raycast_target(false);
+  time_plate.set_preserve_aspect(false);
+  SetPicture(time_plate, "SkyTag.png");
+  home.timeText = MakeText(time_plate.game_object(), "TimeText", {0, 0}, {1.7f, 0.4f}, "", 0.3f);
 
   home.loading = MakeText(panel, "Loading", {0, -2.0f}, {4.0f, 0.6f}, "Loading...", 0.4f).game_object();
 

@@ -273,6 +273,7 @@ void DailyScoreBar(engine::GameObject& panel, GameScene& level) {
   level.Img_DailyScore = fill;
   level.Text_DailyScore =
       MakeText(track.game_object(), "Text_DailyScore", {0, 0}, kScoreBarSize, "0/0", 0.3f);
+  Paint(*level.Text_DailyScore, &Palette::ink);
   level.DailyScoreObj = track.game_object();
   level.DailyLegend = BuildDailyLegend(track.game_object(), kLegendOffset, kLegendSize);
   track.game_object().set_active(false);
@@ -366,7 +367,7 @@ void WordDisplay(engine::GameObject& panel, GameScene& level, engine::GameObject
   // The verdict rides on the display, above its top edge, out of its row of letters (and flies
   // with it into the prize box).
   engine::Image& verdict = PictureImage(display.game_object(), "Verdict", {0, 0}, kVerdictSize,
-                                        Picture(panel, "Connect/Tag.png"));
+                                        Picture(panel, "SkyTag.png"));
   verdict.game_object().add_component<engine::LayoutElement>().set_ignore_layout(true);
   verdict.transform().set_anchors({0.5f, 1}, {0.5f, 1});
   verdict.transform().set_pivot({0.5f, 0});
@@ -423,9 +424,9 @@ void Wheel(engine::GameObject& panel, GameScene& level, engine::Handle<GameScene
   themed_button("Btn_Gift", kPrizeBoxPos, OnLevel(h, [](GameScene& g) { g.OpenPrizeBox(); }));
   engine::Button& hint = themed_button("Btn_Tip", kHintPos, OnLevel(h, [](GameScene& g) { g.Tip(false); }));
   // The price on a plate of its own: it hangs below the button, over whatever the sky is there.
-  engine::Image& price_plate = MakeImage(hint.game_object(), "PricePlate", {0, -0.58f}, kPricePlateSize);
-  price_plate.set_raycast_target(false);
-  Paint(price_plate, &Palette::coin_plate);
+  engine::Image& price_plate = PictureImage(hint.game_object(), "PricePlate", {0, -0.58f}, kPricePlateSize,
+                                            Picture(panel, "SkyTag.png"));
+  price_plate.set_preserve_aspect(false);
   MakeText(price_plate.game_object(), "Price", {0, 0}, {0.7f, 0.3f}, std::to_string(GameScene::kHintPrice), 0.24f);
   level.Btn_Tip = hint;
   level.TipAnim = AddClip(hint.game_object(), PopClip("TipPop", 1.2f));

@@ -25,7 +25,8 @@ constexpr Palette kShared{
     .entry_soft_ink = {0.45f, 0.4f, 0.5f, 1},
     .screen = {0.16f, 0.22f, 0.36f, 1},
     .sky = {0.18f, 0.42f, 0.66f, 1},
-    .screen_dim = {0.55f, 0.6f, 0.75f, 1},
+    // Deep enough for white titles over any theme's picture.
+    .screen_dim = {0.45f, 0.49f, 0.62f, 1},
     .gold = {1.0f, 0.8f, 0.2f, 1},
     .coin_plate = {0, 0, 0, 0.62f},
     .sky_ink = {1, 1, 1, 1},
@@ -47,7 +48,7 @@ constexpr PaletteTable kTable{
     Row(engine::Color::hex(0x0A6E9E, 0.9f), engine::Color::hex(0x0D3B66)),
     Row(engine::Color::hex(0x2E7D46, 0.9f), engine::Color::hex(0x1E4D2B)),
     Row(engine::Color::hex(0xA58BFF, 0.9f), engine::Color::hex(0xFFFFFF)),
-    Row(engine::Color::hex(0xC2387A, 0.9f), engine::Color::hex(0x7B3FA0))};
+    Row(engine::Color::hex(0xC2387A, 0.9f), engine::Color::hex(0x5E2A80))};
 
 constexpr NamedRole kRoles[] = {
     {"veil", &Palette::veil},

@@ -46,7 +46,7 @@ struct Palette {
   engine::Color screen_dim = kUnset;  // a themed background dimmed behind a screen's plates
   // Coins and stars where the art has no picture.
   engine::Color gold = kUnset;        // a coin, a heap of coins, a star
-  engine::Color coin_plate = kUnset;  // the plate of a coin counter, and of the hint's price
+  engine::Color coin_plate = kUnset;  // the plate of a coin counter
   // Words straight on the theme's sky (the level's title): dark on a light sky, light on a dark one.
   engine::Color sky_ink = kUnset;
   // The label of the home screen's daily button, on its light orange.

@@ -73,6 +73,7 @@ void BuildPrizeBox(engine::GameObject& panel) {
   fill.set_fill_origin(engine::OriginHorizontal::Left);
   fill.set_fill_amount(0);
   engine::Text& progress = MakeText(track.game_object(), "Text_Progress", {0, 0}, kBarSize, "0/10", 0.36f);
+  Paint(progress, &Palette::ink);
 
   Paint(BoardText(board, "Note", {0, kNoteY}, {4.8f, 0.5f}, "10 extra words earn 30 coins", 0.26f),
         &Palette::soft_ink);

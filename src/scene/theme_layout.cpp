@@ -65,7 +65,7 @@ void BuildThemeChooser(engine::GameObject& panel) {
   if (!FollowTheme(background).Img->sprite().valid) Paint(background, &Palette::screen);
   auto& chooser = panel.add_component<ThemeScene>();
   engine::Handle<ThemeScene> handle(chooser);
-  MakeText(panel, "Title", {0, kTitleY}, kTitleSize, "Themes", 0.6f);
+  Paint(MakeText(panel, "Title", {0, kTitleY}, kTitleSize, "Themes", 0.6f), &Palette::sky_ink);
   FollowTheme(MakeButton(panel, "Btn_Back", kBackPos, kBackSize, "", Call(handle, &ThemeScene::Close)));
 
   for (int theme = 1; theme <= ThemeScene::kThemeCount; ++theme) {

@@ -21,7 +21,7 @@ int save(Painter& p, const std::string& root, const std::string& k) { return p.s
 
 // The dialogs' wide buttons carry white words: each colour is deep enough for them (4.5:1 and
 // more over the whole plate, its light top included).
-constexpr Rgb kButtonGreen = Rgb::hex(0x237A3B);
+constexpr Rgb kButtonGreen = Rgb::hex(0x1D6B33);
 constexpr Rgb kButtonBlue = Rgb::hex(0x1F66C9);
 constexpr Rgb kButtonRed = Rgb::hex(0xC62828);
 constexpr Rgb kButtonGrey = Rgb::hex(0x65616F);
@@ -34,6 +34,11 @@ void wide_button(Painter& p, Rgb color, bool pressed) {
   cairo_fill(p.cr());
   p.rounded_rect(6, pressed ? 10 : 6, w, h, h / 2);
   p.fill_vertical_gradient(base.lighter(0.1), base, 6, 6 + h);
+  // Edged light inside, so it stands out on a dark screen as on a light board.
+  p.rounded_rect(11, (pressed ? 10 : 6) + 5, w - 10, h - 10, h / 2 - 5);
+  cairo_set_line_width(p.cr(), 4);
+  p.set({1, 1, 1}, 0.85);
+  cairo_stroke(p.cr());
 }
 
 void padlock(Painter& p, double cx, double cy, double s, Rgb body) {
@@ -157,10 +162,16 @@ int make_stars_coins_and_gifts(const std::string& root) {
   for (bool lit : {true, false}) {
     Painter p(90, 90);
     p.star(45, 47, 42, 19);
-    p.set(lit ? kGoldDark : kGrey.darker(0.2));
+    p.set(lit ? kGoldDark : kGrey.darker(0.55));
     cairo_fill(p.cr());
+    // An unlit star is light grey inside its dark edge: the figure on it and its edge both read.
     p.star(45, 44, 40, 18);
-    p.fill_vertical_gradient(lit ? kGold.lighter(0.4) : kGrey.lighter(0.3), lit ? kGold : kGrey, 4, 84);
+    p.fill_vertical_gradient(lit ? kGold.lighter(0.4) : kGrey.lighter(0.65), lit ? kGold : kGrey.lighter(0.45), 4,
+                             84);
+    p.star(45, 44, 38, 17);
+    cairo_set_line_width(p.cr(), 4);
+    p.set(lit ? kGoldDark.darker(0.3) : kGrey.darker(0.55));
+    cairo_stroke(p.cr());
     n += save(p, root, lit ? "Star.png" : "Star_Gray.png");
   }
   {
@@ -210,13 +221,13 @@ int make_word_marks(const std::string& root) {
     n += save(p, root, "Combo/Board.png");
   }
   {
-    // The plate of the word display's verdict ("already found", "Bonus!"): a dark pill whose
-    // white words read over any theme's background and over the combo's picture.
+    // A dark pill under white words written over a theme's sky (the word display's verdict, the
+    // hint's price, the home screen's notes): they read on any theme's background.
     Painter p(240, 44);
     p.rounded_rect(2, 2, 236, 40, 20);
-    p.set(Rgb::hex(0x26222E), 0.94);
+    p.set(Rgb::hex(0x26222E), 0.9);
     cairo_fill(p.cr());
-    n += save(p, root, "Connect/Tag.png");
+    n += save(p, root, "SkyTag.png");
   }
   // A chosen wheel letter: white over the theme's chosen disc (Theme{n}/Select.png), in the
   // place and size of the theme's own letters.
@@ -397,14 +408,19 @@ int make_store_and_bars(const std::string& root) {
     n += save(p, root, "Toast.png");
   }
   {
-    Painter p(400, 44);  // the daily score bar: a track and its fill
+    // The score bars: a light track, edged dark to stand out on the sky, and its gold fill; the
+    // figure over them is dark ink, which reads on both.
+    Painter p(400, 44);
     p.rounded_rect(2, 2, 396, 40, 20);
-    p.set({0, 0, 0}, 0.25);
-    cairo_fill(p.cr());
+    p.set(Rgb::hex(0xFFF8EC), 0.95);
+    cairo_fill_preserve(p.cr());
+    cairo_set_line_width(p.cr(), 3);
+    p.set(Rgb::hex(0x4A3A2E));
+    cairo_stroke(p.cr());
     n += save(p, root, "Bar/Track.png");
     Painter f(400, 44);
     f.rounded_rect(2, 2, 396, 40, 20);
-    f.fill_vertical_gradient(kGold.lighter(0.4), kGoldDark, 2, 42);
+    f.fill_vertical_gradient(kGold.lighter(0.4), kGold, 2, 42);
     n += save(f, root, "Bar/Fill.png");
   }
   {

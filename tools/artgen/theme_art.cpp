@@ -256,7 +256,7 @@ void draw_round_button(Painter& p, double cx, double cy, double radius, Rgb colo
   const double lift = pressed ? radius * 0.05 : 0;
   p.circle(cx, cy + lift, radius * 0.94);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, cy - radius, 0, cy + radius);
-  const Rgb top = base.lighter(0.25);
+  const Rgb top = base.lighter(0.12);
   cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
   cairo_pattern_add_color_stop_rgb(g, 1, base.r, base.g, base.b);
   cairo_set_source(p.cr(), g);
@@ -467,9 +467,14 @@ int make_chooser_and_map_art(const std::string& root, const ThemeColors& t) {
     p.centred_text("B", 74, 134, 30);
     p.centred_text("C", 126, 134, 30);
     cairo_restore(p.cr());
+    // Edged white inside a dark line: the tile stands out on every theme's background.
     p.rounded_rect(6, 6, 188, 188, 32);
     cairo_set_line_width(p.cr(), 6);
-    p.set({1, 1, 1}, 0.9);
+    p.set({1, 1, 1}, 0.95);
+    cairo_stroke(p.cr());
+    p.rounded_rect(3, 3, 194, 194, 35);
+    cairo_set_line_width(p.cr(), 4);
+    p.set(Rgb::hex(0x2B2233));
     cairo_stroke(p.cr());
     written += save(p, root, key(t, "Icon.png"));
   }

@@ -119,7 +119,7 @@ TEST_F(HomeSceneTest, ATapOnTheLockedDailyChallengeSaysOnScreenWhichLevelOpensIt
   abtest.configs["game_start"] = R"({"open": 1})";
   Start();
   RunSeconds(1.5);
-  EXPECT_EQ(Find("Home/GameBtns/ToDailyScene/LockText")->get_component<engine::Text>()->text(),
+  EXPECT_EQ(Find("Home/GameBtns/ToDailyScene/LockPlate/LockText")->get_component<engine::Text>()->text(),
             "UNLOCK AT LEVEL 36");
   EXPECT_EQ(ToastSays(), "");
   Tap("Home/GameBtns/ToDailyScene");

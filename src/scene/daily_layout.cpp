@@ -38,7 +38,8 @@ struct BadgeLook {
   const char* picture;
   engine::Color tint;
 };
-const BadgeLook kBadgeLooks[3] = {{"Star.png", {0.85f, 0.5f, 0.3f, 1}},
+constexpr Vec2 kBadgeFigurePlateSize{0.72f, 0.34f};
+const BadgeLook kBadgeLooks[3] = {{"Star.png", {0.95f, 0.62f, 0.4f, 1}},
                                   {"Star_Gray.png", {1, 1, 1, 1}},
                                   {"Star.png", {1, 1, 1, 1}}};
 
@@ -142,9 +143,13 @@ void Badges(engine::GameObject& panel, DailyScene& daily, engine::Handle<DailySc
     engine::Image& image = *badge.game_object().get_component<engine::Image>();
     image.set_color(kBadgeLooks[i].tint);
     SetPicture(image, kBadgeLooks[i].picture);
-    engine::Text& stars = MakeText(badge.game_object(), "Stars", {0, -0.02f}, {0.8f, 0.4f},
-                                   std::to_string(DailyState::kBadgeStars[i]), 0.3f);
-    Paint(stars, &Palette::ink);
+    // The figure on a dark pill of its own: it reads on a lit medal and on a dark one alike (a
+    // medal not won yet is half seen over the screen).
+    engine::Image& plate = MakeImage(badge.game_object(), "StarsPlate", {0, -0.04f}, kBadgeFigurePlateSize);
+    plate.set_raycast_target(false);
+    plate.set_preserve_aspect(false);
+    SetPicture(plate, "SkyTag.png");
+    MakeText(plate.game_object(), "Stars", {0, 0}, {0.5f, 0.3f}, std::to_string(DailyState::kBadgeStars[i]), 0.24f);
     daily.Img_Medals[static_cast<std::size_t>(i)] = image;
   }
   engine::Image& tip = MakeImage(panel, "Tran_MedalTip", {0, kBadgeTipY}, kBadgeTipSize);

@@ -79,7 +79,7 @@ constexpr Vec2 kComboBoardSize{3.2f, 1.0f};
 constexpr Vec2 kDisplayPos{0, -0.9f};
 constexpr float kDisplayLetterSize = 0.6f;
 // The verdict's plate over the display: room for "already found".
-constexpr Vec2 kVerdictSize{2.4f, 0.44f};
+constexpr Vec2 kVerdictSize{2.6f, 0.44f};
 constexpr Vec2 kVerdictTextSize{2.1f, 0.38f};
 constexpr float kVerdictGap = 0.04f;
 constexpr Vec2 kToastPos{0, 0.5f};

@@ -46,7 +46,7 @@ constexpr Palette Row(engine::Color swipe_line, engine::Color sky_ink) {
 constexpr PaletteTable kTable{
     Row(engine::Color::hex(0xC43C48, 0.9f), engine::Color::hex(0x5B2A45)),
     Row(engine::Color::hex(0x0A6E9E, 0.9f), engine::Color::hex(0x0D3B66)),
-    Row(engine::Color::hex(0x2E7D46, 0.9f), engine::Color::hex(0x1E4D2B)),
+    Row(engine::Color::hex(0x2A7541, 0.9f), engine::Color::hex(0x1E4D2B)),
     Row(engine::Color::hex(0xA58BFF, 0.9f), engine::Color::hex(0xFFFFFF)),
     Row(engine::Color::hex(0xC2387A, 0.9f), engine::Color::hex(0x5E2A80))};
 

@@ -342,9 +342,10 @@ int make_background_and_wheel(const std::string& root, const ThemeColors& t) {
       p.set(t.accent, 0.12);
       cairo_stroke(p.cr());
     }
+    // The ring itself in the hinted letter's colour, which stands out on the theme's background.
     p.rounded_rect(9, 9, 122, 122, 26);
     cairo_set_line_width(p.cr(), 7);
-    p.set(t.accent.lighter(0.1));
+    p.set(t.hint_letter);
     cairo_stroke(p.cr());
     p.rounded_rect(9, 9, 122, 122, 26);
     cairo_set_line_width(p.cr(), 2.5);

@@ -33,7 +33,7 @@ inline const std::array<ThemeColors, 5>& themes() {
       {2, Rgb::hex(0x5BCBEF), Rgb::hex(0x174A87), Motif::Waves, Rgb::hex(0x0A6E9E), Rgb::hex(0xEAF8FF), 0.92,
        Rgb::hex(0x0D3B66), Rgb::hex(0xFFFFFF), 0.35, Rgb::hex(0xFFD166), Rgb::hex(0x12355B), Rgb::hex(0xFFFFFF),
        Rgb::hex(0x0A3556)},
-      {3, Rgb::hex(0xC6EBA0), Rgb::hex(0x2C7A4B), Motif::Hills, Rgb::hex(0x2E7D46), Rgb::hex(0xF5FBEF), 0.94,
+      {3, Rgb::hex(0xC6EBA0), Rgb::hex(0x2C7A4B), Motif::Hills, Rgb::hex(0x2A7541), Rgb::hex(0xF5FBEF), 0.94,
        Rgb::hex(0x1E4D2B), Rgb::hex(0xFFFFFF), 0.5, Rgb::hex(0x2F7A3A), Rgb::hex(0xFFFFFF), Rgb::hex(0xFFFFFF),
        Rgb::hex(0x14401A)},
       {4, Rgb::hex(0x1A1845), Rgb::hex(0x5E449A), Motif::Stars, Rgb::hex(0x6A4FC8), Rgb::hex(0x2E2A6B), 0.9,

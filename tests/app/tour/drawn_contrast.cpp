@@ -104,29 +104,37 @@ double ink_contrast(const DrawnPicture& picture, PixelBox box) {
 double edge_contrast(const DrawnPicture& picture, PixelBox box) {
   const IntBox b = clip(picture, box);
   if (b.empty()) return 21;
-  const int cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
-  const int depth_x = std::max(2, (b.x1 - b.x0) / 4), depth_y = std::max(2, (b.y1 - b.y0) / 4);
-  struct Side {
+  const int w = b.x1 - b.x0, h = b.y1 - b.y0;
+  const int depth_x = std::max(2, w / 4), depth_y = std::max(2, h / 4);
+  struct Probe {
     int out_x, out_y;    // a point of the surroundings
     int edge_x, edge_y;  // the box's edge there
     int step_x, step_y;  // inwards
     int depth;
   };
-  const Side sides[] = {
-      {b.x0 - kOutsidePx, cy, b.x0, cy, 1, 0, depth_x},
-      {b.x1 - 1 + kOutsidePx, cy, b.x1 - 1, cy, -1, 0, depth_x},
-      {cx, b.y0 - kOutsidePx, cx, b.y0, 0, 1, depth_y},
-      {cx, b.y1 - 1 + kOutsidePx, cx, b.y1 - 1, 0, -1, depth_y},
-  };
+  // Each side is probed across its middle third (a star's arm or a round button's rim meets one of
+  // the lines), and keeps the line where the edge stands out most.
   std::vector<double> per_side;
-  for (const Side& s : sides) {
-    if (s.out_x < 0 || s.out_y < 0 || s.out_x >= picture.width_px || s.out_y >= picture.height_px) continue;
-    const double outside = luminance(picture.at(s.out_x, s.out_y));
-    double most = 1;
-    for (int i = 0; i < s.depth; ++i)
-      most = std::max(most, contrast_ratio(outside, luminance(picture.at(s.edge_x + s.step_x * i,
-                                                                          s.edge_y + s.step_y * i))));
-    per_side.push_back(most);
+  for (int side = 0; side < 4; ++side) {
+    double best = 0;
+    bool inside_picture = false;
+    for (const double at : {0.35, 0.5, 0.65}) {
+      const int x = b.x0 + static_cast<int>(w * at), y = b.y0 + static_cast<int>(h * at);
+      const Probe probes[] = {
+          {b.x0 - kOutsidePx, y, b.x0, y, 1, 0, depth_x},
+          {b.x1 - 1 + kOutsidePx, y, b.x1 - 1, y, -1, 0, depth_x},
+          {x, b.y0 - kOutsidePx, x, b.y0, 0, 1, depth_y},
+          {x, b.y1 - 1 + kOutsidePx, x, b.y1 - 1, 0, -1, depth_y},
+      };
+      const Probe& s = probes[side];
+      if (s.out_x < 0 || s.out_y < 0 || s.out_x >= picture.width_px || s.out_y >= picture.height_px) continue;
+      inside_picture = true;
+      const double outside = luminance(picture.at(s.out_x, s.out_y));
+      for (int i = 0; i < s.depth; ++i)
+        best = std::max(best, contrast_ratio(outside, luminance(picture.at(s.edge_x + s.step_x * i,
+                                                                            s.edge_y + s.step_y * i))));
+    }
+    if (inside_picture) per_side.push_back(best);
   }
   if (per_side.empty()) return 21;
   return median_of(per_side);

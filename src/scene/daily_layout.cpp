@@ -33,15 +33,15 @@ const engine::Color kTile{1, 1, 1, 0.45f};
 // The legend stands on a faint dark plate, so it reads over every theme's background.
 const engine::Color kLegendBacking{1, 1, 1, 0.35f};
 constexpr float kPointsInset = 0.25f;
-// Bronze, silver and gold: a tinted gold star, the grey star, the gold star.
+// Bronze, silver and gold: each its own star (untinted).
 struct BadgeLook {
   const char* picture;
   engine::Color tint;
 };
 constexpr Vec2 kBadgeFigurePlateSize{0.72f, 0.34f};
-const BadgeLook kBadgeLooks[3] = {{"Star.png", {0.95f, 0.62f, 0.4f, 1}},
-                                  {"Star_Gray.png", {1, 1, 1, 1}},
-                                  {"Star.png", {1, 1, 1, 1}}};
+const BadgeLook kBadgeLooks[3] = {{"Medal/Bronze.png", {1, 1, 1, 1}},
+                                  {"Medal/Silver.png", {1, 1, 1, 1}},
+                                  {"Medal/Gold.png", {1, 1, 1, 1}}};
 
 // Top bar.
 constexpr float kTopY = 5.85f;

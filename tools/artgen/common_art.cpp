@@ -174,6 +174,21 @@ int make_stars_coins_and_gifts(const std::string& root) {
     cairo_stroke(p.cr());
     n += save(p, root, lit ? "Star.png" : "Star_Gray.png");
   }
+  // The daily screen's three medals: a star in the medal's metal, rimmed white inside a dark line
+  // so that it stands out over any theme's dimmed picture.
+  for (auto [name, metal] : {std::pair{"Bronze", Rgb::hex(0xE08A4A)}, {"Silver", Rgb::hex(0xC9C6D2)},
+                             {"Gold", kGold}}) {
+    Painter p(90, 90);
+    p.star(45, 46, 44, 21);
+    p.set(Rgb::hex(0x2B2233));
+    cairo_fill(p.cr());
+    p.star(45, 46, 40, 19);
+    p.set({1, 1, 1});
+    cairo_fill(p.cr());
+    p.star(45, 46, 31, 14);
+    p.fill_vertical_gradient(metal.lighter(0.35), metal, 10, 80);
+    n += save(p, root, std::string("Medal/") + name + ".png");
+  }
   {
     Painter p(80, 80);
     draw_coin(p, 40, 38, 34);

@@ -105,7 +105,7 @@ double edge_contrast(const DrawnPicture& picture, PixelBox box) {
   const IntBox b = clip(picture, box);
   if (b.empty()) return 21;
   const int w = b.x1 - b.x0, h = b.y1 - b.y0;
-  const int depth_x = std::max(2, w / 4), depth_y = std::max(2, h / 4);
+  const int depth_x = std::max(2, w / 3), depth_y = std::max(2, h / 3);
   struct Probe {
     int out_x, out_y;    // a point of the surroundings
     int edge_x, edge_y;  // the box's edge there

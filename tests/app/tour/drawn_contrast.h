@@ -41,7 +41,7 @@ double ink_contrast(const DrawnPicture& picture, PixelBox box);
 
 // How the edge of the thing in `box` stands out from its surroundings: on each side, along lines
 // across its middle third, the surroundings a few pixels outside the box against the pixel, from
-// the box's edge to a quarter of the way in, that differs most from them (a rim or an outline
+// the box's edge to a third of the way in, that differs most from them (a rim or an outline
 // counts, as it shows where the thing ends), the best line of the side; then the second worst of
 // the sides that lie inside the picture. A box with no
 // side in the picture reads 21 (nothing to judge).

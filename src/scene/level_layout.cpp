@@ -78,9 +78,11 @@ constexpr Vec2 kComboPos{0, -0.15f};
 constexpr Vec2 kComboBoardSize{3.2f, 1.0f};
 constexpr Vec2 kDisplayPos{0, -0.9f};
 constexpr float kDisplayLetterSize = 0.6f;
-// The verdict's plate over the display: room for "already found".
+// The verdict's plate over the display, as wide as its words and its margins.
 constexpr Vec2 kVerdictSize{2.6f, 0.44f};
 constexpr Vec2 kVerdictTextSize{2.1f, 0.38f};
+constexpr float kVerdictPadX = 0.3f;
+constexpr float kVerdictPadY = 0.03f;
 constexpr float kVerdictGap = 0.04f;
 constexpr Vec2 kToastPos{0, 0.5f};
 // Tall enough for two lines; the text keeps clear of the pill's round ends.
@@ -372,7 +374,18 @@ void WordDisplay(engine::GameObject& panel, GameScene& level, engine::GameObject
   verdict.transform().set_anchors({0.5f, 1}, {0.5f, 1});
   verdict.transform().set_pivot({0.5f, 0});
   verdict.transform().set_anchored_position({0, kVerdictGap});
-  level.Text_Verdict = MakeText(verdict.game_object(), "Text_Verdict", {0, 0}, kVerdictTextSize, "", 0.26f);
+  verdict.set_preserve_aspect(false);
+  // As wide as its words and a margin: a narrow pill round a tick, a wide one round "already found".
+  auto& verdict_row = verdict.game_object().add_component<engine::HorizontalLayoutGroup>();
+  verdict_row.set_padding({kVerdictPadX, kVerdictPadX, kVerdictPadY, kVerdictPadY});
+  verdict_row.set_child_control_width(true);
+  verdict_row.set_child_control_height(true);
+  verdict_row.set_child_force_expand_width(false);
+  verdict_row.set_child_force_expand_height(true);
+  verdict_row.set_child_alignment(engine::Alignment::MiddleCenter);
+  verdict.game_object().add_component<engine::ContentSizeFitter>().set_horizontal_fit(
+      engine::FitMode::PreferredSize);
+  level.Text_Verdict = MakeText(verdict.game_object(), "Text_Verdict", {0, 0}, kVerdictTextSize, "", 0.28f);
   verdict.game_object().set_active(false);
   engine::Image& letter =
       PictureImage(templates, "ConnectLetter", {0, 0}, {kDisplayLetterSize, kDisplayLetterSize}, {});

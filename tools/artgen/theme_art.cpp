@@ -328,8 +328,8 @@ int make_background_and_wheel(const std::string& root, const ThemeColors& t) {
   }
   // The verdicts on the word display, the same board in a band of the verdict's colour inside its
   // edge: new answer, not a word, found already, extra word. The hues stay apart for a red-green
-  // colour-blind eye too (bluish green, vermilion, grey, blue), and a mark and a word say it besides.
-  static constexpr unsigned kVerdicts[4] = {0x009E73, 0xD55E00, 0x8C8A94, 0x0072B2};
+  // colour-blind eye too (bluish green, vermilion, dark grey, blue), and a mark and a word say it besides.
+  static constexpr unsigned kVerdicts[4] = {0x009E73, 0xD55E00, 0x4A4652, 0x0072B2};
   for (int i = 0; i < 4; ++i)
     written += save_word_display(root, t, "Connect/" + std::to_string(i) + ".png", t.wheel, kVerdicts[i]);
   {

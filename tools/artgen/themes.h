@@ -38,7 +38,7 @@ inline const std::array<ThemeColors, 5>& themes() {
        Rgb::hex(0x14401A)},
       {4, Rgb::hex(0x1A1845), Rgb::hex(0x5E449A), Motif::Stars, Rgb::hex(0x6A4FC8), Rgb::hex(0x2E2A6B), 0.9,
        Rgb::hex(0xFFE66D), Rgb::hex(0x6A5BB0), 0.92, Rgb::hex(0xFFE66D), Rgb::hex(0x2E2A6B), Rgb::hex(0xFFFFFF),
-       Rgb::hex(0xFFE66D)},
+       Rgb::hex(0xFFF0A0)},
       {5, Rgb::hex(0xFBC7EA), Rgb::hex(0x9C88D4), Motif::Bubbles, Rgb::hex(0xC2387A), Rgb::hex(0xFFFFFF), 0.93,
        Rgb::hex(0x7B3FA0), Rgb::hex(0xFFFFFF), 0.7, Rgb::hex(0xC2387A), Rgb::hex(0xFFFFFF), Rgb::hex(0xFFFFFF),
        Rgb::hex(0x8E2467)},

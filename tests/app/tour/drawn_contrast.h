@@ -13,6 +13,11 @@
 
 namespace app::tour {
 
+// WCAG's floors: a text (and a letter) against what lies behind it; a part of a control (a cell, a
+// plate, a mark) against its surroundings.
+inline constexpr double kLeastTextContrast = 4.5;
+inline constexpr double kLeastPartContrast = 3.0;
+
 struct PixelBox {
   float min_x = 0, min_y = 0, max_x = 0, max_y = 0;
 };

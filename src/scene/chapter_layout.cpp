@@ -17,7 +17,7 @@ namespace {
 
 // The top bar's dark strip, over the list scrolled under it.
 // Dark enough for its white title on any theme's sky.
-const engine::Color kBar{0, 0, 0, 0.6f};
+const engine::Color kBar{0, 0, 0, 0.65f};
 // Where the art has no level plate, no tick, no play button.
 const engine::Color kLevelPlatePlain{1, 0.99f, 0.96f, 1};
 const engine::Color kFinishPlain{0.24f, 0.75f, 0.42f, 1};

@@ -42,12 +42,12 @@ constexpr Palette Row(engine::Color swipe_line, engine::Color sky_ink) {
 
 // The swipe line in the colour of the theme's chosen discs, so that it stands out on the theme's
 // wheel (theme 4's wheel is dark: its line is a lighter violet than its buttons). Words on the sky
-// in the theme's dark letter colour where the sky's top is light; white on theme 4's night.
+// in the theme's dark letter colour where the sky's top is light; a moonlit white on theme 4's night.
 constexpr PaletteTable kTable{
     Row(engine::Color::hex(0xC43C48, 0.9f), engine::Color::hex(0x5B2A45)),
     Row(engine::Color::hex(0x0A6E9E, 0.9f), engine::Color::hex(0x0D3B66)),
     Row(engine::Color::hex(0x2A7541, 0.9f), engine::Color::hex(0x1E4D2B)),
-    Row(engine::Color::hex(0xA58BFF, 0.9f), engine::Color::hex(0xFFFFFF)),
+    Row(engine::Color::hex(0xA58BFF, 0.9f), engine::Color::hex(0xF4F2FF)),
     Row(engine::Color::hex(0xC2387A, 0.9f), engine::Color::hex(0x5E2A80))};
 
 constexpr NamedRole kRoles[] = {

@@ -24,7 +24,7 @@ int save(Painter& p, const std::string& root, const std::string& k) { return p.s
 constexpr Rgb kButtonGreen = Rgb::hex(0x1D6B33);
 constexpr Rgb kButtonBlue = Rgb::hex(0x1F66C9);
 constexpr Rgb kButtonRed = Rgb::hex(0xC62828);
-constexpr Rgb kButtonGrey = Rgb::hex(0x65616F);
+constexpr Rgb kButtonGrey = Rgb::hex(0x55515F);
 
 void wide_button(Painter& p, Rgb color, bool pressed) {
   const Rgb base = pressed ? color.darker(0.18) : color;

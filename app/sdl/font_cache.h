@@ -53,6 +53,8 @@ class FontFace {
   const Glyph& glyph(char32_t code_point);
   // Only how far the glyph moves the pen: measuring needs no pixels.
   int advance_px(char32_t code_point);
+  // The font draws `code_point` itself (not its box for a missing glyph).
+  bool provides(char32_t code_point) const { return provided(code_point) == code_point; }
   int glyphs_rendered() const { return static_cast<int>(glyphs_.size()); }
 
  private:

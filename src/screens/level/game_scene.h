@@ -191,6 +191,12 @@ class GameScene : public SceneCtrl, public LevelInPlay {
   // -1 while there is none.
   int DisplayMark() const { return current_words_.empty() ? -1 : display_mark_; }
 
+  // What the verdict over the word display says, so that it is not told by the mark's hue alone.
+  static constexpr std::string_view kVerdictNewAnswer = "\u2713";  // ✓
+  static constexpr std::string_view kVerdictNotAWord = "\u2717";   // ✗
+  static constexpr std::string_view kVerdictFoundAlready = "already found";
+  static constexpr std::string_view kVerdictExtraWord = "Bonus!";
+
   // --- operations -----------------------------------------------------------------------------
   void Build(std::string_view lvid);
   // The board goes at once and the panel is switched off, without a fade.

@@ -31,12 +31,6 @@ constexpr int kMarkNotAWord = 1;
 constexpr int kMarkFoundAlready = 2;
 constexpr int kMarkExtraWord = 3;
 
-// What the verdict over the word display says, so that it is not told by the mark's hue alone.
-constexpr std::string_view kVerdictNewAnswer = "\u2713";  // ✓
-constexpr std::string_view kVerdictNotAWord = "\u2717";   // ✗
-constexpr std::string_view kVerdictFoundAlready = "already found";
-constexpr std::string_view kVerdictExtraWord = "Bonus!";
-
 constexpr int kSoundRewardOrExtra = 9;
 constexpr int kSoundWrong = 11;
 

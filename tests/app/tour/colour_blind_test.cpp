@@ -239,6 +239,19 @@ TEST_P(ColourBlindTest, TheVerdictsStayApartAndReadableAndTheHintedLetterReadabl
   }
 }
 
+// The marks of the verdicts are drawn by the window's font itself, not as its box for a missing
+// glyph.
+TEST(VerdictGlyphs, EveryLetterOfEveryVerdictIsInTheWindowsFont) {
+  tour::SoftwareDrawing drawing;
+  ASSERT_NE(drawing.fonts(), nullptr);
+  sdl::FontFace* face = drawing.fonts()->face("", 24);
+  ASSERT_NE(face, nullptr);
+  for (std::string_view verdict :
+       {wordwheel::GameScene::kVerdictNewAnswer, wordwheel::GameScene::kVerdictNotAWord,
+        wordwheel::GameScene::kVerdictFoundAlready, wordwheel::GameScene::kVerdictExtraWord})
+    for (char32_t c : sdl::decode_utf8(std::string(verdict))) EXPECT_TRUE(face->provides(c)) << verdict;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryTheme, ColourBlindTest, ::testing::Range(1, kTourThemeCount + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "theme" + std::to_string(info.param); });
 

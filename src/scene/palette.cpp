@@ -17,7 +17,8 @@ constexpr Palette kShared{
     .paper = {0.97f, 0.94f, 0.88f, 1},
     // 4.5:1 and more on the paper, as every text of the game.
     .heading_ink = {0.42f, 0.34f, 0.28f, 1},
-    .track = {0.82f, 0.78f, 0.72f, 1},
+    // 3:1 and more on the boards and paper it lies on, as a control's part is.
+    .track = {0.55f, 0.5f, 0.45f, 1},
     .fill = {0.33f, 0.72f, 0.35f, 1},
     .shade_track = {0, 0, 0, 0.25f},
     .gold_fill = {1.0f, 0.77f, 0.24f, 1},

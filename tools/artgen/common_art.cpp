@@ -323,6 +323,11 @@ int make_dialog_parts(const std::string& root) {
     cairo_fill(k.cr());
     k.circle(56, 54, 50);
     k.fill_radial_gradient(46, 40, 60, Rgb::hex(0xFFFFFF), Rgb::hex(0xE6E1DA));
+    // Edged, so the knob stands out from the dialog's light board it slides over.
+    k.circle(56, 54, 47);
+    cairo_set_line_width(k.cr(), 5);
+    k.set(Rgb::hex(0x7A6E62));
+    cairo_stroke(k.cr());
     n += save(k, root, "Settings/Knob.png");
   }
   for (auto [name, color] : {std::pair{"Green", kButtonGreen}, {"Blue", kButtonBlue}, {"Red", kButtonRed},

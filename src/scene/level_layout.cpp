@@ -21,6 +21,7 @@
 #include "src/scene/daily_layout.h"
 #include "src/scene/guide_layout.h"
 #include "src/scene/landscape_fit.h"
+#include "src/scene/paint.h"
 #include "src/scene/palette.h"
 #include "src/scene/screen_fit.h"
 #include "src/scene/themed_objects.h"

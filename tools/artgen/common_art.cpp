@@ -22,7 +22,7 @@ int save(Painter& p, const std::string& root, const std::string& k) { return p.s
 // The dialogs' wide buttons carry white words: each colour is deep enough for them (4.5:1 and
 // more over the whole plate, its light top included).
 constexpr Rgb kButtonGreen = Rgb::hex(0x1D6B33);
-constexpr Rgb kButtonBlue = Rgb::hex(0x1F66C9);
+constexpr Rgb kButtonBlue = Rgb::hex(0x1850A3);
 constexpr Rgb kButtonRed = Rgb::hex(0xC62828);
 constexpr Rgb kButtonGrey = Rgb::hex(0x55515F);
 

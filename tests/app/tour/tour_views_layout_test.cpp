@@ -56,7 +56,7 @@ struct KnownFault {
 // home screen have.
 constexpr std::string_view kUprightOnItsSide = "upright design on a wide screen: buttons under 44 CSS px";
 // The board at the Large text size packs its cells close and small: their edges blur into one
-// another below 3:1 in theme 3.
+// another below 3:1 in themes 3 and 5.
 constexpr std::string_view kSmallCloseCells = "the Large text size's board: small close cells blur their edges";
 constexpr std::array<KnownFault, 4> kKnownFaults{{
     {"bonus-words", "Pref_Word", "size", kUprightOnItsSide},

@@ -69,7 +69,14 @@ void ScrollRect::move_content(Vec2 delta) {
   if (!content || (delta.x == 0 && delta.y == 0)) return;
   const Transform& vt = viewport().transform();
   const Vec3 world_delta = vt.transform_point(Vec3(delta)) - vt.transform_point(Vec3{});
-  content->transform().set_position(content->transform().position() + world_delta);
+  Transform& ct = content->transform();
+  const Vec2 kept = ct.anchored_position();
+  ct.set_position(ct.position() + world_delta);
+  // An axis it does not move along keeps its place exactly: the trip through the world loses it
+  // while a board above stands at scale 0 (a dialog popping in), to one side of the board's centre.
+  if (ct.has_rect() && (delta.x == 0 || delta.y == 0))
+    ct.set_anchored_position({delta.x == 0 ? kept.x : ct.anchored_position().x,
+                              delta.y == 0 ? kept.y : ct.anchored_position().y});
 }
 
 Vec2 ScrollRect::clamp_offset() const {

@@ -109,5 +109,33 @@ TEST_F(ScrollRectTest, ValueChangedIsHeardOnceAFrameTheContentMoved) {
   EXPECT_EQ(heard, std::vector<float>{0.5f});
 }
 
+// A dialog pops its board in from nothing: a list on the board, grown and to one side of its
+// centre (as a wide screen lays it), is clamped every frame of the pop, and its content stays
+// over it, never pushed sideways.
+TEST(ScrollRectOnABoard, AListBesideTheBoardsCentreKeepsItsContentOverItWhileTheBoardPopsInFromNothing) {
+  World world;
+  GameObject& board = test::make_rect(world, "Board", {12, 8});
+  GameObject& side = test::make_rect(world, "Side", {6, 8}, &board);
+  side.transform().set_anchored_position({3, -1});
+  side.transform().set_local_scale({1.5f, 1.5f, 1});
+  GameObject& view = test::make_rect(world, "Scroll", {4, 4}, &side);
+  view.transform().set_anchored_position({0.5f, 0});
+  GameObject& content = world.create("Content", &view);
+  content.transform().set_anchors({0, 1}, {1, 1});
+  content.transform().set_pivot({0.5f, 1});
+  content.transform().rect_data().size_delta = {0, 10};
+  ScrollRect& scroll = view.add_component<ScrollRect>();
+  scroll.set_content(&content);
+  scroll.set_horizontal(false);
+  step_frames(world, 1);
+  for (const float s : {0.0f, 0.3f, 1.1f, 1.0f}) {
+    board.transform().set_local_scale({s, s, s});
+    step_frames(world, 1);
+  }
+  EXPECT_FLOAT_EQ(content.transform().anchored_position().x, 0);
+  scroll.set_vertical_normalized_position(0.5f);
+  EXPECT_FLOAT_EQ(content.transform().anchored_position().y, 3);
+}
+
 }  // namespace
 }  // namespace engine

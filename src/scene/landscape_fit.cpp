@@ -10,6 +10,19 @@ bool LandscapeFit::IsWide(engine::Vec2 panel_size) {
   return panel_size.y > 0 && panel_size.x / panel_size.y >= kLeastAspect;
 }
 
+LandscapeFit::Box LandscapeFit::BoxAround(const std::vector<engine::GameObject*>& controls) {
+  engine::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+  for (const engine::GameObject* control : controls) {
+    if (!control) continue;
+    const engine::Transform& t = control->transform();
+    const engine::Vec2 at = t.anchored_position(), half = t.size() * 0.5f;
+    low = {std::min(low.x, at.x - half.x), std::min(low.y, at.y - half.y)};
+    high = {std::max(high.x, at.x + half.x), std::max(high.y, at.y + half.y)};
+  }
+  if (low.x > high.x) return {};
+  return {(low + high) * 0.5f, high - low};
+}
+
 float LandscapeFit::FitScale(const Box& box, engine::Vec2 room_units, float max_scale) {
   float scale = max_scale;
   if (box.size.x > 0) scale = std::min(scale, room_units.x / box.size.x);
@@ -28,6 +41,39 @@ void LandscapeFit::AddGroup(std::string name, std::vector<engine::GameObject*> c
   group.parent = *controls.front()->parent();
   for (engine::GameObject* control : controls) group.controls.emplace_back(*control);
   groups_.push_back(std::move(group));
+}
+
+void LandscapeFit::AddBoard(engine::GameObject& board, Room room) {
+  boards_.push_back({engine::Handle<engine::GameObject>(board), room, {}, {}, false});
+  fitted_size_ = {-1, -1};
+}
+
+void LandscapeFit::Spread(Board& board, engine::Vec2 panel) {
+  engine::GameObject* b = board.board.get();
+  if (!b) return;
+  engine::Transform& t = b->transform();
+  if (!board.spread) {
+    board.built_size = t.size();
+    board.built_position = t.anchored_position();
+    board.spread = true;
+  }
+  t.set_size({(board.room.max.x - board.room.min.x) * panel.x, (board.room.max.y - board.room.min.y) * panel.y});
+  t.set_anchored_position({((board.room.min.x + board.room.max.x) * 0.5f - 0.5f) * panel.x,
+                           ((board.room.min.y + board.room.max.y) * 0.5f - 0.5f) * panel.y});
+}
+
+void LandscapeFit::Fold(Board& board) {
+  engine::GameObject* b = board.board.get();
+  if (!board.spread || !b) return;
+  b->transform().set_size(board.built_size);
+  b->transform().set_anchored_position(board.built_position);
+  board.spread = false;
+}
+
+engine::Vec2 LandscapeFit::RoomsOf(const Group& group, engine::Vec2 panel) const {
+  for (const Board& board : boards_)
+    if (board.board.get() && board.board.get() == group.parent.get()) return board.board.get()->transform().size();
+  return panel;
 }
 
 void LandscapeFit::Gather(Group& group) {
@@ -108,12 +154,19 @@ void LandscapeFit::Refit() {
   const engine::Vec2 panel = transform().size();
   fitted_size_ = panel;
   const bool wide = IsWide(panel);
+  // The boards first: the groups on them take their rooms from their new sizes.
+  for (Board& board : boards_) {
+    if (wide)
+      Spread(board, panel);
+    else
+      Fold(board);
+  }
   std::vector<float> scales(groups_.size(), 1.0f);
   for (std::size_t i = 0; i < groups_.size(); ++i) {
     Group& group = groups_[i];
     if (wide) {
       if (!group.gathered) Gather(group);
-      scales[i] = Place(group, panel);
+      scales[i] = Place(group, RoomsOf(group, panel));
     } else if (group.gathered) {
       Scatter(group);
     }

@@ -18,6 +18,11 @@
 // panel's size (7.2 x 12.8). What fills a room of its own (the level's board, board_room_fit.h)
 // reads the group it stands in as its panel.
 //
+// A dialog whose controls lie on a board (a plate drawn behind them, their parent) names the board
+// first: on a wide screen it is drawn over a room of the panel, as wide as the arrangement on it
+// needs, and the rooms of the groups on it are fractions of the board; upright, it takes back the
+// size and place it was built at.
+//
 // Call order: the layout builds its controls, adds the groups here and calls Refit once; the
 // component lays them out again when it is enabled and in every late update where the panel's size
 // has changed (a rotate, a resized window).
@@ -58,6 +63,9 @@ class LandscapeFit : public engine::Component {
   };
 
   static bool IsWide(engine::Vec2 panel_size);
+  // The part of the upright design `controls` take: the box around their rectangles, each placed
+  // about its parent's centre. A null control is left out.
+  static Box BoxAround(const std::vector<engine::GameObject*>& controls);
   // The scale at which `box` fills `room_units` (a size in panel units), at most `max_scale`.
   static float FitScale(const Box& box, engine::Vec2 room_units, float max_scale);
 
@@ -65,6 +73,8 @@ class LandscapeFit : public engine::Component {
   // them stands the first time the panel is wide. A null control is left out.
   void AddGroup(std::string name, std::vector<engine::GameObject*> controls, Box design_box, Room room,
                 float max_scale = kDefaultMaxScale);
+  // A board placed about the panel's centre, a child of the panel, whose controls groups gather.
+  void AddBoard(engine::GameObject& board, Room room);
   // A button of the last group added (of none, when there is none) that grows about its own
   // place on a wide screen until it is at least kLeastTargetUnits wide and tall there (a dialog's
   // close button, which has a corner to itself where its neighbours would not let it grow).
@@ -88,10 +98,20 @@ class LandscapeFit : public engine::Component {
     engine::Handle<engine::GameObject> holder;  // made the first time the panel is wide
     bool gathered = false;
   };
+  struct Board {
+    engine::Handle<engine::GameObject> board;
+    Room room;
+    engine::Vec2 built_size, built_position;  // kept while it is spread
+    bool spread = false;
+  };
   void Gather(Group& group);
   void Scatter(Group& group);
   // The group's scale on a panel of `panel_size`.
   float Place(Group& group, engine::Vec2 panel_size);
+  void Spread(Board& board, engine::Vec2 panel_size);
+  void Fold(Board& board);
+  // The size the group's rooms are fractions of: its board's, or the panel's.
+  engine::Vec2 RoomsOf(const Group& group, engine::Vec2 panel_size) const;
   static constexpr std::size_t kNoGroup = static_cast<std::size_t>(-1);
   struct Target {
     engine::Handle<engine::GameObject> button;
@@ -100,6 +120,7 @@ class LandscapeFit : public engine::Component {
     float applied = 1;  // the growth the button stands at now
   };
   void Grow(Target& target, float growth);
+  std::vector<Board> boards_;
   std::vector<Group> groups_;
   std::vector<Target> targets_;
   engine::Vec2 fitted_size_{-1, -1};

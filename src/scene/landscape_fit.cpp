@@ -1,6 +1,7 @@
 #include "src/scene/landscape_fit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "src/scene/ui_builders.h"
 
@@ -68,6 +69,11 @@ void LandscapeFit::Fold(Board& board) {
   b->transform().set_size(board.built_size);
   b->transform().set_anchored_position(board.built_position);
   board.spread = false;
+}
+
+void LandscapeFit::OnTurn(std::function<void(bool wide)> turn) {
+  turns_.push_back(std::move(turn));
+  fitted_size_ = {-1, -1};
 }
 
 engine::Vec2 LandscapeFit::RoomsOf(const Group& group, engine::Vec2 panel) const {
@@ -154,6 +160,10 @@ void LandscapeFit::Refit() {
   const engine::Vec2 panel = transform().size();
   fitted_size_ = panel;
   const bool wide = IsWide(panel);
+  if (wide != turned_wide_) {
+    turned_wide_ = wide;
+    for (const auto& turn : turns_) turn(wide);
+  }
   // The boards first: the groups on them take their rooms from their new sizes.
   for (Board& board : boards_) {
     if (wide)

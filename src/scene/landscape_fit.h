@@ -21,7 +21,9 @@
 // A dialog whose controls lie on a board (a plate drawn behind them, their parent) names the board
 // first: on a wide screen it is drawn over a room of the panel, as wide as the arrangement on it
 // needs, and the rooms of the groups on it are fractions of the board; upright, it takes back the
-// size and place it was built at.
+// size and place it was built at. What a group's scale cannot give (a list with more columns on a
+// wide screen) the layout changes itself when the screen turns wide, and back when it turns upright
+// (OnTurn).
 //
 // Call order: the layout builds its controls, adds the groups here and calls Refit once; the
 // component lays them out again when it is enabled and in every late update where the panel's size
@@ -30,6 +32,7 @@
 //   auto& wide = panel.add_component<LandscapeFit>();
 //   wide.AddGroup("WheelSide", {&wheel, &shuffle}, {{0, -2.75f}, {7.2f, 6.2f}}, {{0.5f, 0}, {1, 1}});
 //   wide.Refit();
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,6 +83,9 @@ class LandscapeFit : public engine::Component {
   // close button, which has a corner to itself where its neighbours would not let it grow).
   // With `height_only` it grows taller alone, its width kept (a button beside another in a row).
   void AddFingerTarget(engine::GameObject& button, bool height_only = false);
+  // Called with true as the panel turns wide, before its boards and groups are laid out there, and
+  // with false as it turns upright again (not for the upright panel as built).
+  void OnTurn(std::function<void(bool wide)> turn);
   // Lays every group out for the panel's current size now.
   void Refit();
 
@@ -120,6 +126,8 @@ class LandscapeFit : public engine::Component {
     float applied = 1;  // the growth the button stands at now
   };
   void Grow(Target& target, float growth);
+  std::vector<std::function<void(bool)>> turns_;
+  bool turned_wide_ = false;
   std::vector<Board> boards_;
   std::vector<Group> groups_;
   std::vector<Target> targets_;

@@ -128,6 +128,7 @@ void GrowCornersOnWideScreens(engine::GameObject& panel, SceneName name) {
 }
 
 void FitDialogToWideScreens(engine::GameObject& panel, SceneName name) {
+  if (panel.get_component<LandscapeFit>()) return;  // its layout arranges it on a wide screen itself
   // A dialog's board, or the board a panel shows the same way (the prize box).
   const auto* dialog = panel.get_component<DialogCtrl>();
   engine::GameObject* board = dialog ? dialog->Tran_Board.get() : panel.find("Board");

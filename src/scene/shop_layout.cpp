@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "src/rewards/show_data.h"
+#include "src/scene/landscape_fit.h"
 #include "src/scene/paint.h"
 #include "src/scene/panel_layouts.h"
 #include "src/scene/scene_pictures.h"
@@ -31,6 +34,34 @@ struct Column {
     return centre;
   }
 };
+
+// On a wide screen (landscape_fit.h) the board spreads over the screen's middle: the title, the
+// balance and "Free coins" on its left, the message and Close under them, the packs in a column on
+// its right, their Buy buttons grown for a finger.
+constexpr LandscapeFit::Room kWideStoreRoom{{0.1f, 0.02f}, {0.9f, 0.98f}};
+constexpr LandscapeFit::Room kStoreHeaderRoom{{0.03f, 0.45f}, {0.43f, 0.96f}};
+constexpr LandscapeFit::Room kStoreFooterRoom{{0.03f, 0.05f}, {0.43f, 0.4f}};
+constexpr LandscapeFit::Room kPacksRoom{{0.45f, 0.04f}, {0.94f, 0.96f}};
+constexpr float kPacksMaxScale = 2.3f;
+
+void FitStoreToWideScreens(engine::GameObject& panel, engine::GameObject& board, int rows) {
+  auto controls = [&](std::vector<std::string> names) {
+    std::vector<engine::GameObject*> found;
+    for (const std::string& name : names) found.push_back(board.find(name));
+    return found;
+  };
+  std::vector<std::string> pack_names;
+  for (int i = 0; i < rows; ++i) pack_names.push_back("Pack" + std::to_string(i + 1));
+  auto& wide = panel.add_component<LandscapeFit>();
+  wide.AddBoard(board, kWideStoreRoom);
+  const auto header = controls({"Title", "Plate", "Coin", "Text_Gold", "FreeCoins"});
+  wide.AddGroup("HeaderSide", header, LandscapeFit::BoxAround(header), kStoreHeaderRoom);
+  const auto footer = controls({"Text_Message", "Close"});
+  wide.AddGroup("FooterSide", footer, LandscapeFit::BoxAround(footer), kStoreFooterRoom);
+  const auto packs = controls(pack_names);
+  wide.AddGroup("PacksSide", packs, LandscapeFit::BoxAround(packs), kPacksRoom, kPacksMaxScale);
+  wide.Refit();
+}
 
 }  // namespace
 
@@ -107,6 +138,7 @@ void BuildShop(engine::GameObject& panel) {
         if (auto* s = handle.get()) s->Close();
       });
   SetDialogButtonPictures(close, "Red");
+  FitStoreToWideScreens(panel, board, rows);
 }
 
 }  // namespace wordwheel::scene

@@ -1,9 +1,12 @@
 #include "src/scene/consent_layout.h"
 
+#include <vector>
+
 #include "engine/core/world.h"
 #include "engine/resources/assets.h"
 #include "engine/ui/linear_layout_group.h"
 #include "engine/ui/toggle.h"
+#include "src/scene/landscape_fit.h"
 #include "src/scene/paint.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
@@ -30,6 +33,27 @@ constexpr float kLongColumnWidth = 2.4f;
 constexpr float kColumnGap = 0.15f;
 constexpr float kRowTextHeight = 0.95f;
 constexpr float kRowFontSize = 0.2f;
+
+// On a wide screen (landscape_fit.h) the board spreads over the screen: what is used and why on
+// its left, from the title to the table's foot; the choice on its right, the answers and the box to
+// tick grown for a finger.
+constexpr LandscapeFit::Room kWideConsentRoom{{0.05f, 0.02f}, {0.95f, 0.98f}};
+constexpr LandscapeFit::Box kInfoBox{{0, 1.025f}, {6.2f, 7.15f}};
+constexpr LandscapeFit::Room kInfoRoom{{0.02f, 0.04f}, {0.47f, 0.96f}};
+constexpr LandscapeFit::Room kChoiceRoom{{0.49f, 0.02f}, {0.98f, 0.98f}};
+constexpr float kChoiceMaxScale = 2.2f;
+
+void FitConsentToWideScreens(engine::GameObject& root, engine::GameObject& board) {
+  auto& wide = root.add_component<LandscapeFit>();
+  wide.AddBoard(board, kWideConsentRoom);
+  wide.AddGroup("InfoSide", {board.find("androidView"), board.find("iosView"), board.find("Rows")}, kInfoBox,
+                kInfoRoom);
+  const std::vector<engine::GameObject*> choice{board.find("DontShow"), board.find("DontShowLabel"),
+                                                board.find("Privacy"), board.find("No"), board.find("Yes")};
+  wide.AddGroup("ChoiceSide", choice, LandscapeFit::BoxAround(choice), kChoiceRoom, kChoiceMaxScale);
+  if (choice.front()) wide.AddFingerTarget(*choice.front());  // the box to tick
+  wide.Refit();
+}
 
 // One platform's wording: the stores ask for slightly different texts.
 void BuildView(engine::GameObject& view, const std::string& body) {
@@ -113,6 +137,7 @@ GDPRDialog& BuildGDPRDialog(engine::GameObject& parent, std::optional<std::strin
     if (auto* d = handle.get()) d->Yes();
   });
   SetDialogButtonPictures(yes, "Green");
+  FitConsentToWideScreens(root, board);
   root.set_active(true);
   return dialog;
 }

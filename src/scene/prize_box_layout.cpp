@@ -1,10 +1,13 @@
 #include "src/scene/prize_box_layout.h"
 
+#include <vector>
+
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_rect.h"
 #include "src/scene/dialog_parts.h"
+#include "src/scene/landscape_fit.h"
 #include "src/scene/paint.h"
 #include "src/scene/scene_pictures.h"
 #include "src/scene/ui_builders.h"
@@ -46,6 +49,39 @@ const engine::Color kWordListShade{0.3f, 0.2f, 0.1f, 0.08f};
 const engine::Color kChestPlain{1.0f, 0.45f, 0.5f, 1};  // where the art has no chest
 // The ink of the coin count that floats up from the collect button.
 const engine::Color kCoinCountInk{0.85f, 0.55f, 0.05f, 1};
+
+// On a wide screen (landscape_fit.h) the list's board spreads over the screen: the title and the
+// count at its top, the list under them in five columns, grown until its words are a finger high,
+// and the close button in the corner.
+constexpr LandscapeFit::Room kWideListBoardRoom{{0.09f, 0.015f}, {0.91f, 0.985f}};
+constexpr int kWideWordColumns = 5;
+constexpr engine::Vec2 kWideWordListSize{7.95f, 3.4f};
+constexpr LandscapeFit::Room kListHeaderRoom{{0.1f, 0.76f}, {0.9f, 0.95f}};
+constexpr LandscapeFit::Room kListRoom{{0.04f, 0.055f}, {0.96f, 0.745f}};
+constexpr float kListMaxScale = 2.6f;
+constexpr LandscapeFit::Room kListCloseRoom{{0.925f, 0.875f}, {0.995f, 1.005f}};
+constexpr float kListCloseMaxScale = 2.3f;
+
+void FitBonusWordsToWideScreens(engine::GameObject& panel, engine::GameObject& board) {
+  auto& wide = panel.add_component<LandscapeFit>();
+  engine::GameObject* view = board.find("LSR_Words");
+  if (!view) return;
+  engine::Handle<engine::GameObject> list(*view);
+  wide.OnTurn([list](bool turned_wide) {
+    engine::GameObject* v = list.get();
+    if (!v) return;
+    v->transform().set_size(turned_wide ? kWideWordListSize : kWordListSize);
+    v->get_component<engine::RecyclingList>()->set_columns(turned_wide ? kWideWordColumns : kWordColumns);
+  });
+  wide.AddBoard(board, kWideListBoardRoom);
+  const std::vector<engine::GameObject*> header{board.find("Title"), board.find("Text_Count")};
+  wide.AddGroup("HeaderSide", header, LandscapeFit::BoxAround(header), kListHeaderRoom);
+  wide.AddGroup("ListSide", {view}, {view->transform().anchored_position(), kWideWordListSize}, kListRoom,
+                kListMaxScale);
+  const std::vector<engine::GameObject*> close{board.find("Close")};
+  wide.AddGroup("CloseCorner", close, LandscapeFit::BoxAround(close), kListCloseRoom, kListCloseMaxScale);
+  wide.Refit();
+}
 
 }  // namespace
 
@@ -162,6 +198,7 @@ void BuildBonusWords(engine::GameObject& panel) {
   list.Pref_Word = cell.game_object();
   list.Text_Count = count;
   list.EmptyNote = note.game_object();
+  FitBonusWordsToWideScreens(panel, board);
 }
 
 }  // namespace wordwheel::scene

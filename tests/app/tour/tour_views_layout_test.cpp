@@ -50,18 +50,10 @@ struct KnownFault {
   std::string_view check;   // "fit", "margin", "button", "screen", "size", "contrast" or "theme"
   std::string_view fault;
 };
-// Panels a wide screen shows as their upright design grown to the screen's height: a board too
-// tall (or a calendar, a list, a grid too dense) for their small buttons to reach a finger's size
-// that way. Each wants a landscape arrangement of its own (landscape_fit.h), as the level and the
-// home screen have.
-constexpr std::string_view kUprightOnItsSide = "upright design on a wide screen: buttons under 44 CSS px";
 // The board at the Large text size packs its cells close and small: their edges blur into one
 // another below 3:1 in themes 3 and 5.
 constexpr std::string_view kSmallCloseCells = "the Large text size's board: small close cells blur their edges";
-constexpr std::array<KnownFault, 4> kKnownFaults{{
-    {"bonus-words", "Pref_Word", "size", kUprightOnItsSide},
-    {"store", "", "size", kUprightOnItsSide},
-    {"consent", "", "size", kUprightOnItsSide},
+constexpr std::array<KnownFault, 1> kKnownFaults{{
     {"big-board-large", "Empty", "contrast", kSmallCloseCells},
 }};
 

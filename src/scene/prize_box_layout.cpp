@@ -5,7 +5,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/recycling_list.h"
-#include "engine/ui/scroll_rect.h"
 #include "src/scene/dialog_parts.h"
 #include "src/scene/landscape_fit.h"
 #include "src/scene/paint.h"
@@ -161,25 +160,17 @@ void BuildBonusWords(engine::GameObject& panel) {
   engine::Text& count = BoardText(board, "Text_Count", {0, kCountY}, kCountSize, "", kCountFontSize);
   Paint(count, &Palette::soft_ink);
 
-  // The viewport clips the words scrolled past its edges; a clear image, so a drag that starts
-  // between words still scrolls.
-  engine::Image& view = MakeImage(board, "LSR_Words", {0, kWordListY}, kWordListSize, kWordListShade);
-  view.set_preserve_aspect(false);
-  auto& scroll = view.game_object().add_component<engine::ScrollRect>();
-  scroll.set_horizontal(false);
-  engine::GameObject& content = view.game_object().create_child("Content");
-  content.transform().set_anchors({0, 1}, {1, 1});
-  content.transform().set_pivot({0.5f, 1});
-  content.transform().rect_data().size_delta = {0, 0};
-  scroll.set_content(&content);
-  auto& words = view.game_object().add_component<engine::RecyclingList>();
+  // A faint viewport, so a drag that starts between words still scrolls; started by the panel at
+  // each opening.
+  engine::RecyclingList& words =
+      MakeScrollingList(board, "LSR_Words", {0, kWordListY}, kWordListSize, kWordListShade);
+  engine::GameObject& view = words.game_object();
   words.set_columns(kWordColumns);
   words.set_cell_width(kWordCellSize.x);
   words.set_cell_height(kWordCellSize.y);
   words.set_spacing(kWordSpacing);
   words.set_column_spacing(kWordSpacing);
   words.set_padding(kWordSpacing, kWordSpacing);
-  words.set_enabled(false);  // started by the panel at each opening
 
   // A word is a button (its tap opens the meaning card); its label keeps clear of the plate's rim.
   engine::Button& cell = PlateButton(board, "Pref_Word", {0, 0}, kWordCellSize, "WORD", "Blue", {});
@@ -189,7 +180,7 @@ void BuildBonusWords(engine::GameObject& panel) {
   cell.game_object().set_active(false);  // a template: the list shows copies of it
 
   engine::Text& note =
-      BoardText(view.game_object(), "EmptyNote", {0, 0}, kNoteSize,
+      BoardText(view, "EmptyNote", {0, 0}, kNoteSize,
                 "No bonus words found yet.\nSpell words that are not on the board to find them.", 0.26f);
   Paint(note, &Palette::soft_ink);
 

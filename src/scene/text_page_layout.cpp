@@ -2,7 +2,6 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/recycling_list.h"
-#include "engine/ui/scroll_rect.h"
 #include "src/scene/dialog_parts.h"
 #include "src/scene/paint.h"
 #include "src/scene/ui_builders.h"
@@ -39,22 +38,12 @@ void BuildTextPage(engine::GameObject& panel, SceneName name) {
   engine::GameObject& board = Board(panel, "Board", kBoardSize, what.title);
   CloseButton(board, Call(handle, &TextPageScene::Close));
 
-  // The viewport clips the lines scrolled past its edges; a drag anywhere on it scrolls.
-  engine::Image& view = MakeImage(board, "LSR_Lines", {0, kPageY}, kPageSize, kPageShade);
-  view.set_preserve_aspect(false);
-  auto& scroll = view.game_object().add_component<engine::ScrollRect>();
-  scroll.set_horizontal(false);
-  engine::GameObject& content = view.game_object().create_child("Content");
-  content.transform().set_anchors({0, 1}, {1, 1});
-  content.transform().set_pivot({0.5f, 1});
-  content.transform().rect_data().size_delta = {0, 0};
-  scroll.set_content(&content);
-  auto& lines = view.game_object().add_component<engine::RecyclingList>();
+  // Started by the panel at each opening.
+  engine::RecyclingList& lines = MakeScrollingList(board, "LSR_Lines", {0, kPageY}, kPageSize, kPageShade);
   const float column_width = kPageSize.x - 2 * kPagePadding;
   lines.set_cell_width(column_width);
   lines.set_cell_height(kLineHeight);
   lines.set_padding(kPagePadding, kPagePadding);
-  lines.set_enabled(false);  // started by the panel at each opening
 
   // A line: its text left-aligned in the column; the panel sizes and indents it for each line.
   engine::GameObject& line = MakeRect(board, "Pref_Line", {0, 0}, {column_width, kLineHeight});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/aspect_ratio_fitter.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace wordwheel::scene {
 
@@ -72,6 +73,22 @@ engine::Button& MakeButton(engine::GameObject& parent, std::string name, engine:
              std::move(label), size.y * kLabelFontOfHeight);
   if (on_click) button.on_click().add_listener(std::move(on_click));
   return button;
+}
+
+engine::RecyclingList& MakeScrollingList(engine::GameObject& parent, std::string name, engine::Vec2 position,
+                                         engine::Vec2 size, engine::Color shade) {
+  engine::Image& view = MakeImage(parent, std::move(name), position, size, shade);
+  view.set_preserve_aspect(false);
+  auto& scroll = view.game_object().add_component<engine::ScrollRect>();
+  scroll.set_horizontal(false);
+  engine::GameObject& content = view.game_object().create_child("Content");
+  content.transform().set_anchors({0, 1}, {1, 1});
+  content.transform().set_pivot({0.5f, 1});
+  content.transform().rect_data().size_delta = {0, 0};
+  scroll.set_content(&content);
+  auto& list = view.game_object().add_component<engine::RecyclingList>();
+  list.set_enabled(false);
+  return list;
 }
 
 }  // namespace wordwheel::scene

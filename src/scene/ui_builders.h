@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 
 namespace wordwheel::scene {
@@ -27,6 +28,11 @@ engine::Text& MakeCoinFigure(engine::GameObject& board);
 // the backgrounds' art (720 x 1280), kept so when the window changes shape, so the art's round
 // shapes stay round on a wide window.
 engine::Image& MakeBackground(engine::GameObject& panel, std::string name, engine::Color color);
+// A list that scrolls up and down inside a viewport of `size` at `position` (which clips what is
+// scrolled past its edges and takes a drag anywhere on it, a tint of `shade`), its rows recycled as
+// they pass; the list starts disabled, for its panel to fill and start at each opening.
+engine::RecyclingList& MakeScrollingList(engine::GameObject& parent, std::string name, engine::Vec2 position,
+                                         engine::Vec2 size, engine::Color shade);
 // An image with a button and a label; `on_click` runs when it is clicked. The label keeps clear of
 // the button's left and right ends, on one line, and shrinks to fit between them.
 engine::Button& MakeButton(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size,

@@ -107,16 +107,7 @@ TEST_F(AnnouncementsTest, ABoardLaidOutAgainSaysWhatIsLeftToFind) {
 
 TEST_F(AnnouncementsTest, ADailyPuzzleIsNamedByItsPlaceInTheDayAndItsDateAndCountsPoints) {
   // The fixture's daily table: 4_1, t, e, a, m; the day's first puzzle needs 45 points.
-  PastTeaching();
-  settings.set_int("Chapter8", 1);
-  settings.set_int("DailyHelp", 0);
-  abtest.configs["game_start"] = R"({"open": 1})";
-  Start();
-  RunSeconds(1.5);
-  Tap("Home/GameBtns/ToDailyScene");
-  RunSeconds(1.0);
-  Tap("Daily/Btn_Play");
-  RunSeconds(1.5);
+  PlayDailyPuzzle();
   ASSERT_TRUE(DailyScene::Bo_DailyChallenge);
   EXPECT_EQ(Heard(), (Said{"Daily puzzle 1 of 5, March 15, 4 letters: T E A M, 45 points to score"}));
   Spell("meat");

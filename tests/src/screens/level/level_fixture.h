@@ -43,6 +43,21 @@ class LevelFixture : public GameFixture {
     RunSeconds(1.5);
   }
 
+  // A returning player from chapter 8 on, past the daily screen's help: from the home screen to
+  // the daily screen and its first puzzle of the day, as a player taps there.
+  void PlayDailyPuzzle() {
+    PastTeaching();
+    settings.set_int("Chapter8", 1);
+    settings.set_int("DailyHelp", 0);
+    abtest.configs["game_start"] = R"({"open": 1})";
+    Start();
+    RunSeconds(1.5);
+    Tap("Home/GameBtns/ToDailyScene");
+    RunSeconds(1.0);
+    Tap("Daily/Btn_Play");
+    RunSeconds(1.5);
+  }
+
   // Taps whatever lies over the level panel (dialogs, the level-clear panel, the lucky spin) until
   // a level is in play again; at most `taps` taps. The how-to-play dialog closes by its close
   // button; the lucky spin is spun, and pays and closes itself 5.1 s later; the other panels take a

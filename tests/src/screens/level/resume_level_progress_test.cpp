@@ -31,16 +31,7 @@ class ResumeLevelProgressTest : public testing::LevelFixture {
       PlayLevel("2_1");
       return;
     }
-    PastTeaching();
-    settings.set_int("Chapter8", 1);
-    settings.set_int("DailyHelp", 0);
-    abtest.configs["game_start"] = R"({"open": 1})";
-    Start();
-    RunSeconds(1.5);
-    Tap("Home/GameBtns/ToDailyScene");
-    RunSeconds(1.0);
-    Tap("Daily/Btn_Play");
-    RunSeconds(1.5);
+    PlayDailyPuzzle();
   }
   std::string DailyBar() {
     return Find("Game/DailyScoreObj/Text_DailyScore")->get_component<engine::Text>()->text();

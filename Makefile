@@ -32,8 +32,10 @@ play: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target wordwheel
 	@$(BUILD_DIR)/app/wordwheel $(ARGS)
 
+# CTEST_EXCLUDE: a regular expression of tests to leave out of this run (ctest -E).
+CTEST_EXCLUDE ?=
 test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) $(if $(CTEST_EXCLUDE),-E '$(CTEST_EXCLUDE)')
 
 # The Debian package $(BUILD_DIR)/wordwheel_VERSION_ARCH.deb (cmake/package.cmake): the game alone is
 # built, as for make play, packed by CPack, then unpacked and run by its test (tests/package/).

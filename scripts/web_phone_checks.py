@@ -82,14 +82,20 @@ LEAST_BUTTON_CSS_PX = 44
 LANDSCAPE_HINT_STRIP = (765, 150, 79, 20)
 
 
+def is_red_or_its_rim(rgb):
+    # A themed button's disc is red inside a dark red rim that sets it off from a light background.
+    r, g, b = rgb
+    return is_red(rgb) or (30 < r < 140 and r > 2 * g and r > 2 * b)
+
+
 def red_span(browser, x, y, width, height):
-    """The widest run from first to last red pixel across the rows of a strip of the page, in CSS px:
-    one picture of the strip, not a pixel at a time."""
+    """The widest run from the first to the last pixel of a red disc (its rim included) across the
+    rows of a strip of the page, in CSS px: one picture of the strip, not a pixel at a time."""
     shot = browser.call("Page.captureScreenshot", format="png",
                         clip={"x": x, "y": y, "width": width, "height": height, "scale": 1})
     widest = 0
     for row in driver.png_pixels(base64.b64decode(shot["data"])):
-        reds = [i for i, rgb in enumerate(row) if is_red(rgb[:3])]
+        reds = [i for i, rgb in enumerate(row) if is_red_or_its_rim(rgb[:3])]
         if reds:
             widest = max(widest, reds[-1] - reds[0] + 1)
     return widest

@@ -55,6 +55,13 @@ std::string_view SpokenName(SceneName name) {
   }
 }
 
+// What a button with a picture and no words does, said instead of its words.
+std::string_view SpokenPicture(std::string_view button) {
+  if (button == "RightArrow") return "next page";
+  if (button == "LeftArrow") return "previous page";
+  return "its button";
+}
+
 }  // namespace
 
 engine::Button* EscapeButton(engine::GameObject& dialog) {
@@ -91,7 +98,8 @@ std::string DialogAnnouncement(SceneName name, engine::GameObject& dialog) {
   said += ".";
   if (engine::Button* enter = EnterButton(dialog)) {
     const std::string label = Label(enter->game_object());
-    said += " Enter: " + (label.empty() ? std::string("the button") : label) + ".";
+    said +=
+        " Enter: " + (label.empty() ? std::string(SpokenPicture(enter->game_object().name())) : label) + ".";
   }
   if (EscapeButton(dialog)) said += " Escape closes it.";
   return said;

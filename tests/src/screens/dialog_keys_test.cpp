@@ -69,5 +69,22 @@ TEST_F(DialogKeysTest, TheKeysAloneAskForAHintWinTheLevelSpinTheSpinAndGoOn) {
   EXPECT_EQ(GameScene::BuildLvid, "1_4");
 }
 
+TEST_F(DialogKeysTest, AButtonWithAPictureAloneIsSaidByWhatItDoes) {
+  PastTeaching();
+  abtest.configs["game_start"] = R"({"open": 1})";
+  Start();
+  RunSeconds(1.5);
+  Tap("Home/GameBtns/OpenSettings");
+  RunSeconds(0.6);
+  Tap("Settings/Board/OpenExplanation");
+  RunSeconds(0.6);
+  ASSERT_EQ(SceneManager::CurrentScene(), SceneName::Explanation);
+  EXPECT_TRUE(Said("How to play. Enter: next page. Escape closes it."));
+  Press(engine::KeyCode::Enter);
+  RunSeconds(0.6);
+  EXPECT_TRUE(Find("Explanation/Board/LeftArrow")->active_in_hierarchy())
+      << "Enter turned to the second page";
+}
+
 }  // namespace
 }  // namespace wordwheel::testing

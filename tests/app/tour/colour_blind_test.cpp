@@ -155,16 +155,7 @@ void save_seen(const std::vector<std::uint32_t>& pixels, const std::string& name
   }
 }
 
-class ColourBlindTest : public ::testing::TestWithParam<int> {
- protected:
-  static void SetUpTestSuite() { drawing_ = new tour::SoftwareDrawing; }
-  static void TearDownTestSuite() {
-    delete drawing_;
-    drawing_ = nullptr;
-  }
-  static tour::SoftwareDrawing* drawing_;
-};
-tour::SoftwareDrawing* ColourBlindTest::drawing_ = nullptr;
+class ColourBlindTest : public tour::DrawingSuite<int> {};
 
 TEST_P(ColourBlindTest, TheVerdictsStayApartAndReadableAndTheHintedLetterReadable) {
   const int theme = GetParam();

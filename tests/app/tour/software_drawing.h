@@ -8,6 +8,7 @@
 //   view.stage(session.player());
 //   DrawnPicture picture = drawing.draw(session.services().world().root(), camera, shape);
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
@@ -77,6 +78,19 @@ class SoftwareDrawing {
   std::unique_ptr<sdl::FontCache> fonts_;
   std::unique_ptr<sdl::TextureCache> textures_;
   std::unique_ptr<sdl::SceneRenderer> scene_;
+};
+
+// The tests of a suite that share one drawing, made once for the suite (its fonts and textures
+// loaded once): the tour's parameterised tests, a view or a theme each.
+template <typename Param>
+class DrawingSuite : public ::testing::TestWithParam<Param> {
+ protected:
+  static void SetUpTestSuite() { drawing_ = new SoftwareDrawing; }
+  static void TearDownTestSuite() {
+    delete drawing_;
+    drawing_ = nullptr;
+  }
+  static inline SoftwareDrawing* drawing_ = nullptr;
 };
 
 }  // namespace app::tour

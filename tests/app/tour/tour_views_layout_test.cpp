@@ -528,16 +528,7 @@ std::pair<float, std::string> smallest_button(engine::GameObject& canvas, const 
   return smallest;
 }
 
-class TourViewLayoutTest : public ::testing::TestWithParam<TourView> {
- protected:
-  static void SetUpTestSuite() { drawing_ = new tour::SoftwareDrawing; }
-  static void TearDownTestSuite() {
-    delete drawing_;
-    drawing_ = nullptr;
-  }
-  static tour::SoftwareDrawing* drawing_;
-};
-tour::SoftwareDrawing* TourViewLayoutTest::drawing_ = nullptr;
+class TourViewLayoutTest : public tour::DrawingSuite<TourView> {};
 
 // Stages `view` in every theme and on every shape, the reader's text size set to `text_size` first
 // (a view that picks its own size then picks it over this), and fails on every problem seen.
